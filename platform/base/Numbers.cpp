@@ -43,6 +43,18 @@ CString NT::itoa(long long value) {
     return std::to_string(value);
 }
 
+double NT::GetCStringRightNumber(const CString& text) {
+    const CString trimmed = text.Trimmed();
+    CString prefix = CString(trimmed).TrimRight("0123456789");
+    if (prefix.EndsWith(".")) {
+        // A point belongs to the number only after a digit or at the start: "No.5" is 5.
+        const CString beforeInteger = prefix.Left(prefix.GetLength() - 1).TrimRight("0123456789");
+        if (beforeInteger.GetLength() < prefix.GetLength() - 1 || beforeInteger.IsEmpty())
+            prefix = beforeInteger;
+    }
+    return LeadingDouble(prefix == "-" ? trimmed : trimmed.Mid(prefix.GetLength()));
+}
+
 CString ExactText(double value) {
     constexpr double kSmallestPlain = 1e-6, kLargestPlain = 1e15;
     const bool plain = std::abs(value) >= kSmallestPlain && std::abs(value) < kLargestPlain;

@@ -12,6 +12,27 @@ namespace NT {
 CString ftoa(double value, int decimals = 2, bool trimZeros = true);
 CString itoa(long long value);
 
+// The number at the end of a text, 0 when there is none. A minus counts only at the very start: "M-132" gives 132.
+double GetCStringRightNumber(const CString& text);
+
+inline constexpr double kTolerance = 1e-6;
+
+inline bool IsEqual(double a, double b, double tolerance = kTolerance) {
+    return a - b <= tolerance && b - a <= tolerance;
+}
+inline bool Less(double a, double b, double tolerance = kTolerance) {
+    return b - a > tolerance;
+}
+inline bool Greater(double a, double b, double tolerance = kTolerance) {
+    return Less(b, a, tolerance);
+}
+inline bool LessOrEqual(double a, double b, double tolerance = kTolerance) {
+    return !Greater(a, b, tolerance);
+}
+inline bool GreaterOrEqual(double a, double b, double tolerance = kTolerance) {
+    return !Less(a, b, tolerance);
+}
+
 }  // namespace NT
 
 // The shortest text that reads back as the same number.

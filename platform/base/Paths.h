@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/base/CString.h"
+
+// The delivered data is read-only. The user's data folder has the same shape and lies over it: a path into the
+// delivered data is read from the user's folder when the file is there, and is always written there.
+// Every folder below ends with a separator.
+
+namespace NT {
+
+CString GetInstallPath();  // the root of the delivered data
+CString GetSystemPath();   // the same root
+CString GetDataPath();     // Data/ in it
+CString GetOrvo2DPath();   // Orvo2D/ in it
+
+}  // namespace NT
+
+CString GetMainDirectory();  // the same root
+CString GetModuleFolder();
+CString GetUserDataFolder();
+
+// The existing file that a path means. \ and / are alike, letter case is ignored, and a name ending in .dwg finds
+// the .dxf of the same stem.
+std::optional<CString> ResolveFile(const CString& path);
+
+// Where a file of that path is saved. Folders inside the user's data folder are made.
+CString ResolveForWriting(const CString& path);
+
+// Looks for a delivered file by its bare name, in the root and in Data/.
+bool FindFile(const CString& name, CString& path);
+
+// The names in a folder, the user's and the delivered together, sorted.
+CStringArray ListFiles(const CString& folder);
+CStringArray ListFolders(const CString& folder);
+
+// True for a leading separator or a drive letter.
+bool IsAbsolutePath(const CString& path);
+
+// folder + name, with the name's own spelling; nothing when the name is empty, absolute or climbs out of the folder.
+std::optional<CString> JoinInside(const CString& folder, const CString& name);
+
+// These take either separator.
+CString FileNameOf(const CString& path);
+CString FileStemOf(const CString& path);
+CString FolderOf(const CString& path);

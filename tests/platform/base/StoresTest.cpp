@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/DefaultValues.h"
+#include "platform/base/Paths.h"
+#include "platform/base/TextFiles.h"
+#include "tests/support/ScratchHome.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Stores : public testing::Test {
+protected:
+    ScratchHome m_home;
+};
+
+TEST_F(Stores, TheUsersFolderLiesOverTheDeliveredData) {
+    const CString path = NT::GetSystemPath() + "data\\DEFAULTVALUES.idp";
+    EXPECT_EQ(ResolveFile(path), NT::GetDataPath() + "DefaultValues.idp");
+    ASSERT_TRUE(NT::SetDefaultValue("a", 1));
+    EXPECT_EQ(ResolveFile(path), m_home.Path("Data/DefaultValues.idp"));
+
+    ASSERT_TRUE(SaveDataFile(NT::GetInstallPath() + "Own\\Valve.dxf", ""));
+    EXPECT_EQ(ResolveFile((NT::GetInstallPath() + "own/valve.dwg").Upper()), m_home.Path("Own/Valve.dxf"));
+    EXPECT_THAT(ListFiles(NT::GetInstallPath() + "OWN"), ElementsAre("Valve.dxf"));
+}
+
+TEST_F(Stores, ANameMayNotLeaveItsFolder) {
+    EXPECT_EQ(JoinInside("lib", "a\\..\\b.dwg"), "lib/a\\..\\b.dwg");
+    for (const char* name : {"..", "..\\x", "a/../../x", "/etc/x", "\\x", "C:x", ""})
+        EXPECT_FALSE(JoinInside("lib/", name)) << name;
+}
+
+TEST_F(Stores, ATreeComesBackWithNamesTypesAndOrder) {
+    CIDPEx tree;
+    tree.SetSubValue("立/竖管 <1>", " a\"\n\tb ").SetSubValue("0", 0.1 + 0.2);
+    tree.SetSubValue("a", 7);
+    ASSERT_TRUE(tree.Save(m_home.Path("t.idp")));
+
+    CIDPEx read;
+    ASSERT_TRUE(read.Open(m_home.Path("t.idp")));
+    const CIDPEx& first = read.Children().front();
+    EXPECT_EQ(first.GetName(), "立/竖管 <1>");
+    EXPECT_EQ(first.Value(), StoredValue(CString(" a\"\n\tb ")));
+    double real = 0;
+    EXPECT_TRUE(first.GetSubValue("0", real));
+    EXPECT_FALSE(read.GetSubValue("a", real) || read.GetSubValue("none", real));
+    EXPECT_EQ(real, 0.1 + 0.2);
+}
+
+TEST_F(Stores, DefaultValuesShareTheirFileWithTrees) {
+    ASSERT_TRUE(NT::SetDefaultValue("工具/打断/距离", 2.5));
+    CIDPEx tree;
+    ASSERT_TRUE(tree.Open(NT::GetDefaultValueIdpPathName()));
+    tree.GetSubItem("工具")->SetSubValue("名称", "阀");
+    ASSERT_TRUE(tree.Save(NT::GetDefaultValueIdpPathName()));
+    ASSERT_TRUE(NT::SetDefaultValue("工具", 0));
+
+    double distance = 0, scale = 0;
+    CString name;
+    NT::DefaultValues().GetFields("工具", {{"打断/距离", distance}, {"名称", name}});
+    NT::GetDefaultValue("软件设置\\出图比例", scale);
+    EXPECT_EQ(std::tuple(distance, name, scale), std::tuple(2.5, CString("阀"), 100.0));
+    EXPECT_FALSE(HVAC::GetDefaultValue("工具/名称", name));
+}
+
+TEST_F(Stores, HistoryKeepsARecordForTheNextRun) {
+    enum class Side { Left, Right };
+    struct Panel {
+        double spacing = 200;
+        Side side = Side::Left;
+        bool label = false;
+        CString model;
+
+        StoredFields Fields() {
+            return {{"SPACING", spacing}, {"SUB\\SIDE", side}, {"LABEL", label}, {"MODEL", model}};
+        }
+        bool operator==(const Panel&) const = default;
+    };
+    Panel saved{150.5, Side::Right, true, "四柱"}, loaded;
+    EXPECT_FALSE(LoadHistory("HVAC\\A", loaded.Fields()));
+    ASSERT_TRUE(SaveHistory("HVAC\\A", saved.Fields()));
+    ASSERT_TRUE(LoadHistoryData());
+    LoadHistory("HVAC\\A", loaded.Fields());
+    EXPECT_EQ(loaded, saved);
+    EXPECT_TRUE(g_dictHistoryData.FindDict("HVAC\\A\\SUB"));
+}
+
+TEST_F(Stores, ADamagedFileIsNotSavedOver) {
+    const std::string cut = "<idp><item name=";
+    for (const char* name : {"History.xml", "DefaultValues.idp"})
+        ASSERT_TRUE(SaveDataFile(NT::GetDataPath() + name, cut));
+    CIDPEx tree;
+    EXPECT_EQ(tree.Load(NT::GetDefaultValueIdpPathName()), ReadStatus::Unreadable);
+    EXPECT_FALSE(tree.Save(NT::GetDefaultValueIdpPathName()) || NT::SetDefaultValue("a", 1));
+    EXPECT_FALSE(LoadHistoryData() || SaveHistoryData());
+    for (const char* name : {"History.xml", "DefaultValues.idp"})
+        EXPECT_EQ(ReadDataFile(NT::GetDataPath() + name).bytes, cut);
+}
+
+TEST_F(Stores, TextFilesAreReadInEitherEncoding) {
+    CStringArray lines;
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("a.dat"), "\xB9\xA9\r\n\r\nb"));
+    ASSERT_TRUE(NT::ReadTextFile(m_home.Path("a.dat"), lines));
+    ASSERT_TRUE(NT::WriteTextFile(m_home.Path("a.dat"), lines));
+    ASSERT_TRUE(NT::ReadTextFile(m_home.Path("a.dat"), lines));
+    EXPECT_THAT(lines, ElementsAre("供", "", "b"));
+    EXPECT_FALSE(NT::WriteTextFile(m_home.Path("a.dat/b"), lines));
+}
+
+}  // namespace

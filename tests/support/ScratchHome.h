@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/base/History.h"
+
+// A fresh user data folder for the length of a test, which also serves for the test's own files.
+class ScratchHome {
+public:
+    ScratchHome() : m_folder((std::filesystem::temp_directory_path() / "talmiro-test-XXXXXX").string()) {
+        if (!mkdtemp(m_folder.data()))
+            std::abort();
+        setenv("TALMIRO_HOME", m_folder.c_str(), 1);
+        LoadHistoryData();
+    }
+    ScratchHome(const ScratchHome&) = delete;
+    ScratchHome& operator=(const ScratchHome&) = delete;
+    ~ScratchHome() {
+        std::error_code error;
+        std::filesystem::remove_all(m_folder, error);
+    }
+
+    CString Path(const CString& name) const { return CString(m_folder) + "/" + name; }
+
+private:
+    std::string m_folder;
+};
