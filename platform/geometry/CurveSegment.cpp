@@ -33,7 +33,8 @@ CurveSegment CurveSegment::Arc(const AcGePoint3d& center, double radius, double 
     const AcGeMatrix3d plane = AcGeMatrix3d::planeToWorld(normal);
     const auto at = [&](double angle) { return center + plane * AcGeVector3d::FromAngle(angle) * radius; };
     const AcGePoint3d start = at(startAngle);
-    return {start, std::abs(sweep) < kTwoPi ? at(startAngle + sweep) : start, radius != 0 ? sweep : 0, center, plane.zAxis};
+    return {start, std::abs(sweep) < kTwoPi ? at(startAngle + sweep) : start, radius != 0 ? sweep : 0, center,
+            plane.zAxis};
 }
 
 CurveSegment CurveSegment::Through(const AcGePoint3d& start, const AcGePoint3d& via, const AcGePoint3d& end) {

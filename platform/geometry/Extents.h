@@ -25,7 +25,8 @@ public:
     AcGeVector3d size() const { return isValid() ? m_max - m_min : AcGeVector3d(); }
     // Counter-clockwise from the minimum, at its height.
     std::array<AcGePoint3d, 4> corners2d() const {
-        return {m_min, AcGePoint3d(m_max.x, m_min.y, m_min.z), m_max.atZ(m_min.z), AcGePoint3d(m_min.x, m_max.y, m_min.z)};
+        return {m_min, AcGePoint3d(m_max.x, m_min.y, m_min.z), m_max.atZ(m_min.z),
+                AcGePoint3d(m_min.x, m_max.y, m_min.z)};
     }
 
     void addPoint(const AcGePoint3d& p) {
@@ -49,7 +50,8 @@ public:
     }
     bool contains2d(const AcDbExtents& other) const { return contains2d(other.m_min) && contains2d(other.m_max); }
     bool meets2d(const AcDbExtents& other) const {
-        return m_min.x <= other.m_max.x && other.m_min.x <= m_max.x && m_min.y <= other.m_max.y && other.m_min.y <= m_max.y;
+        return m_min.x <= other.m_max.x && other.m_min.x <= m_max.x && m_min.y <= other.m_max.y &&
+               other.m_min.y <= m_max.y;
     }
 
 private:

@@ -94,7 +94,8 @@ std::vector<Piece> PiecesOf(const CurvePath& path, bool extend, const AcGePlane*
     return pieces;
 }
 
-AcGePoint3dArray IntersectPaths(const CurvePath& first, const CurvePath& second, AcDb::Intersect mode, const AcGePlane* plane) {
+AcGePoint3dArray IntersectPaths(const CurvePath& first, const CurvePath& second, AcDb::Intersect mode,
+                                const AcGePlane* plane) {
     const std::vector<Piece> others = PiecesOf(second, mode == AcDb::kExtendArg || mode == AcDb::kExtendBoth, plane);
     AcGePoint3dArray points;
     for (const Piece& piece : PiecesOf(first, mode == AcDb::kExtendThis || mode == AcDb::kExtendBoth, plane)) {
@@ -120,7 +121,8 @@ AcGePoint3dArray Intersect(const CurvePath& first, const CurvePath& second, AcDb
     return IntersectPaths(first, second, mode, nullptr);
 }
 
-AcGePoint3dArray Intersect(const CurvePath& first, const CurvePath& second, AcDb::Intersect mode, const AcGePlane& plane) {
+AcGePoint3dArray Intersect(const CurvePath& first, const CurvePath& second, AcDb::Intersect mode,
+                           const AcGePlane& plane) {
     return IntersectPaths(first, second, mode, &plane);
 }
 
@@ -139,7 +141,9 @@ bool MeetsBox2d(const CurveSegment& segment, const AcDbExtents& box) {
         return false;
     const auto corners = box.corners2d();
     if (!segment.IsArc()) {
-        const auto side = [&](const AcGePoint3d& p) { return (segment.end - segment.start).cross2d(p - segment.start); };
+        const auto side = [&](const AcGePoint3d& p) {
+            return (segment.end - segment.start).cross2d(p - segment.start);
+        };
         const auto [low, high] = std::minmax({side(corners[0]), side(corners[1]), side(corners[2]), side(corners[3])});
         return low <= 0 && high >= 0;
     }

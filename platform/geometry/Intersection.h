@@ -18,10 +18,12 @@ inline constexpr AcGePlane AcGePlane::kXYPlane{};
 
 // Where two paths meet in space, in the order of the first. Shared ends count, a tangent gives one point, parallel
 // and concentric pieces give none, and a piece without length is a point.
-AcGePoint3dArray Intersect(const CurvePath& first, const CurvePath& second, AcDb::Intersect mode = AcDb::kOnBothOperands);
+AcGePoint3dArray Intersect(const CurvePath& first, const CurvePath& second,
+                           AcDb::Intersect mode = AcDb::kOnBothOperands);
 
 // The same as seen along the plane's normal. The points lie on the first path.
-AcGePoint3dArray Intersect(const CurvePath& first, const CurvePath& second, AcDb::Intersect mode, const AcGePlane& plane);
+AcGePoint3dArray Intersect(const CurvePath& first, const CurvePath& second, AcDb::Intersect mode,
+                           const AcGePlane& plane);
 
 // Where two unbounded lines cross in plan, at the height of the first.
 std::optional<AcGePoint3d> IntersectLines2d(const AcGePoint3d& a, const AcGeVector3d& aDirection, const AcGePoint3d& b,

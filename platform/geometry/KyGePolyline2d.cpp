@@ -36,6 +36,7 @@ CurvePath KyGePolyline2d::Path() const {
     CurvePath path;
     const size_t count = vertices.size();
     for (size_t i = 0; i + (closed ? 0 : 1) < count; ++i)
-        path.segments.push_back(CurveSegment::Between(vertices[i].point, vertices[(i + 1) % count].point, vertices[i].sweep));
+        path.segments.push_back(
+            CurveSegment::Between(vertices[i].point, vertices[(i + 1) % count].point, vertices[i].sweep));
     return path;
 }

@@ -26,7 +26,8 @@ AcGeMatrix3d AcGeMatrix3d::scaling(const AcGeVector3d& factors, const AcGePoint3
 
 AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGePoint3d& point, const AcGeVector3d& direction) {
     const AcGeVector3d across = direction.perpVector();
-    return About(point, {{}, AcGeVector3d::kXAxis - across * (2 * across.x), AcGeVector3d::kYAxis - across * (2 * across.y)});
+    return About(point,
+                 {{}, AcGeVector3d::kXAxis - across * (2 * across.x), AcGeVector3d::kYAxis - across * (2 * across.y)});
 }
 
 AcGeMatrix3d AcGeMatrix3d::planeToWorld(const AcGeVector3d& normal) {
@@ -54,7 +55,8 @@ AcGeMatrix3d AcGeMatrix3d::inverse() const {
 bool AcGeMatrix3d::keepsCircles(const AcGeVector3d& normal) const {
     const AcGeMatrix3d plane = *this * planeToWorld(normal);
     const double size = plane.xAxis.length();
-    return std::abs(size - plane.yAxis.length()) <= g_fZero * size && plane.xAxis.isPerpendicularTo(plane.yAxis, g_fZero);
+    return std::abs(size - plane.yAxis.length()) <= g_fZero * size &&
+           plane.xAxis.isPerpendicularTo(plane.yAxis, g_fZero);
 }
 
 AcGeVector3d AcGeMatrix3d::mapNormal(const AcGeVector3d& normal) const {

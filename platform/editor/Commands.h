@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <variant>
+
+#include "platform/base/Export.h"
+#include "platform/drawing/AcDbObjectId.h"
+#include "platform/geometry/Point.h"
+
+// The command starts with the selection that was made before it.
+inline constexpr int kCommandUsesPickFirst = 2;
+
+struct KyCmdTable {
+    const char* name;
+    void (*handler)();
+    int flags = 0;
+    const char* menu = nullptr;   // the trade's menu, such as "地板采暖"; none keeps the command out of the menus
+    const char* title = nullptr;  // its Chinese name
+};
+
+// Names ignore letter case and a leading ".". Each run of a command is one undo step.
+void KyDefineCommand(const CString& group, std::span<const KyCmdTable> table);
+void acedRemoveCommandGroup(const CString& group);
+std::vector<KyCmdTable> CommandsOfGroup(const CString& group);  // in the table's order
+
+// One answer to a prompt: text as typed ("" is Enter), a point in the UCS, a number, or entities.
+using CommandInput = std::variant<CString, AcGePoint3d, double, AcDbObjectId, AcDbObjectIdArray>;
+
+// Runs a command to its end from inside another one. Prompts beyond the inputs get Esc. Returns RTNORM or RTERROR.
+int acedCommandS(const CString& command, const std::vector<CommandInput>& inputs = {});
+
+// Runs after each command, inside its undo step: how a layer above keeps its entities consistent.
+void AddCommandEndHook(void (*hook)());
+
+namespace AcRx {
+enum AppMsgCode { kNullMsg, kInitAppMsg, kUnloadAppMsg, kLoadDwgMsg, kUnloadDwgMsg };
+enum AppRetCode { kRetOK, kRetError };
+}  // namespace AcRx
+
+// Each module defines this.
+extern "C" TALMIRO_EXPORT AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* application);
+
+// By the module's name, such as "OrvoKernel". False, with a message, when it fails.
+bool acrxLoadModule(const CString& name);
+bool acrxUnloadModule(const CString& name);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/drawing/AcDbEntity.h"
+
+// A filter is a ResBufList; an empty one lets everything pass:
+//
+//     {{AcDb::kDxfStart, "ORVO_PIPE,LINE"}, {AcDb::kDxfOperator, "<OR"}, {70, 11401}, {8, "*干管"},
+//     {AcDb::kDxfOperator, "OR>"}}
+
+struct SelectionPrompt {
+    CString prompt;        // empty: the editor's own
+    CString removePrompt;  // the same
+    bool single = false;   // ends with the first pick
+    CString keywords;      // as for acedInitGet
+    // Gets each keyword that is typed. A single selection then ends; any other goes on.
+    std::function<void(const CString& keyword)> onKeyword;
+};
+
+// Asks the user, or takes the selection made before the command. RTNORM with at least one entity, in the order of
+// picking (a window in handle order); RTERROR for none; RTCAN.
+int acedSSGet(const SelectionPrompt& prompt, const ResBufList& filter, AcDbObjectIdArray& result);
+
+// These ask nothing, and answer in handle order.
+AcDbObjectIdArray SelectAll(const ResBufList& filter = {});  // without frozen layers
+// In plan, against what is drawn, whatever the view. The corners are in the UCS.
+AcDbObjectIdArray SelectCrossing(const AcGePoint3d& corner, const AcGePoint3d& opposite, const ResBufList& filter = {});
+AcDbObjectIdArray SelectWindow(const AcGePoint3d& corner, const AcGePoint3d& opposite, const ResBufList& filter = {});
+
+// The side of the pick box, in drawing units.
+double GetPickBoxWcsSize();
