@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <variant>
 
@@ -22,6 +23,12 @@ struct KyCmdTable {
 void KyDefineCommand(const CString& group, std::span<const KyCmdTable> table);
 void acedRemoveCommandGroup(const CString& group);
 std::vector<KyCmdTable> CommandsOfGroup(const CString& group);  // in the table's order
+std::vector<KyCmdTable> AllCommands();                          // in the order of defining
+
+bool IsCommandRunning();
+// For menus and shortcuts: cancels the running command, then does `action` at the command prompt.
+void CancelCommandThen(std::function<void()> action);
+void StartCommand(const CString& name);  // the same, with a command as the action
 
 // One answer to a prompt: text as typed ("" is Enter), a point in the UCS, a number, or entities.
 using CommandInput = std::variant<CString, AcGePoint3d, double, AcDbObjectId, AcDbObjectIdArray>;

@@ -2,6 +2,7 @@
 
 // All that a command needs of the editor.
 
+#include "platform/editor/ArxDbg.h"
 #include "platform/editor/CommandLine.h"
 #include "platform/editor/Commands.h"
 #include "platform/editor/Display.h"

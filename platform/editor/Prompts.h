@@ -32,5 +32,8 @@ int acedGetString(bool allowBlanks, const CString& prompt, CString& result);  //
 int acedGetKword(const CString& prompt, CString& result);
 int acedEntSel(const CString& prompt, AcDbObjectId& entity, AcGePoint3d& pickPoint);  // a miss gives RTERROR
 
+// Asks for Y or N; Enter gives the default. Nothing when the user cancels.
+std::optional<bool> KyPtAskYesNo(const CString& question, bool byDefault);
+
 // Where the cursor is now, in the UCS. A pick, also a typed one, leaves it exactly there.
 AcGePoint3d acedGrRead();

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/drawing/AcDbObjectId.h"
+#include "platform/editor/CommandLine.h"
+#include "platform/geometry/Point.h"
+
+// The one way in: what the mouse, the keyboard and a script do, and how the editor waits for it.
+
+struct InputEvent {
+    enum class Kind {
+        Line,  // `text` was typed and ended with Enter; no text is Enter alone
+        Escape,
+        Move,
+        Click,  // the editor snaps it, and makes a selection window of two clicks on empty space
+        DoubleClick,
+        RightClick,
+        Window,  // from `point` to `opposite`
+        Crossing,
+        All,
+    };
+
+    Kind kind;
+    AcGePoint3d point;  // in world coordinates
+    AcGePoint3d opposite;
+    CString text;
+};
+
+// The event is handled once control is back in the editor's wait.
+void PostInput(InputEvent event);
+
+// Offers a key that is pressed while nothing is typed yet to the key hook. True: it was a hot key, and is used up.
+bool OfferKey(const KeyPress& key);
+
+// From now on every prompt and dialog gets Esc, and RunCommandLoop returns: the window is closing.
+void EndInput();
+
+// Takes commands until the input ends. With a window it stands in place of the application's event loop.
+void RunCommandLoop();
+
+// What a modal dialog, a message box or a file dialog waits for. With a window the keys reach it through Qt, and
+// `escape` is called only when the input ends.
+struct ModalWait {
+    std::function<bool()> isDone;
+    std::function<void()> escape;
+    std::function<void()> enter;  // a script's empty line; may be missing
+};
+
+// Runs a nested event loop with a window, and the script's next lines without one.
+void WaitModal(const ModalWait& wait);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/base/CString.h"
+
+// Holds the editor ready for its length: the history, the editor's own commands, the modules and a drawing.
+// There is one at a time, made after the QApplication.
+class EditorSession {
+public:
+    EditorSession();
+    EditorSession(const EditorSession&) = delete;
+    ~EditorSession();
+};
+
+// The current drawing is WorkingDatabase(). It is replaced only while no command runs.
+// A function that can fail returns what went wrong, for the user, and then has changed nothing.
+void NewDrawing();
+[[nodiscard]] std::optional<CString> OpenDrawing(const CString& path);
+[[nodiscard]] std::optional<CString> SaveDrawing(const CString& path);
+const CString& DrawingPath();  // empty for a drawing that was never saved
+bool HasUnsavedChanges();
