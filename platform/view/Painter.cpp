@@ -1,0 +1,248 @@
+#include "platform/view/Painter.h"
+
+#include "platform/drawing/AcDbDatabase.h"
+#include "platform/view/Colors.h"
+#include "platform/view/DrawingFont.h"
+
+namespace {
+
+// All in pixels.
+constexpr double kDotSize = 1.5;  // what is smaller becomes a dot
+constexpr double kThinLine = 1.2;
+constexpr double kHighlightWidth = 2;
+constexpr double kChordError = 0.2;
+constexpr double kShortestPattern = 5;
+constexpr double kLongestDash = 1e5;
+constexpr double kSmallestLegibleText = 3;
+constexpr double kPointMark = 1.5;
+
+constexpr double kMostArcSteps = 4096;
+constexpr double kMaskMargin = 0.2;  // of the text height
+constexpr double kUnderlineDrop = 0.2;
+
+AcDbExtents BoxOf(std::span<const QPointF> pixels) {
+    AcDbExtents box;
+    for (const QPointF& pixel : pixels)
+        box.addPoint({pixel.x(), pixel.y()});
+    return box;
+}
+
+}  // namespace
+
+Painter::Painter(QPainter& device, const Viewport& viewport, const AcDbDatabase& database, Look look,
+                 const AcGeMatrix3d& placement)
+    : AcGiWorldDraw(database, Scope::Shown, placement),
+      m_device(device),
+      m_viewport(viewport),
+      m_drawing(database),
+      m_look(look),
+      m_toPixels(viewport.WorldToPixels()),
+      m_screen({-1, -1}, {viewport.width + 1.0, viewport.height + 1.0}) {
+    m_device.save();
+    m_device.setRenderHint(QPainter::Antialiasing);
+}
+
+Painter::~Painter() {
+    Flush();
+    m_device.restore();
+}
+
+void Painter::ModelSpace(const AcDbObjectIdSet& hidden) {
+    const AcDbExtents visible = m_viewport.VisibleBox();
+    AcDbObjectIdArray ids = m_viewport.IsPlan() && !visible.contains2d(m_drawing.extents())
+                                ? m_drawing.entitiesInBox(visible)
+                                : Peek<AcDbBlockTableRecord>(m_drawing.modelSpaceId())->entityIds();
+    if (!hidden.empty())
+        std::erase_if(ids, [&](AcDbObjectId id) { return hidden.contains(id); });
+    Entities(ids);
+}
+
+void Painter::Entities(const AcDbObjectIdArray& ids) {
+    for (const AcDbObjectId id : ids) {
+        if (const auto* found = Peek<AcDbEntity>(id))
+            entity(*found);
+    }
+}
+
+void Painter::OnCurve(std::span<const CurveSegment> segments, double width) {
+    SelectColor();
+    const double pixelsWide = std::max(width / m_viewport.pixelSize, m_look == Look::Highlighted ? kHighlightWidth : 0);
+    const AcGePoint3d* lastEnd = nullptr;
+    for (const CurveSegment& segment : segments) {
+        if (!lastEnd || (*lastEnd != segment.start && !lastEnd->Equal3d(segment.start))) {
+            StrokeTrace(pixelsWide);
+            m_trace.push_back(ToPixel(segment.start));
+        }
+        Trace(segment);
+        lastEnd = &segment.end;
+    }
+    StrokeTrace(pixelsWide);
+}
+
+void Painter::OnFill(std::span<const AcGePoint3dArray> outlines) {
+    SelectColor();
+    AcDbExtents box;
+    for (const AcGePoint3dArray& outline : outlines) {
+        for (const AcGePoint3d& point : outline)
+            box.addPoint(m_toPixels * point);
+    }
+    if (!IsWorthShaping(box))
+        return;
+    QPainterPath area;
+    for (const AcGePoint3dArray& outline : outlines) {
+        area.addPolygon(ToPixels(outline));
+        area.closeSubpath();
+    }
+    Flush();
+    m_device.fillPath(area, m_color);
+}
+
+void Painter::OnText(const TextRun& run) {
+    SelectColor();
+    const AcGeVector3d along = run.advance * run.width;
+    if ((m_toPixels * run.up).inPlan().length() < kSmallestLegibleText) {
+        const AcGePoint3d middle = run.origin + run.up / 2;
+        AddLine(ToPixel(middle), ToPixel(middle + along));
+        return;
+    }
+
+    TextRun padded = run;
+    padded.origin -= (run.advance + run.up) * kMaskMargin;
+    padded.up *= 1 + 2 * kMaskMargin;
+    padded.width += 2 * kMaskMargin;
+    const QPolygonF frame = ToPixels(padded.Box());
+    if (!IsWorthShaping(BoxOf(frame)))
+        return;
+    Flush();
+    if (run.masked) {
+        QPainterPath mask;
+        mask.addPolygon(frame);
+        m_device.fillPath(mask, QColor(kBackgroundRgb));
+    }
+    PaintGlyphs(run);
+    if (run.underlined) {
+        const AcGePoint3d start = run.origin - run.up * kUnderlineDrop;
+        AddLine(ToPixel(start), ToPixel(start + along));
+    }
+}
+
+void Painter::OnPoint(const AcGePoint3d& position) {
+    SelectColor();
+    const QPointF at = ToPixel(position);
+    for (const QPointF& arm : {QPointF(kPointMark, 0), QPointF(0, kPointMark)})
+        AddLine(at - arm, at + arm);
+}
+
+QPointF Painter::ToPixel(const AcGePoint3d& point) const {
+    const AcGePoint3d pixel = m_toPixels * point;
+    return {pixel.x, pixel.y};
+}
+
+QPolygonF Painter::ToPixels(std::span<const AcGePoint3d> points) const {
+    QPolygonF pixels;
+    for (const AcGePoint3d& point : points)
+        pixels << ToPixel(point);
+    return pixels;
+}
+
+void Painter::Trace(const CurveSegment& segment) {
+    if (const double radius = segment.IsArc() ? segment.Radius() / m_viewport.pixelSize : 0; radius > kDotSize / 2) {
+        const double steps =
+            std::min(kMostArcSteps, std::ceil(std::abs(segment.sweep) * std::sqrt(radius / (8 * kChordError))));
+        for (int step = 1; step < steps; ++step)
+            m_trace.push_back(ToPixel(segment.PointAt(step / steps)));
+    }
+    m_trace.push_back(ToPixel(segment.end));
+}
+
+void Painter::StrokeTrace(double pixelsWide) {
+    if (IsWorthShaping(BoxOf(m_trace).expandedBy(pixelsWide / 2))) {
+        const bool isThin = pixelsWide < kThinLine;
+        const QList<qreal> dashes = DashPattern(isThin ? 1 : pixelsWide);
+        if (isThin && dashes.isEmpty()) {
+            for (size_t i = 1; i < m_trace.size(); ++i)
+                AddLine(m_trace[i - 1], m_trace[i]);
+        } else {
+            Flush();
+            QPen pen(m_color, isThin ? 0 : pixelsWide, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+            pen.setDashPattern(dashes);
+            m_device.setPen(pen);
+            m_device.drawPolyline(m_trace.data(), static_cast<int>(m_trace.size()));
+        }
+    }
+    m_trace.clear();
+}
+
+// Alternating dashes and gaps in pen widths; none for a pattern too fine to be seen.
+QList<qreal> Painter::DashPattern(double pixelsWide) const {
+    if (!traits().linetype)
+        return {};
+    const double scale = traits().linetypeScale / m_viewport.pixelSize;
+    QList<qreal> pattern;
+    double total = 0;
+    for (const double element : traits().linetype->dashes()) {
+        const double length = std::min(std::abs(element) * scale, kLongestDash);
+        total += length;
+        if (const bool gapIsDue = pattern.size() % 2 == 1; gapIsDue != (element < 0))
+            pattern << 0;
+        pattern << std::max(length, 1.0) / pixelsWide;
+    }
+    if (pattern.size() % 2 == 1)
+        pattern << 0;
+    return total >= kShortestPattern ? pattern : QList<qreal>();
+}
+
+void Painter::PaintGlyphs(const TextRun& run) {
+    const AcGeVector3d right = m_toPixels * run.advance;
+    const AcGeVector3d up = m_toPixels * run.up;
+    const QPointF origin = ToPixel(run.origin);
+    const QTransform outer = m_device.transform();
+    QTransform cell = QTransform(right.x, right.y, up.x, up.y, origin.x(), origin.y()) * outer;
+    const QBrush ink(m_color);
+    ForEachGlyph(run.text, [&](const Glyph& glyph) {
+        m_device.setTransform(cell);
+        m_device.fillPath(glyph.outline, ink);
+        cell.translate(glyph.advance, 0);
+    });
+    m_device.setTransform(outer);
+}
+
+// False for what is off the screen, and for what is so small that a dot has been set in its place.
+bool Painter::IsWorthShaping(const AcDbExtents& pixelBox) {
+    if (!m_screen.meets2d(pixelBox))
+        return false;
+    if (const AcGeVector3d size = pixelBox.size(); size.x >= kDotSize || size.y >= kDotSize)
+        return true;
+    AddDot({pixelBox.center().x, pixelBox.center().y});
+    return false;
+}
+
+void Painter::SelectColor() {
+    const std::pair key(traits().colorIndex, traits().trueColor);
+    if (key == m_colorKey)
+        return;
+    Flush();
+    m_colorKey = key;
+    const int rgb = traits().trueColor != kNoTrueColor ? traits().trueColor : RgbOfColorIndex(traits().colorIndex);
+    m_color = QColor(m_look == Look::Highlighted ? kHighlightRgb : LegibleOnBackground(rgb));
+}
+
+void Painter::AddLine(const QPointF& from, const QPointF& to) {
+    if (qIsFinite(from.x() + from.y() + to.x() + to.y()))
+        m_lines.emplace_back(from, to);
+}
+
+void Painter::AddDot(const QPointF& at) {
+    if (const QPoint dot = at.toPoint(); m_dots.empty() || m_dots.back() != dot)
+        m_dots.push_back(dot);
+}
+
+void Painter::Flush() {
+    if (m_lines.empty() && m_dots.empty())
+        return;
+    m_device.setPen(QPen(m_color, 0));
+    m_device.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
+    m_device.drawPoints(m_dots.data(), static_cast<int>(m_dots.size()));
+    m_lines.clear();
+    m_dots.clear();
+}

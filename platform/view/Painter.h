@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPainter>
+
+#include "platform/drawing/AcGiWorldDraw.h"
+#include "platform/view/Viewport.h"
+
+// Paints entities, of the database or of none, through a viewport. Use one for one picture: thin lines are collected,
+// and the last of them reach the device when it is destroyed.
+class Painter : public AcGiWorldDraw {
+public:
+    enum class Look { Normal, Highlighted };
+
+    // `placement` moves everything that is painted, as in a drag.
+    Painter(QPainter& device, const Viewport& viewport, const AcDbDatabase& database, Look look = Look::Normal,
+            const AcGeMatrix3d& placement = {});
+    ~Painter() override;
+
+    // What can be seen of the database's model space.
+    void ModelSpace(const AcDbObjectIdSet& hidden = {});
+    void Entities(const AcDbObjectIdArray& ids);
+
+private:
+    void OnCurve(std::span<const CurveSegment> segments, double width) override;
+    void OnFill(std::span<const AcGePoint3dArray> outlines) override;
+    void OnText(const TextRun& run) override;
+    void OnPoint(const AcGePoint3d& position) override;
+
+    QPointF ToPixel(const AcGePoint3d& point) const;
+    QPolygonF ToPixels(std::span<const AcGePoint3d> points) const;
+    void Trace(const CurveSegment& segment);
+    void StrokeTrace(double pixelsWide);
+    QList<qreal> DashPattern(double pixelsWide) const;
+    void PaintGlyphs(const TextRun& run);
+    bool IsWorthShaping(const AcDbExtents& pixelBox);
+
+    void SelectColor();
+    void AddLine(const QPointF& from, const QPointF& to);
+    void AddDot(const QPointF& at);
+    void Flush();
+
+    QPainter& m_device;
+    const Viewport m_viewport;
+    const AcDbDatabase& m_drawing;
+    const Look m_look;
+    const AcGeMatrix3d m_toPixels;
+    const AcDbExtents m_screen;
+    std::pair<int, int> m_colorKey{-1, -1};  // index and true colour
+    QColor m_color;
+    std::vector<QPointF> m_trace;
+    std::vector<QLineF> m_lines;
+    std::vector<QPoint> m_dots;
+};
