@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/geometry/Point.h"
+
+namespace HVAC {
+
+constexpr AcGeTol GetGeTol(double tolerance = g_distZero) {
+    return tolerance;
+}
+
+// The length tolerance at a coordinate of this size: g_distZero, and more far from the origin.
+double GetGeTolAccuracy(double coordinate);
+
+// The foot of the point on the plane through `origin`.
+AcGePoint3d GetPointShadowToPlanOfPoint(const AcGePoint3d& point, const AcGePoint3d& origin,
+                                        const AcGeVector3d& normal);
+
+using ::MidPoint;
+
+}  // namespace HVAC
