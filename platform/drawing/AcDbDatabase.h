@@ -110,7 +110,6 @@ private:
     friend class AcDbBlockTableRecord;
     friend class OpenedObject;
     friend class UndoJournal;
-    friend class AcGiWorldDraw;
 
     std::shared_ptr<void>& attachmentSlot(const std::string& name);
     void BeforeChange(AcDbStub& stub);
@@ -119,6 +118,7 @@ private:
     void NoteRestored(const AcDbObjectIdArray& ids);
     void SetErased(AcDbStub& stub, bool erased);
     void MarkStale(AcDbStub& stub);
+    void NoteBlockChanged(AcDbStub& block);
     AcDbObjectIdArray UsersOfBlock(AcDbStub& block);
 
     struct State;
@@ -135,5 +135,5 @@ AcDbObjectId AddToCurrentSpace(std::unique_ptr<AcDbEntity> entity);
 // The same, but it stays open for write, also on a locked layer.
 template <class T>
 Opened<T> AddToCurrentSpaceAndKeepOpen(std::unique_ptr<T> entity) {
-    return OpenForUpkeep<T>(AddToCurrentSpace(std::move(entity)));
+    return {AddToCurrentSpace(std::move(entity)), AcDb::kForWriteOnAnyLayer};
 }

@@ -99,3 +99,5 @@ struct EntityOutline {
     bool Meets2d(const AcDbExtents& box) const;
     double Distance2d(const AcGePoint3d& point) const;
 };
+
+CurvePath ClosedPathThrough(std::span<const AcGePoint3d> corners);

@@ -18,7 +18,7 @@ class KyDbEntity : public AcDbCurve {
     virtual bool OnFieldsRead() { return true; }
 
     // Appends the picture in plan, as standard or custom entities in world coordinates. A part without a layer
-    // takes all of this entity's traits.
+    // takes this entity's, and its other traits where it has none of its own.
     virtual void Explode2d(EntityList& parts) const = 0;
 
     virtual EditMethod GetEditMethod() const { return nullptr; }

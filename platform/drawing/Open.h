@@ -8,6 +8,7 @@ namespace AcDb {
 enum OpenMode {
     kForRead,
     kForWrite,
+    kForWriteOnAnyLayer,
     // Write access whatever else holds the object open and whatever its layer; for the platform's own upkeep.
     kForUpkeep,
 };

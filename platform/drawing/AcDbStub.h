@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/drawing/AcDbObject.h"
+#include "platform/geometry/Extents.h"
+
+// A database's own record of one object. Private to this folder.
+struct AcDbStub {
+    struct Block {
+        AcDbObjectIdArray entities;  // erased ones too
+        AcDbObjectIdSet users;       // all that ever referred to it
+        bool notifying = false;
+    };
+
+    AcDbDatabase* database = nullptr;
+    AcDbHandle handle = 0;
+    std::unique_ptr<AcDbObject> object;
+    AcDbObjectId owner;
+    std::unique_ptr<Block> block;
+    std::uint64_t savedEpoch = 0;
+    AcDbExtents indexedBox;
+    int readers = 0;
+    short upkeepers = 0;
+    bool writer = false;
+    bool erased = false;
+    bool isEntity = false;
+    bool inModelSpace = false;
+    bool boxIsStale = false;
+    bool linksAreStale = false;
+
+    bool IsOpen() const { return writer || readers > 0 || upkeepers > 0; }
+};

@@ -1,0 +1,96 @@
+#include "platform/drawing/EntityIndex.h"
+
+#include "platform/drawing/AcDbEntity.h"
+
+namespace {
+
+BoxIndex::Key KeyOf(const AcDbStub* stub) {
+    return reinterpret_cast<std::uintptr_t>(stub);
+}
+
+AcDbExtents CurrentBox(const AcDbStub& stub) {
+    return stub.erased ? AcDbExtents() : static_cast<const AcDbEntity&>(*stub.object).getGeomExtents();
+}
+
+void SortByHandle(AcDbObjectIdArray& ids) {
+    const auto before = [](AcDbObjectId a, AcDbObjectId b) { return a.stub()->handle < b.stub()->handle; };
+    if (!std::is_sorted(ids.begin(), ids.end(), before))
+        std::stable_sort(ids.begin(), ids.end(), before);
+}
+
+}  // namespace
+
+void EntityIndex::Add(AcDbStub& stub) {
+    const AcRxClass* type = stub.object->isA();
+    const CString& name = stub.object->dxfName();
+    auto kind = std::find_if(m_kinds.begin(), m_kinds.end(),
+                             [&](const Kind& k) { return k.type == type && k.dxfName == name; });
+    if (kind == m_kinds.end())
+        kind = m_kinds.insert(kind, {type, name});
+    kind->ids.emplace_back(&stub);
+    m_entities.push_back(&stub);
+    MarkStale(stub);
+}
+
+void EntityIndex::MarkStale(AcDbStub& stub) {
+    if (!std::exchange(stub.boxIsStale, true))
+        m_stale.push_back(&stub);
+}
+
+// An entity's picture may depend on its neighbours, so working out a box can ask the index: it gets the old answer.
+void EntityIndex::Refresh() {
+    if (m_stale.empty() || m_refreshing)
+        return;
+    m_refreshing = true;
+    const bool repack = m_stale.size() > m_entities.size() / 2;
+    for (AcDbStub* stub : std::exchange(m_stale, {})) {
+        stub->boxIsStale = false;
+        const AcDbExtents old = std::exchange(stub->indexedBox, CurrentBox(*stub));
+        if (repack || (old.minPoint() == stub->indexedBox.minPoint() && old.maxPoint() == stub->indexedBox.maxPoint()))
+            continue;
+        m_boxes.Remove(old, KeyOf(stub));
+        m_boxes.Insert(stub->indexedBox, KeyOf(stub));
+    }
+    if (repack) {
+        std::vector<BoxIndex::Entry> entries;
+        entries.reserve(m_entities.size());
+        for (const AcDbStub* stub : m_entities)
+            entries.emplace_back(stub->indexedBox, KeyOf(stub));
+        m_boxes = BoxIndex(entries);
+    }
+    m_refreshing = false;
+}
+
+AcDbObjectIdArray EntityIndex::InBox(const AcDbExtents& box) {
+    Refresh();
+    AcDbObjectIdArray ids;
+    for (BoxIndex::Key key : m_boxes.Find(box)) {
+        if (auto* stub = reinterpret_cast<AcDbStub*>(key); !stub->erased)
+            ids.emplace_back(stub);
+    }
+    SortByHandle(ids);
+    return ids;
+}
+
+AcDbObjectIdArray EntityIndex::OfKind(const std::function<bool(const AcRxClass*, const CString&)>& wanted) const {
+    AcDbObjectIdArray ids;
+    for (const Kind& kind : m_kinds) {
+        if (wanted(kind.type, kind.dxfName))
+            std::copy_if(kind.ids.begin(), kind.ids.end(), std::back_inserter(ids),
+                         [](AcDbObjectId id) { return !id.stub()->erased; });
+    }
+    SortByHandle(ids);
+    return ids;
+}
+
+AcDbExtents EntityIndex::BoxOf(const AcDbStub& stub) {
+    return stub.inModelSpace && !stub.boxIsStale ? stub.indexedBox : CurrentBox(stub);
+}
+
+AcDbExtents EntityIndex::Total() {
+    Refresh();
+    AcDbExtents total;
+    for (const AcDbStub* stub : m_entities)
+        total.addExt(stub->indexedBox);
+    return total;
+}

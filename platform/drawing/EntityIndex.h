@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/drawing/AcDbStub.h"
+#include "platform/geometry/BoxIndex.h"
+
+// Model space by place and by class. Boxes are worked out when a query first needs them. Private to this folder.
+class EntityIndex {
+public:
+    void Add(AcDbStub& stub);
+    void MarkStale(AcDbStub& stub);
+
+    AcDbObjectIdArray InBox(const AcDbExtents& box);
+    AcDbObjectIdArray OfKind(const std::function<bool(const AcRxClass*, const CString& dxfName)>& wanted) const;
+    AcDbExtents BoxOf(const AcDbStub& stub);
+    AcDbExtents Total();
+
+private:
+    struct Kind {
+        const AcRxClass* type;
+        CString dxfName;
+        AcDbObjectIdArray ids;
+    };
+
+    void Refresh();
+
+    std::vector<AcDbStub*> m_entities;
+    std::vector<AcDbStub*> m_stale;
+    std::vector<Kind> m_kinds;
+    BoxIndex m_boxes;
+    bool m_refreshing = false;
+};
