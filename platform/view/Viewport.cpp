@@ -6,10 +6,10 @@ constexpr double kFitMargin = 1.08;
 constexpr double kSmallestPixel = 1e-6;
 constexpr double kLargestPixel = 1e12;
 
-// The screen's right, up and out, in the world. Verticals stay upright.
+// The screen's right, up and out, in the world.
 AcGeMatrix3d EyeFrame(const Viewport& view) {
     const AcGeVector3d out = view.direction.normal();
-    const AcGeVector3d right = out.perpVector();
+    const AcGeVector3d right = view.right.isZeroLength() ? out.perpVector() : view.right;
     return {view.center, right, out.crossProduct(right), out};
 }
 
@@ -53,4 +53,11 @@ void Viewport::ZoomAt(double x, double y, double factor) {
 
 void Viewport::Pan(double pixelsRight, double pixelsDown) {
     center = PointAt(width / 2.0 - pixelsRight, height / 2.0 - pixelsDown);
+}
+
+void Viewport::Orbit(const AcGeVector3d& screenAxis, double radians) {
+    const AcGeMatrix3d eye = EyeFrame(*this);
+    const AcGeVector3d axis = (eye * screenAxis).normal();
+    direction = eye.zAxis.rotatedBy(-radians, axis);
+    right = eye.xAxis.rotatedBy(-radians, axis).normal();
 }

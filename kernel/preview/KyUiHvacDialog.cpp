@@ -1,0 +1,8 @@
+#include "kernel/preview/KyUiHvacDialog.h"
+
+#include "platform/editor/CommandLine.h"
+
+void KyUiHvacDialog::SendDlgMessage(unsigned bits) {
+    m_message |= bits;
+    KySendCmdString(" ");
+}

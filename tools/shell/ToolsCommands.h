@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/editor/Commands.h"
+
+std::span<const KyCmdTable> ToolsCommands();
