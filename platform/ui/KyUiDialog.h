@@ -87,6 +87,8 @@ protected:
     virtual void OnClose() { OnCancel(); }
     // After opening and after each handler: the place to enable and show controls by the present values.
     virtual void OnIdle() {}
+    // False keeps the title out of a script's output.
+    virtual bool AnnouncesTitle() const { return true; }
 
 private:
     friend class ui::Control;
@@ -95,11 +97,17 @@ private:
 
     enum class State { Closed, Opening, Shown, Hidden };
 
+    // The open dialogs, the topmost last.
+    static std::vector<KyUiDialog*>& Stack();
+
     bool Open(bool modal);
     void Dispatch(const ui::Handler& handler);
     void FinishEditing();
+    void Enter();
+    void Escape();
     void Press(int id);
     void FitToContent();
+    void AnnounceTitle() const;
 
     std::vector<std::unique_ptr<ui::Control>> m_controls;
     std::unique_ptr<QWidget> m_window;

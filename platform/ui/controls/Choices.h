@@ -4,6 +4,7 @@
 #include "platform/ui/controls/Buttons.h"
 #include "platform/ui/controls/NumberRange.h"
 
+class QButtonGroup;
 class QTreeWidgetItem;
 
 namespace ui {
@@ -61,8 +62,6 @@ protected:
     void Settle() override;
 
 private:
-    void Typed();
-
     Handler m_onEdit;
     std::optional<NumberRange> m_range;
     CString m_accepted;
@@ -102,6 +101,7 @@ public:
 
 private:
     QTreeWidgetItem* ItemAt(int index) const;
+    static int IndexOf(const QTreeWidgetItem* item);
 
     std::vector<QTreeWidgetItem*> m_items;
 };
@@ -126,6 +126,7 @@ public:
     void SetIndex(int index) override;
 
 private:
+    QButtonGroup* m_group;
     std::vector<AnyButton*> m_buttons;
 };
 

@@ -28,6 +28,9 @@ struct ControlAction {
 // Why a script's line is wrong; nothing when it was carried out.
 using Refusal = std::optional<CString>;
 
+// The tick that a script's value means.
+std::optional<bool> ParseTick(const CString& value);
+
 // A part of a dialog, which owns it and its widget.
 class Control {
 public:
@@ -55,8 +58,15 @@ public:
     void SetCaptionWidget(QWidget* caption);
     void UpdateData(bool fromControl);
     void FinishEditing();
+    // Plays a script's line unless the user could not reach the control.
+    Refusal Receive(const ControlAction& action);
 
 protected:
+    template <class T>
+    T& As() const {
+        return static_cast<T&>(*m_widget);
+    }
+
     // What a bound double is, and what a bound int, bool or enum.
     virtual double Number() const;
     virtual void SetNumber(double value);
@@ -68,11 +78,13 @@ protected:
 
     // Stores the value into the bound variable, then runs the handler.
     void Notify(const Handler& handler);
-    void NoteEdited();
-    void WatchFocusOf(QWidget& widget);
+    // The same for a click, after which a panel gives the keyboard back to the command line.
+    void NotifyClick(const Handler& handler);
+    void NotifyTyped(const Handler& handler);
+    void LoseFocus();
     void SetTip(const CString& tip);
     void SetSize(int width, int height);
-    Refusal Unusable() const;
+    void ReportLocked() const;
 
     KyUiDialog& m_dialog;
     Handler m_onChange;
@@ -82,8 +94,6 @@ protected:
     Handler m_store;
 
 private:
-    void LoseFocus();
-
     int m_id;
     QWidget* m_widget;
     QWidget* m_caption = nullptr;

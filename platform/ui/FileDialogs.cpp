@@ -1,0 +1,56 @@
+#include "platform/ui/FileDialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+
+#include "platform/base/Paths.h"
+#include "platform/base/QtString.h"
+#include "platform/editor/Input.h"
+#include "platform/editor/Screen.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Questions.h"
+
+namespace {
+
+std::optional<CString> AskScript(const CString& title, const FileRequest& request) {
+    FileQuestion question(title);
+    if (question.DoModal() != IDOK || question.m_path.IsEmpty())
+        return {};
+    const bool lacksExtension = !request.extension.IsEmpty() && !FileNameOf(question.m_path).Contains(".");
+    return lacksExtension ? question.m_path + "." + request.extension : question.m_path;
+}
+
+std::optional<CString> AskFile(const CString& title, const FileRequest& request, QFileDialog::AcceptMode mode) {
+    if (!HasEditorWindow())
+        return AskScript(title, request);
+    QFileDialog dialog(FrameWindow(), ToQString(title), ToQString(request.suggestion), ToQString(request.filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(ToQString(request.extension));
+    dialog.setModal(true);
+    dialog.show();
+    dialog.activateWindow();
+    WaitModal({[&] { return !dialog.isVisible(); }, [&] { dialog.reject(); }});
+    if (!QApplication::activeModalWidget())
+        FocusCommandLine();
+    if (dialog.result() != QDialog::Accepted)
+        return {};
+    return ToCString(dialog.selectedFiles().value(0));
+}
+
+}  // namespace
+
+std::optional<CString> AskFileToOpen(const FileRequest& request) {
+    return AskFile("打开", request, QFileDialog::AcceptOpen);
+}
+
+std::optional<CString> AskFileToSave(const FileRequest& request) {
+    return AskFile("另存为", request, QFileDialog::AcceptSave);
+}
+
+void OpenWithDesktop(const CString& path) {
+    if (HasEditorWindow())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ToQString(path)).absoluteFilePath()));
+}

@@ -1,0 +1,26 @@
+#include "platform/ui/Ui.h"
+
+#include <QApplication>
+
+#include "platform/editor/Commands.h"
+#include "platform/editor/Script.h"
+#include "platform/ui/DialogScript.h"
+#include "platform/ui/TextStyleDialog.h"
+#include "platform/view/DrawingFont.h"
+
+namespace {
+
+constexpr int kFontPixels = 13;
+constexpr KyCmdTable kCommands[] = {{"DDSTYLE", EditTextStyles, 0, "格式", "文字样式"}};
+
+}  // namespace
+
+void InstallUi() {
+    QFont font = ChineseFont();
+    font.setPixelSize(kFontPixels);
+    QApplication::setStyle("Fusion");
+    QApplication::setFont(font);
+    InstallDrawingFont();
+    SetControlLineHandler(DialogScript::Play);
+    KyDefineCommand("UI", kCommands);
+}
