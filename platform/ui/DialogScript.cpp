@@ -19,8 +19,11 @@ CString NoSuchControl(const CString& name) {
 }  // namespace
 
 ui::Refusal DialogScript::Play(const CString& verb, const CString& arguments) {
-    static const std::map<CString, Verb> kActions{
-        {"set", Verb::Set}, {"click", Verb::Click}, {"dclick", Verb::DoubleClick}, {"row", Verb::Row}, {"cell", Verb::Cell}};
+    static const std::map<CString, Verb> kActions{{"set", Verb::Set},
+                                                  {"click", Verb::Click},
+                                                  {"dclick", Verb::DoubleClick},
+                                                  {"row", Verb::Row},
+                                                  {"cell", Verb::Cell}};
     DialogScript line(arguments);
     const bool afterMessage = TakeDismissedMessage();
     if (verb == "shot")

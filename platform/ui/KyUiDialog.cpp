@@ -49,7 +49,8 @@ void KyUiDialog::EndDialog(int result) {
     std::erase(Stack(), this);
     m_window->hide();
     CompleteEditorCommand();
-    if (std::ranges::none_of(Stack(), [](const KyUiDialog* other) { return other->m_modal && other->m_state == State::Shown; }))
+    if (std::ranges::none_of(Stack(),
+                             [](const KyUiDialog* other) { return other->m_modal && other->m_state == State::Shown; }))
         FocusCommandLine();
 }
 
@@ -66,6 +67,10 @@ void KyUiDialog::ShowWindow(bool shown) {
         m_window->move(position);
     else if (m_modal)
         m_window->activateWindow();
+}
+
+void KyUiDialog::EnableWindow(bool enabled) {
+    m_window->setEnabled(enabled);
 }
 
 CString KyUiDialog::Title() const {
@@ -140,7 +145,8 @@ ui::RadioGroup& KyUiDialog::AddRadios(const std::vector<ui::RadioGroup::Option>&
 }
 
 ui::Button& KyUiDialog::AddButton(int id, const CString& text, ui::Handler onClick) {
-    auto& button = Add<ui::Button>(id, text, onClick ? std::move(onClick) : [this, id] { Press(id); });
+    auto& button = Add<ui::Button>(
+        id, text, onClick ? std::move(onClick) : [this, id] { Press(id); });
     static_cast<QPushButton&>(button.Widget()).setDefault(id == IDOK);
     return button;
 }

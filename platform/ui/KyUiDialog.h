@@ -29,6 +29,7 @@ public:
     void EndDialog(int result);
     bool IsOpen() const { return m_state != State::Closed; }
     void ShowWindow(bool shown);
+    void EnableWindow(bool enabled);
 
     CString Title() const;
     void SetTitle(const CString& title);

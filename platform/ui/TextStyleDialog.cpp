@@ -26,7 +26,8 @@ TextStyle ValuesOf(const AcDbTextStyleTableRecord& record) {
 }
 
 void Store(const TextStyle& style) {
-    const auto record = OpenForWrite<AcDbTextStyleTableRecord>(WorkingDatabase().textStyleTable().findOrAdd(style.name));
+    const auto record =
+        OpenForWrite<AcDbTextStyleTableRecord>(WorkingDatabase().textStyleTable().findOrAdd(style.name));
     if (!record || ValuesOf(*record) == style)
         return;
     record->setFileName(style.font);
@@ -54,7 +55,8 @@ private:
             {"大字体：", AddEdit(kBigFontEdit).Bind(m_shown.bigFont)},
             {"高度：", AddNumber(kHeightEdit, kNonNegative).Bind(m_shown.height)},
             {"宽度因子：", AddNumber(kWidthEdit, kPositive).Bind(m_shown.widthFactor)},
-            {"倾斜角度(°)：", AddNumber(kObliqueEdit, {-kSteepestOblique, kSteepestOblique}).Bind(m_shown.obliqueDegrees)},
+            {"倾斜角度(°)：",
+             AddNumber(kObliqueEdit, {-kSteepestOblique, kSteepestOblique}).Bind(m_shown.obliqueDegrees)},
         });
         const Item adding = Row({m_name, AddButton(kNewButton, "新建", [this] { AddStyle(); })});
         m_list.Size(kListSize, kListSize).OnChange([this] { ShowChosen(); });

@@ -61,7 +61,8 @@ void AnyButton::SetChecked(bool checked) {
 Refusal AnyButton::Play(const ControlAction& action) {
     using enum ControlAction::Verb;
     QAbstractButton& button = As<QAbstractButton>();
-    const std::optional<bool> tick = action.verb == Set && button.isCheckable() ? ParseTick(action.value) : std::nullopt;
+    const std::optional<bool> tick =
+        action.verb == Set && button.isCheckable() ? ParseTick(action.value) : std::nullopt;
     if (!tick && action.verb != Click && action.verb != DoubleClick)
         return Control::Play(action);
     // A radio button goes off only when another is chosen.

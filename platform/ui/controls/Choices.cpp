@@ -165,8 +165,8 @@ void Combo::SetText(const CString& text) {
 }
 
 Refusal Combo::Play(const ControlAction& action) {
-    const bool isTyped = action.verb == ControlAction::Verb::Set && As<QComboBox>().isEditable() &&
-                         IndexOfValue(action.value) < 0;
+    const bool isTyped =
+        action.verb == ControlAction::Verb::Set && As<QComboBox>().isEditable() && IndexOfValue(action.value) < 0;
     if (!isTyped)
         return Choice::Play(action);
     As<QComboBox>().setEditText(ToQString(action.value));
@@ -185,8 +185,10 @@ void Combo::Settle() {
 ListBox::ListBox(KyUiDialog& dialog, int id, const CStringArray& items)
     : Chained(dialog, id, new Compact<QListWidget>(kListWidth, kListHeight)) {
     QListWidget* list = &As<QListWidget>();
-    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] { Notify(m_onChange); }, Qt::QueuedConnection);
-    QObject::connect(list, &QListWidget::doubleClicked, list, [this] { Notify(m_onDoubleClick); }, Qt::QueuedConnection);
+    QObject::connect(
+        list, &QListWidget::itemSelectionChanged, list, [this] { Notify(m_onChange); }, Qt::QueuedConnection);
+    QObject::connect(
+        list, &QListWidget::doubleClicked, list, [this] { Notify(m_onDoubleClick); }, Qt::QueuedConnection);
     SetItems(items);
 }
 
@@ -217,8 +219,10 @@ void ListBox::SetIndex(int index) {
 Tree::Tree(KyUiDialog& dialog, int id) : Chained(dialog, id, new Compact<QTreeWidget>(kListWidth, kListHeight)) {
     QTreeWidget* tree = &As<QTreeWidget>();
     tree->setHeaderHidden(true);
-    QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [this] { Notify(m_onChange); }, Qt::QueuedConnection);
-    QObject::connect(tree, &QTreeWidget::doubleClicked, tree, [this] { Notify(m_onDoubleClick); }, Qt::QueuedConnection);
+    QObject::connect(
+        tree, &QTreeWidget::itemSelectionChanged, tree, [this] { Notify(m_onChange); }, Qt::QueuedConnection);
+    QObject::connect(
+        tree, &QTreeWidget::doubleClicked, tree, [this] { Notify(m_onDoubleClick); }, Qt::QueuedConnection);
 }
 
 int Tree::AddItem(const CString& text, int parent) {

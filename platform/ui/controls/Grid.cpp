@@ -99,9 +99,11 @@ Grid::Grid(KyUiDialog& dialog, int id, const std::vector<Column>& columns)
     view->horizontalHeader()->setHighlightSections(false);
     QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [this, view] {
         if (!m_quiet)
-            QMetaObject::invokeMethod(view, [this] { Notify(m_onChange); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                view, [this] { Notify(m_onChange); }, Qt::QueuedConnection);
     });
-    QObject::connect(view, &QTableView::doubleClicked, view, [this] { Notify(m_onDoubleClick); }, Qt::QueuedConnection);
+    QObject::connect(
+        view, &QTableView::doubleClicked, view, [this] { Notify(m_onDoubleClick); }, Qt::QueuedConnection);
     SetColumns(columns);
     VisibleRows(kDefaultRows);
 }
@@ -137,7 +139,8 @@ void Grid::SetColumns(const std::vector<Column>& columns) {
 
     int total = kScrollBarRoom;
     for (int i = 0; const Column& column : columns) {
-        const int titleWidth = view.fontMetrics().horizontalAdvance(ToQString(column.title).simplified()) + kTitlePadding;
+        const int titleWidth =
+            view.fontMetrics().horizontalAdvance(ToQString(column.title).simplified()) + kTitlePadding;
         const int width = column.width ? std::max({column.width, titleWidth, kRowHeight}) : 0;
         view.setColumnHidden(i, width == 0);
         view.setColumnWidth(i++, width);

@@ -38,7 +38,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole: return ToQString(cell.text);
         case Qt::ToolTipRole: return ToQString(cell.kind == Cell::Kind::Number ? cell.range.Tip() : cell.text);
         case Qt::TextAlignmentRole: return m_alignment.toInt();
-        case Qt::CheckStateRole: return cell.checked ? QVariant(*cell.checked ? Qt::Checked : Qt::Unchecked) : QVariant();
+        case Qt::CheckStateRole:
+            return cell.checked ? QVariant(*cell.checked ? Qt::Checked : Qt::Unchecked) : QVariant();
         case Qt::BackgroundRole: return cell.heading ? QVariant(QPalette().window()) : QVariant();
         default: return {};
     }
@@ -56,7 +57,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     const Cell& cell = m_rows[index.row()][index.column()];
     Qt::ItemFlags flags = Qt::ItemIsSelectable;
     flags.setFlag(Qt::ItemIsEnabled, cell.enabled);
-    flags.setFlag(Qt::ItemIsEditable, cell.editable && cell.kind != Cell::Kind::Label && cell.kind != Cell::Kind::Picker);
+    flags.setFlag(Qt::ItemIsEditable,
+                  cell.editable && cell.kind != Cell::Kind::Label && cell.kind != Cell::Kind::Picker);
     return flags;
 }
 

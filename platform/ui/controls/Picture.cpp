@@ -18,7 +18,8 @@ constexpr double kPictureZoom = 0.92;
 
 }  // namespace
 
-Picture::Picture(KyUiDialog& dialog, int id) : Chained(dialog, id, new Compact<QWidget>(kPictureWidth, kPictureHeight)) {
+Picture::Picture(KyUiDialog& dialog, int id)
+    : Chained(dialog, id, new Compact<QWidget>(kPictureWidth, kPictureHeight)) {
     Widget().setFocusPolicy(Qt::ClickFocus);
     Widget().setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     WatchEvents(Widget(), [this](QEvent& event) {
