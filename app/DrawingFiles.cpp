@@ -1,0 +1,69 @@
+#include "app/DrawingFiles.h"
+
+#include "platform/base/Paths.h"
+#include "platform/editor/Screen.h"
+#include "platform/editor/Session.h"
+#include "platform/ui/Ui.h"
+
+namespace {
+
+FileRequest DrawingRequest(const CString& suggestion) {
+    return {"DXF 图形 (*.dxf *.DXF);;所有文件 (*)", "dxf", suggestion};
+}
+
+// Shows progress while the work lasts, then what went wrong.
+bool Attempt(const CString& activity, const std::function<std::optional<CString>()>& work) {
+    std::optional<CString> error;
+    {
+        const CProgressWnd progress(activity);
+        error = work();
+    }
+    if (error)
+        ShowMessage(*error);
+    return !error;
+}
+
+bool SaveTo(const CString& path) {
+    if (!Attempt("正在保存 " + FileNameOf(path), [&] { return SaveDrawing(path); }))
+        return false;
+    PrintLine("已保存 " + path);
+    return true;
+}
+
+}  // namespace
+
+void NewDrawingAsking() {
+    if (MayLeaveDrawing())
+        NewDrawing();
+}
+
+void OpenDrawingAsking() {
+    if (!MayLeaveDrawing())
+        return;
+    if (const std::optional<CString> path = AskFileToOpen(DrawingRequest(FolderOf(DrawingPath()))))
+        OpenDrawingShowingProgress(*path);
+}
+
+void OpenDrawingShowingProgress(const CString& path) {
+    Attempt("正在打开 " + FileNameOf(path), [&] { return OpenDrawing(path); });
+}
+
+bool SaveDrawingAsking() {
+    return DrawingPath().IsEmpty() ? SaveDrawingAs() : SaveTo(CString(DrawingPath()));
+}
+
+bool SaveDrawingAs() {
+    const std::optional<CString> path = AskFileToSave(DrawingRequest(FolderOf(DrawingPath()) + DrawingName()));
+    return path && SaveTo(*path);
+}
+
+bool MayLeaveDrawing() {
+    if (!HasUnsavedChanges())
+        return true;
+    const int answer = AskYesNoCancel(Format("是否将改动保存到 %s？", DrawingName()));
+    return answer == IDNO || (answer == IDYES && SaveDrawingAsking());
+}
+
+CString DrawingName() {
+    return DrawingPath().IsEmpty() ? "未命名.dxf" : FileNameOf(DrawingPath());
+}

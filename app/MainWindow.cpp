@@ -1,0 +1,194 @@
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLibraryInfo>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
+
+#include "app/Canvas.h"
+#include "app/CommandPane.h"
+#include "app/DrawingFiles.h"
+#include "platform/base/QtString.h"
+#include "platform/editor/Commands.h"
+#include "platform/editor/Session.h"
+#include "platform/editor/SystemVariables.h"
+#include "platform/ui/Frame.h"
+
+namespace {
+
+constexpr QSize kWindowSize(1500, 940);
+constexpr int kCommandPaneHeight = 120;
+constexpr int kStatusMargin = 8;
+constexpr int kSnapsOff = 16384;  // the bit of OSMODE that suspends the others
+
+std::function<void()> AtCommandPrompt(std::function<void()> action) {
+    return [action = std::move(action)] { CancelCommandThen(action); };
+}
+
+class MainWindow : public QMainWindow, private EditorWindow {
+public:
+    MainWindow() {
+        auto* splitter = new QSplitter(Qt::Vertical);
+        splitter->addWidget(m_canvas);
+        splitter->addWidget(m_commandPane);
+        splitter->setChildrenCollapsible(false);
+        splitter->setStretchFactor(0, 1);
+        splitter->setSizes({kWindowSize.height() - kCommandPaneHeight, kCommandPaneHeight});
+        setCentralWidget(splitter);
+        setContextMenuPolicy(Qt::NoContextMenu);
+        resize(kWindowSize.boundedTo(screen()->availableSize()));
+        m_toolBar->setMovable(false);
+
+        AddOwnMenus();
+        AddCommandMenus();
+        FillStatusBar();
+        SetEditorWindow(this);
+        SetFrameWidgets(m_canvas, m_commandPane->Input());
+        SetTranscriptSink([this](const CString& text) { m_commandPane->Append(text); });
+    }
+
+    ~MainWindow() override {
+        SetTranscriptSink({});
+        SetFrameWidgets(nullptr, nullptr);
+        SetEditorWindow(nullptr);
+    }
+
+    void Start() {
+        ScreenChanged();
+        show();
+        m_canvas->ZoomToExtents();
+        FocusCommandLine();
+    }
+
+private:
+    void ScreenChanged() override {
+        setWindowTitle(ToQString(DrawingName() + (HasUnsavedChanges() ? "*" : "") + " - Talmiro"));
+        const AcGePoint3d cursor = WcsToUcs(CurrentScreen().cursor);
+        m_coordinates->setText(ToQString(Format("%.2f, %.2f, %.2f", cursor.x, cursor.y, cursor.z)));
+        m_layer->setText(ToQString("图层：" + WorkingDatabase().clayer()));
+        m_ortho->setChecked(KyPtGetVar("ORTHOMODE") != 0);
+        m_snaps->setChecked(KyPtGetVar("OSMODE") != 0 && !(KyPtGetVar("OSMODE") & kSnapsOff));
+        m_commandPane->ShowPrompt();
+        m_canvas->update();
+    }
+
+    void Repaint() override {
+        ScreenChanged();
+        repaint();
+    }
+
+    void DrawingReplaced() override {
+        m_canvas->ShowWorkingDrawing();
+        m_canvas->ZoomToExtents();
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        CancelCommandThen([] {
+            if (MayLeaveDrawing())
+                EndInput();
+        });
+    }
+
+    QMenu* MenuNamed(const QString& title) {
+        QMenu*& menu = m_menus[title];
+        if (!menu)
+            menu = menuBar()->addMenu(title);
+        return menu;
+    }
+
+    QAction* AddAction(const char* menu, const char* text, const QKeySequence& keys, std::function<void()> run) {
+        return MenuNamed(menu)->addAction(text, keys, this, std::move(run));
+    }
+
+    void AddOwnMenus() {
+        using Keys = QKeySequence;
+        m_toolBar->addActions({AddAction("文件", "新建", Keys::New, AtCommandPrompt(NewDrawingAsking)),
+                               AddAction("文件", "打开...", Keys::Open, AtCommandPrompt(OpenDrawingAsking)),
+                               AddAction("文件", "保存", Keys::Save, AtCommandPrompt(SaveDrawingAsking))});
+        AddAction("文件", "另存为...", Keys("Ctrl+Shift+S"), AtCommandPrompt(SaveDrawingAs));
+        MenuNamed("文件")->addSeparator();
+        AddAction("文件", "退出", Keys("Ctrl+Q"), [this] { close(); });
+
+        m_toolBar->addSeparator();
+        m_toolBar->addActions({AddAction("编辑", "放弃", Keys::Undo, [] { StartCommand("U"); }),
+                               AddAction("编辑", "重做", Keys("Ctrl+Y"), [] { StartCommand("REDO"); })});
+        AddAction("编辑", "全部选择", Keys::SelectAll, [] { PostInput({InputEvent::Kind::All}); });
+        AddAction("编辑", "删除所选", Keys::Delete, [] {
+            if (!IsCommandRunning() && !CurrentScreen().highlighted.empty())
+                PostInput({.kind = InputEvent::Kind::Line, .text = "ERASE"});
+        });
+
+        m_toolBar->addSeparator();
+        m_toolBar->addAction(AddAction("视图", "范围缩放", Keys("Ctrl+E"), [this] { m_canvas->ZoomToExtents(); }));
+        m_ortho = AddAction("视图", "正交", Qt::Key_F8, [this] { SetMode("ORTHOMODE", m_ortho->isChecked()); });
+        m_snaps =
+            AddAction("视图", "对象捕捉", Qt::Key_F3, [this] { SetMode("OSMODE", KyPtGetVar("OSMODE") ^ kSnapsOff); });
+    }
+
+    void AddCommandMenus() {
+        for (const KyCmdTable& command : AllCommands()) {
+            if (!command.menu || !command.title)
+                continue;
+            // The name stands where a shortcut would: it is what one types.
+            const QString text = QString(command.title) + '\t' + command.name;
+            MenuNamed(command.menu)->addAction(text, this, [name = CString(command.name)] { StartCommand(name); });
+        }
+    }
+
+    void FillStatusBar() {
+        for (QLabel* label : {m_coordinates, m_layer}) {
+            label->setTextFormat(Qt::PlainText);
+            label->setContentsMargins(kStatusMargin, 0, kStatusMargin, 0);
+        }
+        statusBar()->setSizeGripEnabled(false);
+        statusBar()->addWidget(m_coordinates, 1);
+        statusBar()->addPermanentWidget(m_layer);
+        for (QAction* mode : {m_ortho, m_snaps}) {
+            mode->setCheckable(true);
+            auto* button = new QToolButton;
+            button->setDefaultAction(mode);
+            button->setAutoRaise(true);
+            button->setFocusPolicy(Qt::NoFocus);
+            statusBar()->addPermanentWidget(button);
+        }
+    }
+
+    void SetMode(const CString& variable, int value) {
+        KyPtSetVar(variable, value);
+        ScreenChanged();
+    }
+
+    CommandPane* m_commandPane = new CommandPane;
+    Canvas* m_canvas = new Canvas([this] { m_commandPane->RightClick(); });
+    QToolBar* m_toolBar = addToolBar(QString());
+    QLabel* m_coordinates = new QLabel;
+    QLabel* m_layer = new QLabel;
+    QAction* m_ortho = nullptr;
+    QAction* m_snaps = nullptr;
+    std::map<QString, QMenu*> m_menus;
+};
+
+}  // namespace
+
+int RunWindow(const CString& drawingPath) {
+    // For the file dialog and the edits' menus.
+    QTranslator chinese;
+    if (chinese.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&chinese);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    MainWindow window;
+    window.Start();
+    if (!drawingPath.IsEmpty())
+        CancelCommandThen([&] { OpenDrawingShowingProgress(drawingPath); });
+    RunCommandLoop();
+    return 0;
+}
