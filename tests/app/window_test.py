@@ -1,0 +1,84 @@
+"""Drives the window with real mouse and key events: window_test.py TALMIRO, on an X display of its own."""
+
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import ezdxf
+
+PATIENCE = 60  # seconds
+
+
+def xdotool(*arguments):
+    command = ["xdotool", *map(str, arguments)]
+    return subprocess.run(command, check=True, timeout=PATIENCE, capture_output=True, text=True).stdout
+
+
+def wait_until(condition, what):
+    deadline = time.monotonic() + PATIENCE
+    while not condition():
+        assert time.monotonic() < deadline, "timed out waiting for " + what
+        time.sleep(0.05)
+
+
+def focus(title):
+    """Waits for the window with that title and gives it the keys, as a window manager would."""
+    window = xdotool("search", "--sync", "--onlyvisible", "--name", title).split()[0]
+    xdotool("windowfocus", "--sync", window)
+    return window
+
+
+def click(window, x, y, button=1):
+    xdotool("mousemove", "--window", window, x, y, "click", button)
+
+
+def draw_line(window, start, end):
+    xdotool("type", "line ")
+    click(window, *start)
+    click(window, *end)
+    click(window, *end, button=3)
+
+
+def main(program, folder):
+    path = os.path.join(folder, "plan.dxf")
+    ezdxf.new("R2013").saveas(path)
+    original = os.stat(path).st_ino
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1", TALMIRO_HOME=folder)
+    process = subprocess.Popen([program, path], env=environment)
+    try:
+        window = focus(r"^plan\.dxf - Talmiro")
+        draw_line(window, (400, 300), (600, 300))
+        draw_line(window, (400, 350), (600, 350))
+        xdotool("type", "erase ")
+        click(window, 470, 350)
+        xdotool("key", "Return")
+        focus(r"^plan\.dxf\*")
+
+        # One notch of the wheel at the first line's start, which stays under the cursor.
+        click(window, 400, 300, button=4)
+        draw_line(window, (402, 302), (402, 500))
+        draw_line(window, (800, 400), (900, 450))
+        xdotool("key", "ctrl+z", "ctrl+s")
+        wait_until(lambda: os.stat(path).st_ino != original, "the saved file")
+
+        first, second = ezdxf.readfile(path).modelspace().query("LINE")
+        assert second.dxf.start == first.dxf.start, "the click did not snap to the end"
+        ratio = first.dxf.start.distance(first.dxf.end) / second.dxf.start.distance(second.dxf.end)
+        assert math.isclose(ratio, 1.25, rel_tol=0.01), f"the zoom was {ratio}"
+
+        # Unsaved work is asked about; Enter saves it.
+        focus(r"^plan\.dxf - Talmiro")
+        xdotool("key", "ctrl+z", "ctrl+q")
+        focus("^Talmiro[^ ]")
+        xdotool("key", "Return")
+        assert process.wait(PATIENCE) == 0
+        assert len(ezdxf.readfile(path).modelspace()) == 1
+    finally:
+        process.kill()
+
+
+with tempfile.TemporaryDirectory() as scratch:
+    main(sys.argv[1], scratch)

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include "platform/drawing/Entities.h"
+#include "platform/view/Colors.h"
+#include "platform/view/DrawingFont.h"
+#include "platform/view/Picture.h"
+
+namespace {
+
+constexpr int kRed = 1, kGreen = 3;
+
+// One drawing unit is one pixel, and the origin is at the bottom left.
+class Painting : public testing::Test {
+protected:
+    Painting() { InstallDrawingFont(); }
+
+    template <class T, class... Arguments>
+    Opened<T> Add(int color, Arguments&&... arguments) {
+        auto entity = std::make_unique<T>(std::forward<Arguments>(arguments)...);
+        entity->setColorIndex(color);
+        return OpenForWrite<T>(m_drawing.appendToModelSpace(std::move(entity)));
+    }
+
+    // How many pixels of the box are clearly of that colour.
+    int Count(int color, const AcDbExtents& box) const {
+        const QImage image = RenderDrawing(m_drawing, m_view);
+        const QColor wanted(RgbOfColorIndex(color));
+        int count = 0;
+        for (int x = box.minPoint().x; x < box.maxPoint().x; ++x) {
+            for (int y = box.minPoint().y; y < box.maxPoint().y; ++y) {
+                const QColor pixel = image.pixelColor(x, m_view.height - 1 - y);
+                count += pixel.value() > 128 && std::abs(pixel.hue() - wanted.hue()) < 20;
+            }
+        }
+        return count;
+    }
+
+    const AcDbExtents kAll{{0, 0}, {200, 100}};
+    int m_argc = 0;
+    QGuiApplication m_application{m_argc, nullptr};
+    AcDbDatabase m_drawing;
+    Viewport m_view{200, 100, {100, 50}};
+};
+
+TEST_F(Painting, LayersGiveColourAndDashesAndCanBeOff) {
+    const AcDbObjectId layer = m_drawing.layerTable().findOrAdd("管道");
+    OpenForWrite<AcDbLayerTableRecord>(layer)->setColorIndex(kGreen);
+    Add<AcDbLine>(kColorByLayer, AcGePoint3d(-1e6, 50.5), AcGePoint3d(1e6, 50.5))->setLayer(layer);
+    EXPECT_NEAR(Count(kGreen, kAll), 200, 2);
+
+    OpenForWrite<AcDbLinetypeTableRecord>(m_drawing.linetypeTable().findOrAdd("虚线"))->setDashes({15, -5});
+    OpenForWrite<AcDbLayerTableRecord>(layer)->setLinetype("虚线");
+    EXPECT_NEAR(Count(kGreen, kAll), 150, 15);
+
+    OpenForWrite<AcDbLayerTableRecord>(layer)->setIsOff(true);
+    EXPECT_EQ(Count(kGreen, kAll), 0);
+}
+
+TEST_F(Painting, WidthsAndFillsCoverTheirArea) {
+    Add<AcDbPolyline>(kRed, AcGePoint3dArray{{20, 20}, {120, 20}})->setConstantWidth(10);
+    Add<AcDbSolid>(kGreen, AcGePoint3dArray{{150, 50}, {180, 50}, {180, 70}, {150, 70}});
+    EXPECT_EQ(Count(kRed, {{20, 15}, {120, 25}}), 1000);
+    EXPECT_EQ(Count(kRed, kAll), 1000);
+    EXPECT_EQ(Count(kGreen, kAll), 600);
+}
+
+TEST_F(Painting, ChineseTextFillsItsExtentsAndMasksWhatIsBehind) {
+    Add<AcDbLine>(kRed, AcGePoint3d(0, 50.5), AcGePoint3d(200, 50.5));
+    auto text = Add<AcDbMText>(kGreen);
+    text->setContents("卧室DN25");
+    text->setTextHeight(20);
+    text->setLocation({40, 60});
+    text->setBackgroundFill(true);
+    const AcDbExtents box = text->getGeomExtents();
+    text.close();
+
+    EXPECT_NEAR(MeasureText("卧室"), 2, 1e-6);
+    EXPECT_EQ(Count(kGreen, box.expandedBy(2)), Count(kGreen, kAll));
+    EXPECT_GT(Count(kGreen, {box.maxPoint() - AcGeVector3d(8, 20), box.maxPoint()}), 0);
+    EXPECT_EQ(Count(kRed, box), 0);
+    EXPECT_GT(Count(kRed, kAll), 50);
+}
+
+TEST_F(Painting, ARiserStandsUprightInASideView) {
+    Add<AcDbLine>(kRed, AcGePoint3d(500, 500, 0), AcGePoint3d(500, 500, 3000));
+    m_view.width = 201;
+    m_view.direction = {-1, -1, 1};
+    m_view.Fit(m_drawing.extents());
+    EXPECT_NEAR(Count(kRed, {{99, 0}, {102, 100}}), 92, 4);
+}
+
+TEST(Viewport, ZoomKeepsThePointUnderTheCursorAndPanFollowsTheMouse) {
+    Viewport view{.center = {3e7, -2e6}, .pixelSize = 25};
+    const AcGePoint3d anchor = view.PointAt(300, 200);
+    view.ZoomAt(300, 200, 4);
+    view.Pan(10, -20);
+    EXPECT_DOUBLE_EQ(view.pixelSize, 6.25);
+    EXPECT_TRUE((view.WorldToPixels() * anchor).Equal2d({310, 180}));
+}
+
+}  // namespace
