@@ -92,9 +92,13 @@ AcDbObjectId AcDbSymbolTable::add(std::unique_ptr<AcDbSymbolTableRecord> record)
 AcDbObjectId AcDbSymbolTable::findOrAdd(const CString& name) {
     if (const AcDbObjectId id = getAt(name); id || name.IsEmpty())
         return id;
+    return add(newRecord(name));
+}
+
+std::unique_ptr<AcDbSymbolTableRecord> AcDbSymbolTable::newRecord(const CString& name) const {
     std::unique_ptr<AcDbSymbolTableRecord> record(AcDbSymbolTableRecord::cast(m_recordClass->create().release()));
     record->setName(name);
-    return add(std::move(record));
+    return record;
 }
 
 AcDbObjectId AcDbSymbolTable::load(std::unique_ptr<AcDbSymbolTableRecord> record, AcDbHandle handle) {

@@ -141,6 +141,8 @@ public:
     AcDbObjectId add(std::unique_ptr<AcDbSymbolTableRecord> record);
     // The record of that name, added with default values when it is missing.
     AcDbObjectId findOrAdd(const CString& name);
+    // A record of this table's kind with default values, which no table holds yet.
+    std::unique_ptr<AcDbSymbolTableRecord> newRecord(const CString& name) const;
     // For the reader: takes any name, under the given handle. Of two records of one name the first is found.
     AcDbObjectId load(std::unique_ptr<AcDbSymbolTableRecord> record, AcDbHandle handle);
 

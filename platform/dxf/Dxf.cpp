@@ -1,0 +1,69 @@
+#include "platform/dxf/Dxf.h"
+
+#include <filesystem>
+
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+#include "platform/dxf/read/DrawingReader.h"
+#include "platform/dxf/read/FileParser.h"
+#include "platform/dxf/write/DrawingWriter.h"
+
+namespace {
+
+DxfReadResult Failure(const CString& path, const CString& reason) {
+    dxf::Messages messages(path);
+    messages.Fail(0, reason);
+    return {nullptr, messages.Error()};
+}
+
+struct LibraryDrawing {
+    std::filesystem::file_time_type changed;
+    std::uintmax_t size = 0;
+    std::shared_ptr<const AcDbDatabase> database;
+};
+
+}  // namespace
+
+DxfReadResult ReadDxf(std::string bytes, const CString& nameInMessages) {
+    dxf::Messages messages(nameInMessages);
+    const auto file = dxf::ParseFile(std::move(bytes), messages);
+    if (!file)
+        return {nullptr, messages.Error()};
+    auto database = dxf::ReadDrawing(file, messages);
+    return {std::move(database), {}, messages.Warnings()};
+}
+
+DxfReadResult ReadDxfFile(const CString& path) {
+    FileContent content = ReadWholeFile(path);
+    if (!content)
+        return Failure(path, content.status == ReadStatus::Missing ? "文件不存在" : "无法读取文件");
+    return ReadDxf(std::move(content.bytes), path);
+}
+
+std::string WriteDxf(const AcDbDatabase& database) {
+    return dxf::WriteDrawing(database);
+}
+
+std::optional<CString> SaveDxfFile(const AcDbDatabase& database, const CString& path) {
+    if (SaveWholeFile(path, WriteDxf(database)))
+        return std::nullopt;
+    return Failure(path, "无法写入文件").error;
+}
+
+std::shared_ptr<const AcDbDatabase> ReadLibraryDrawing(const CString& path, CString* error) {
+    // Never destroyed: the classes of its entities may be unloaded before this library is.
+    static auto& cache = *new std::map<CString, LibraryDrawing>;
+    const CString file = ResolveFile(path).value_or(path);
+    std::error_code ignored;
+    const auto changed = std::filesystem::last_write_time(file.ToUtf8(), ignored);
+    const auto size = std::filesystem::file_size(file.ToUtf8(), ignored);
+
+    LibraryDrawing& drawing = cache[file];
+    if (!drawing.database || drawing.changed != changed || drawing.size != size) {
+        DxfReadResult result = ReadDxfFile(file);
+        if (error && !result)
+            *error = result.error;
+        drawing = {changed, size, std::move(result.database)};
+    }
+    return drawing.database;
+}
