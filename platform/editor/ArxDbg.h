@@ -22,7 +22,7 @@ protected:
 
     // One prompt, which returns its status; RTERROR asks again.
     virtual int Ask(const CString& prompt) = 0;
-    // With a default, Enter is kOk and leaves the value at the default.
+    // With a default, Enter leaves the value at it, and is kOk unless none is allowed.
     virtual std::optional<CString> DefaultText() const { return std::nullopt; }
 
     int m_refused = 0;  // RSG_ flags

@@ -22,8 +22,8 @@ struct KeyPress {
     bool withAlt = false;
 };
 
-// Sees each typed key first and returns true to swallow it. Of a script's line it sees a single character alone,
-// and then the line has no Enter; of a longer line only the Enter. Null removes it.
+// Sees each key that is pressed while nothing is typed yet, and returns true to swallow it. Of a script it sees the
+// empty lines and those of one character; a typed point thus acts exactly like a click. Null removes it.
 using KeyHook = bool (*)(const KeyPress& key);
 void acedSetKeyHook(KeyHook hook);
 

@@ -10,6 +10,11 @@
 
 // The command starts with the selection that was made before it.
 inline constexpr int kCommandUsesPickFirst = 2;
+// The command works on the undo journal itself, and is no step in it.
+inline constexpr int kCommandNoUndoStep = 4;
+
+// Starts the message about a command that left an object open, threw, or would not be cancelled.
+inline constexpr const char* kCommandFaultPrefix = "内部错误: ";
 
 struct KyCmdTable {
     const char* name;
@@ -33,11 +38,24 @@ void StartCommand(const CString& name);  // the same, with a command as the acti
 // One answer to a prompt: text as typed ("" is Enter), a point in the UCS, a number, or entities.
 using CommandInput = std::variant<CString, AcGePoint3d, double, AcDbObjectId, AcDbObjectIdArray>;
 
-// Runs a command to its end from inside another one. Prompts beyond the inputs get Esc. Returns RTNORM or RTERROR.
+// Runs a command to its end from inside another one. Prompts beyond the inputs get Esc. RTNORM when the command took
+// exactly these inputs, else RTERROR.
 int acedCommandS(const CString& command, const std::vector<CommandInput>& inputs = {});
+
+// Makes work that starts outside a command, as from a panel, one undo step with the hooks below.
+void RunAsCommand(const std::function<void()>& work);
 
 // Runs after each command, inside its undo step: how a layer above keeps its entities consistent.
 void AddCommandEndHook(void (*hook)());
+
+// Layers or blocks that LAYER and INSERT offer beyond those of the drawing.
+struct NameOffer {
+    CStringArray (*list)();
+    AcDbObjectId (*create)(const CString& name);  // in the working drawing; null for a name that is not offered
+};
+
+void OfferLayers(NameOffer offer);
+void OfferBlocks(NameOffer offer);
 
 namespace AcRx {
 enum AppMsgCode { kNullMsg, kInitAppMsg, kUnloadAppMsg, kLoadDwgMsg, kUnloadDwgMsg };

@@ -19,12 +19,15 @@ struct InputEvent {
         Window,  // from `point` to `opposite`
         Crossing,
         All,
+        Entities,  // from acedCommandS
     };
 
     Kind kind;
     AcGePoint3d point;  // in world coordinates
     AcGePoint3d opposite;
     CString text;
+    AcDbObjectIdArray entities;
+    bool exact = false;  // its points were written, not pointed at: they don't snap, and a window lies along the UCS
 };
 
 // The event is handled once control is back in the editor's wait.

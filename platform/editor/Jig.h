@@ -9,7 +9,7 @@
 // when the drag starts and once more for the accepted input. Points are in world coordinates.
 class AcEdJig {
 public:
-    enum DragStatus {
+    enum DragStatus : int {
         kNoChange = -6,
         kCancel = -4,
         kOther = -3,
@@ -25,6 +25,7 @@ public:
         kKW8,
         kKW9
     };
+    // Enter ends a drag in any case. Without 3D coordinates a point lies in the plane of the UCS.
     enum UserInputControls { kNullResponseAccepted = 2, kAccept3dCoordinates = 128 };
 
     virtual ~AcEdJig() = default;
@@ -41,10 +42,15 @@ protected:
 
     // For sampler(). The result is set only with kNormal.
     DragStatus acquirePoint(AcGePoint3d& result, const std::optional<AcGePoint3d>& base = {});
-    DragStatus acquireAngle(double& radians, const AcGePoint3d& base);
+    DragStatus acquireAngle(double& radians, const AcGePoint3d& base);  // from the X axis of the UCS
     DragStatus acquireDist(double& distance, const AcGePoint3d& base);
 
 private:
+    struct Drag;
+
+    DragStatus Sample(Drag& drag);
+
+    Drag* m_drag = nullptr;
     CString m_prompt;
     CString m_keywords;
     int m_controls = 0;
@@ -58,6 +64,6 @@ protected:
 };
 
 // Drags entities of the drawing without changing them. `place` gets each cursor point, and the final one, in the UCS
-// and answers how the entities are to be shown. Returns a prompt status.
+// and answers how the entities are to be shown. Returns a prompt status. A base point gives a rubber band.
 int acedDragGen(const AcDbObjectIdArray& entities, const CString& prompt,
-                const std::function<AcGeMatrix3d(const AcGePoint3d&)>& place, AcGePoint3d& result);
+                const std::function<AcGeMatrix3d(const AcGePoint3d&)>& place, AcGePoint3d& result, const std::optional<AcGePoint3d>& base = {});

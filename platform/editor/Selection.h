@@ -28,5 +28,8 @@ AcDbObjectIdArray SelectAll(const ResBufList& filter = {});  // without frozen l
 AcDbObjectIdArray SelectCrossing(const AcGePoint3d& corner, const AcGePoint3d& opposite, const ResBufList& filter = {});
 AcDbObjectIdArray SelectWindow(const AcGePoint3d& corner, const AcGePoint3d& opposite, const ResBufList& filter = {});
 
+// The matching entity that is drawn nearest to a point of the world, within the pick box; null when there is none.
+AcDbObjectId PickEntity(const AcGePoint3d& point, const ResBufList& filter = {});
+
 // The side of the pick box, in drawing units.
 double GetPickBoxWcsSize();

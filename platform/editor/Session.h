@@ -8,7 +8,8 @@
 // There is one at a time, made after the QApplication.
 class EditorSession {
 public:
-    EditorSession();
+    // Loads the modules in this order, leaving out those that are not installed.
+    explicit EditorSession(const CStringArray& modules);
     EditorSession(const EditorSession&) = delete;
     ~EditorSession();
 };

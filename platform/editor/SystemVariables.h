@@ -25,6 +25,7 @@ private:
 
 // The user coordinate system of the working drawing.
 AcGeMatrix3d UcsToWcsMatrix();
+void SetUcs(const AcGeMatrix3d& ucsToWcs);
 AcGePoint3d UcsToWcs(const AcGePoint3d& point);
 AcGePoint3d WcsToUcs(const AcGePoint3d& point);
 AcGeVector3d UcsToWcs(const AcGeVector3d& vector);

@@ -1,0 +1,77 @@
+#include "platform/editor/Session.h"
+
+#include "platform/base/History.h"
+#include "platform/dxf/Dxf.h"
+#include "platform/editor/Modules.h"
+#include "platform/editor/Screen.h"
+#include "platform/editor/builtin/BuiltinCommands.h"
+#include "platform/editor/input/Transcript.h"
+#include "platform/editor/picking/Preselection.h"
+
+namespace {
+
+struct Document {
+    std::unique_ptr<AcDbDatabase> drawing;
+    CString path;
+    std::uint64_t savedState = 0;
+};
+
+Document g_document;
+
+void MakeCurrent(std::unique_ptr<AcDbDatabase> drawing, const CString& path) {
+    TakePreselection();
+    drawing->undoJournal().SetRecording(true);
+    const std::uint64_t state = drawing->undoJournal().StateNumber();
+    const Document former = std::exchange(g_document, {std::move(drawing), path, state});
+    SetWorkingDatabase(g_document.drawing.get());
+    NotifyDrawingReplaced();
+}
+
+}  // namespace
+
+EditorSession::EditorSession(const CStringArray& modules) {
+    LoadHistoryData();
+    DefineBuiltinCommands();
+    NewDrawing();
+    LoadInstalledModules(modules);
+    // What a module sets up in the first drawing is not the user's work.
+    g_document.drawing->undoJournal().SetRecording(true);
+    g_document.savedState = g_document.drawing->undoJournal().StateNumber();
+}
+
+EditorSession::~EditorSession() {
+    TakePreselection();
+    UnloadAllModules();
+    CurrentScreen() = {};
+    SetWorkingDatabase(nullptr);
+    g_document = {};
+}
+
+void NewDrawing() {
+    MakeCurrent(std::make_unique<AcDbDatabase>(), {});
+}
+
+std::optional<CString> OpenDrawing(const CString& path) {
+    DxfReadResult read = ReadDxfFile(path);
+    if (!read)
+        return read.error;
+    MakeCurrent(std::move(read.database), CString(path));
+    std::ranges::for_each(read.warnings, PrintLine);
+    return std::nullopt;
+}
+
+std::optional<CString> SaveDrawing(const CString& path) {
+    if (std::optional<CString> error = SaveDxfFile(*g_document.drawing, path))
+        return error;
+    g_document.path = path;
+    g_document.savedState = g_document.drawing->undoJournal().StateNumber();
+    return std::nullopt;
+}
+
+const CString& DrawingPath() {
+    return g_document.path;
+}
+
+bool HasUnsavedChanges() {
+    return g_document.drawing->undoJournal().StateNumber() != g_document.savedState;
+}

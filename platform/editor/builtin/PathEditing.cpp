@@ -1,0 +1,128 @@
+#include "platform/editor/builtin/PathEditing.h"
+
+namespace {
+
+// The ends of the pieces, in a grid whose cells are as wide as the tolerance.
+class EndIndex {
+public:
+    struct End {
+        size_t piece;
+        bool isLast;
+        AcGePoint3d point;
+    };
+
+    EndIndex(const std::vector<CurvePath>& pieces, double tolerance) : m_tolerance(tolerance), m_taken(pieces.size()) {
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (pieces[i].IsClosed())
+                continue;
+            for (const End& end : {End{i, false, pieces[i].StartPoint()}, End{i, true, pieces[i].EndPoint()}})
+                m_cells[CellOf(end.point)].push_back(end);
+        }
+    }
+
+    // False for a piece that was taken before.
+    bool Take(size_t piece) { return !std::exchange(m_taken[piece], true); }
+
+    std::optional<End> TakeAt(const AcGePoint3d& point) {
+        std::optional<End> earliest;
+        const auto [x, y] = CellOf(point);
+        for (const double column : {x - 1, x, x + 1}) {
+            for (auto cell = m_cells.lower_bound({column, y - 1});
+                 cell != m_cells.end() && cell->first <= Cell(column, y + 1); ++cell) {
+                for (const End& end : cell->second) {
+                    if (!m_taken[end.piece] && end.point.Equal2d(point, m_tolerance) &&
+                        std::abs(end.point.z - point.z) <= g_distZero && (!earliest || end.piece < earliest->piece))
+                        earliest = end;
+                }
+            }
+        }
+        if (earliest)
+            Take(earliest->piece);
+        return earliest;
+    }
+
+private:
+    using Cell = std::pair<double, double>;
+
+    Cell CellOf(const AcGePoint3d& point) const {
+        return {std::floor(point.x / m_tolerance), std::floor(point.y / m_tolerance)};
+    }
+
+    double m_tolerance;
+    std::vector<char> m_taken;
+    std::map<Cell, std::vector<End>> m_cells;
+};
+
+void ExtendAtEnd(Chain& chain, const std::vector<CurvePath>& pieces, EndIndex& index) {
+    std::vector<CurveSegment>& segments = chain.path.segments;
+    while (!chain.path.IsClosed()) {
+        const AcGePoint3d tip = segments.back().end;
+        const std::optional<EndIndex::End> next = index.TakeAt(tip);
+        if (!next)
+            return;
+        if (!next->point.Equal3d(tip))
+            segments.push_back(CurveSegment::Line(tip, next->point));
+        const CurvePath piece = next->isLast ? pieces[next->piece].Reversed() : pieces[next->piece];
+        segments.insert(segments.end(), piece.segments.begin(), piece.segments.end());
+        chain.pieces.push_back(next->piece);
+    }
+}
+
+// The signed turn from one straight segment into the next; nothing where there is no corner to round.
+std::optional<double> TurnBetween(const CurveSegment& in, const CurveSegment& out) {
+    const AcGeVector3d from = in.TangentAt(1);
+    const AcGeVector3d to = out.TangentAt(0);
+    if (in.IsArc() || out.IsArc() || std::abs(from.cross2d(to)) < g_angleZero)
+        return std::nullopt;
+    return std::atan2(from.cross2d(to), from.dotProduct(to));
+}
+
+}  // namespace
+
+std::vector<Chain> JoinPaths(const std::vector<CurvePath>& pieces, double tolerance) {
+    EndIndex index(pieces, std::max(tolerance, g_distZero));
+    std::vector<Chain> chains;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (!index.Take(i))
+            continue;
+        Chain& chain = chains.emplace_back(Chain{pieces[i], {i}});
+        for (int end = 0; end < 2; ++end) {
+            ExtendAtEnd(chain, pieces, index);
+            chain.path = chain.path.Reversed();
+        }
+    }
+    return chains;
+}
+
+FilletedPath FilletCorners(const CurvePath& path, bool closed, double radius) {
+    FilletedPath result;
+    std::vector<CurveSegment> segments = path.segments;
+    std::erase_if(segments, [](const CurveSegment& segment) { return segment.Length() <= g_distZero; });
+    const std::vector<CurveSegment> whole = segments;
+    const size_t count = segments.size();
+    std::vector<std::optional<CurveSegment>> arcAfter(count);
+
+    for (size_t i = 0; i + (closed ? 0 : 1) < count; ++i) {
+        const size_t next = (i + 1) % count;
+        const std::optional<double> turn = TurnBetween(whole[i], whole[next]);
+        if (!turn)
+            continue;
+        const double setback = radius * std::tan(std::abs(*turn) / 2);
+        if (setback > std::min(segments[i].Length(), segments[next].Length()) + g_distZero) {
+            ++result.tooShort;
+            continue;
+        }
+        segments[i].end -= whole[i].TangentAt(1) * setback;
+        segments[next].start += whole[next].TangentAt(0) * setback;
+        arcAfter[i] = CurveSegment::Between(segments[i].end, segments[next].start, *turn);
+        ++result.rounded;
+    }
+
+    for (size_t i = 0; i < count; ++i) {
+        if (segments[i].Length() > g_distZero)
+            result.path.segments.push_back(segments[i]);
+        if (arcAfter[i])
+            result.path.segments.push_back(*arcAfter[i]);
+    }
+    return result;
+}

@@ -1,0 +1,46 @@
+#include "platform/editor/input/Keywords.h"
+
+namespace {
+
+bool IsAbbreviation(const CString& typed, const CString& keyword) {
+    CString capitals;
+    int afterLastCapital = 0;
+    for (int i = 0; i < keyword.GetLength(); ++i) {
+        if (keyword[i] >= u'A' && keyword[i] <= u'Z') {
+            capitals += keyword[i];
+            afterLastCapital = i + 1;
+        }
+    }
+    if (capitals.IsEmpty())
+        return false;
+    return typed.EqualsNoCase(capitals) ||
+           (typed.GetLength() >= afterLastCapital && typed.EqualsNoCase(keyword.Left(typed.GetLength())));
+}
+
+bool IsWhole(const CString& typed, const CString& keyword) {
+    return typed.EqualsNoCase(keyword);
+}
+
+}  // namespace
+
+Keywords::Keywords(const CString& list) {
+    const int separator = list.Find(u'_');
+    m_local = (separator < 0 ? list : list.Left(separator)).SplitSkippingEmpty(" ");
+    if (separator >= 0)
+        m_global = list.Mid(separator + 1).SplitSkippingEmpty(" ");
+}
+
+std::optional<int> Keywords::Find(const CString& typed) const {
+    const CString word = typed.Trimmed().TrimLeft("_");
+    for (const auto matches : {IsWhole, IsAbbreviation}) {
+        for (int i = 0; i < std::ssize(m_local); ++i) {
+            if (matches(word, m_local[i]) || matches(word, Name(i)))
+                return i;
+        }
+    }
+    return std::nullopt;
+}
+
+const CString& Keywords::Name(int index) const {
+    return index < std::ssize(m_global) ? m_global[index] : m_local[index];
+}

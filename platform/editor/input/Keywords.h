@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/base/CString.h"
+
+// The keywords of a prompt, as acedInitGet takes them. The user may type a whole keyword, its capitals, or a
+// beginning that holds all its capitals, in either case.
+class Keywords {
+public:
+    Keywords(const CString& list = {});
+
+    std::optional<int> Find(const CString& typed) const;
+    // What the program calls the keyword: its global name if it has one.
+    const CString& Name(int index) const;
+    const CStringArray& Shown() const { return m_local; }
+
+private:
+    CStringArray m_local;
+    CStringArray m_global;
+};

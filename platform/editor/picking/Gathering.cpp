@@ -1,0 +1,74 @@
+#include "platform/editor/picking/Gathering.h"
+
+#include "platform/editor/Display.h"
+#include "platform/editor/Selection.h"
+#include "platform/editor/SystemVariables.h"
+#include "platform/editor/picking/Queries.h"
+
+namespace {
+
+using Event = InputEvent::Kind;
+
+// Dragged to the left it is a crossing.
+AcDbObjectIdArray DragWindow(const AcGePoint3d& corner, const ResBufList& filter) {
+    ActivePrompt prompt("指定对角点: ", CursorShape::PickBox);
+    for (;;) {
+        const ReceivedInput input = prompt.Next();
+        const bool ended = prompt.AcceptPoint(input).has_value();
+        if (!ended && input.kind != Event::Move)
+            return {};
+        const AcGePoint3d& opposite = CurrentScreen().cursor;
+        const SelectionBox window{{corner, opposite}, opposite.x < corner.x};
+        if (ended)
+            return SelectInArea({window.box, window.crossing}, filter);
+        prompt.Display().selectionBox = window;
+    }
+}
+
+AcDbObjectIdArray SelectInWindowOf(const InputEvent& event, const ResBufList& filter) {
+    const AcGeMatrix3d frame = event.exact ? UcsToWcsMatrix() : AcGeMatrix3d();
+    const AcGeMatrix3d toFrame = frame.inverse();
+    return SelectInArea({{toFrame * event.point, toFrame * event.opposite}, event.kind == Event::Crossing, frame},
+                        filter);
+}
+
+}  // namespace
+
+void GatheredEntities::Add(const AcDbObjectIdArray& ids) {
+    for (const AcDbObjectId id : ids) {
+        if (m_members.insert(id).second)
+            m_ids.push_back(id);
+        acedRedraw(id, RedrawMode::Highlight);
+    }
+}
+
+void GatheredEntities::Remove(const AcDbObjectIdArray& ids) {
+    for (const AcDbObjectId id : ids) {
+        if (m_members.erase(id))
+            acedRedraw(id, RedrawMode::Unhighlight);
+    }
+    std::erase_if(m_ids, [&](AcDbObjectId id) { return !m_members.contains(id); });
+}
+
+AcDbObjectIdArray GatheredEntities::Take() {
+    const AcDbObjectIdArray ids = m_ids;
+    Remove(ids);
+    return ids;
+}
+
+std::optional<AcDbObjectIdArray> SelectionBy(const ReceivedInput& input, const ActivePrompt& prompt,
+                                             const ResBufList& filter, bool picksOnly) {
+    if (input.kind == Event::All || input.text.EqualsNoCase("ALL"))
+        return SelectAll(filter);
+    if (input.kind == Event::Window || input.kind == Event::Crossing)
+        return SelectInWindowOf(input, filter);
+    if (input.kind == Event::Entities)
+        return Filtered(input.entities, filter);
+
+    const std::optional<AcGePoint3d> point = prompt.AcceptPoint(input);
+    if (!point)
+        return std::nullopt;
+    if (const AcDbObjectId picked = PickEntity(*point, filter))
+        return AcDbObjectIdArray{picked};
+    return picksOnly || input.kind == Event::Line ? AcDbObjectIdArray() : DragWindow(*point, filter);
+}

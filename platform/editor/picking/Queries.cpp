@@ -1,0 +1,128 @@
+#include "platform/editor/picking/Queries.h"
+
+#include "platform/drawing/KyDbEntity.h"
+#include "platform/drawing/AcDbDatabase.h"
+#include "platform/drawing/AcGiWorldDraw.h"
+#include "platform/editor/Screen.h"
+#include "platform/editor/Selection.h"
+#include "platform/editor/SystemVariables.h"
+#include "platform/editor/picking/EntityFilter.h"
+
+namespace {
+
+const AcDbLayerTableRecord* LayerOf(const AcDbEntity& entity) {
+    return Peek<AcDbLayerTableRecord>(entity.layerId());
+}
+
+// What the user can point at: the picture, and a curve's course too, such as the axis of a pipe in double lines.
+EntityOutline ShownOutline(const AcDbEntity& entity) {
+    EntityOutline outline = EntityOutline::Of(entity, AcGiWorldDraw::Scope::Shown);
+    const auto* curve = KyDbEntity::cast(&entity);
+    if (CurvePath course = curve && !outline.curves.empty() ? curve->path() : CurvePath(); !course.IsEmpty())
+        outline.curves.push_back(std::move(course));
+    return outline;
+}
+
+void Transform(EntityOutline& outline, const AcGeMatrix3d& matrix) {
+    const auto transformPoints = [&](AcGePoint3dArray& points) {
+        for (AcGePoint3d& point : points)
+            point = matrix * point;
+    };
+    for (CurvePath& curve : outline.curves)
+        curve = curve.TransformedBy(matrix);
+    std::ranges::for_each(outline.areas, transformPoints);
+    transformPoints(outline.points);
+}
+
+AcDbExtents ExtentsOf(const EntityOutline& outline) {
+    AcDbExtents extents;
+    const auto addPoints = [&](const AcGePoint3dArray& points) {
+        for (const AcGePoint3d& point : points)
+            extents.addPoint(point);
+    };
+    for (const CurvePath& curve : outline.curves)
+        extents.addExt(curve.Extents());
+    std::ranges::for_each(outline.areas, addPoints);
+    addPoints(outline.points);
+    return extents;
+}
+
+bool IsCaught(const AcDbEntity& entity, const SelectionArea& area, const AcGeMatrix3d& toFrame) {
+    EntityOutline outline = ShownOutline(entity);
+    if (toFrame != AcGeMatrix3d())
+        Transform(outline, toFrame);
+    if (area.crossing)
+        return outline.Meets2d(area.box);
+    const AcDbExtents extents = ExtentsOf(outline);
+    return extents.isValid() && area.box.contains2d(extents);
+}
+
+}  // namespace
+
+bool IsOnScreen(const AcDbEntity& entity) {
+    const AcDbLayerTableRecord* layer = LayerOf(entity);
+    return entity.isVisible() && !(layer && (layer->isOff() || layer->isFrozen())) &&
+           !CurrentScreen().hidden.contains(entity.objectId());
+}
+
+AcDbObjectIdArray Filtered(AcDbObjectIdArray ids, const ResBufList& filter) {
+    const EntityFilter compiled(filter);
+    std::erase_if(ids, [&](AcDbObjectId id) {
+        const auto* entity = Peek<AcDbEntity>(id);
+        return !entity || !compiled.Passes(*entity);
+    });
+    return ids;
+}
+
+AcDbObjectIdArray SelectInArea(const SelectionArea& area, const ResBufList& filter) {
+    AcDbExtents reach;
+    for (const AcGePoint3d& corner : area.box.corners2d())
+        reach.addPoint(area.frame * corner);
+    AcDbObjectIdArray ids = Filtered(WorkingDatabase().entitiesInBox(reach), filter);
+    const AcGeMatrix3d toFrame = area.frame.inverse();
+    std::erase_if(ids, [&](AcDbObjectId id) { return !IsCaught(*Peek<AcDbEntity>(id), area, toFrame); });
+    return ids;
+}
+
+AcDbObjectIdArray SelectCrossing(const AcGePoint3d& corner, const AcGePoint3d& opposite, const ResBufList& filter) {
+    return SelectInArea({{corner, opposite}, true, UcsToWcsMatrix()}, filter);
+}
+
+AcDbObjectIdArray SelectWindow(const AcGePoint3d& corner, const AcGePoint3d& opposite, const ResBufList& filter) {
+    return SelectInArea({{corner, opposite}, false, UcsToWcsMatrix()}, filter);
+}
+
+AcDbObjectIdArray SelectAll(const ResBufList& filter) {
+    const EntityFilter compiled(filter);
+    AcDbObjectIdArray ids =
+        WorkingDatabase().entitiesOfType([&](const CString& dxfName) { return compiled.MayPassType(dxfName); });
+    std::erase_if(ids, [&](AcDbObjectId id) {
+        const AcDbEntity& entity = *Peek<AcDbEntity>(id);
+        if (!compiled.Passes(entity))
+            return true;
+        const AcDbLayerTableRecord* layer = LayerOf(entity);
+        return layer && layer->isFrozen();
+    });
+    return ids;
+}
+
+AcDbObjectId PickEntity(const AcGePoint3d& point, const ResBufList& filter) {
+    const AcDbExtents box = AcDbExtents::Around(point, GetPickBoxWcsSize() / 2);
+    AcDbObjectId nearest;
+    double nearestDistance = std::numeric_limits<double>::infinity();
+    for (const AcDbObjectId id : Filtered(WorkingDatabase().entitiesInBox(box), filter)) {
+        const EntityOutline outline = ShownOutline(*Peek<AcDbEntity>(id));
+        if (CurrentScreen().hidden.contains(id) || !outline.Meets2d(box))
+            continue;
+        // Of entities that lie on each other, the one drawn last.
+        if (const double distance = outline.Distance2d(point); distance <= nearestDistance + g_fZero) {
+            nearest = id;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+double GetPickBoxWcsSize() {
+    return 2 * KyPtGetVar("PICKBOX") * CurrentScreen().view.unitsPerPixel;
+}
