@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "platform/drawing/AcDbDatabase.h"
 #include "platform/drawing/KyDbEntity.h"
 #include "platform/editor/CommandRunner.h"
@@ -85,7 +87,7 @@ void Dispatch(const ReceivedInput& input) {
 void RunCommandLoop() {
     while (!HasInputEnded()) {
         if (!HasEditorWindow())
-            CurrentScreen().view.Fit(WorkingDatabase().extents());
+            FitViewToDrawing();
         if (const std::function<void()> action = TakeIdleAction())
             action();
         else if (const std::optional<ReceivedInput> input = ReadCommandInput())

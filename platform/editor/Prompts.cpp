@@ -1,5 +1,7 @@
 #include "platform/editor/Prompts.h"
 
+#include <utility>
+
 #include "platform/editor/Selection.h"
 #include "platform/editor/SystemVariables.h"
 #include "platform/editor/input/ActivePrompt.h"

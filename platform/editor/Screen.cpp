@@ -10,7 +10,6 @@ namespace {
 
 // An A3 sheet at 1:100.
 constexpr AcGePoint3d kNewDrawingCorner{42000, 29700};
-constexpr double kFitMargin = 1.1;
 
 Screen g_screen;
 EditorWindow* g_window = nullptr;
@@ -19,16 +18,9 @@ bool g_atLineStart = true;
 
 }  // namespace
 
-AcDbExtents ViewFrame::Box() const {
-    const AcGeVector3d half = AcGeVector3d(width, height) * (unitsPerPixel / 2);
-    return {center - half, center + half};
-}
-
-void ViewFrame::Fit(const AcDbExtents& box) {
-    const AcDbExtents sheet({}, kNewDrawingCorner);
-    center = (box.isValid() ? box : sheet).center().inPlan();
-    const AcGeVector3d size = (box.size().inPlan().length() > g_distZero ? box : sheet).size();
-    unitsPerPixel = kFitMargin * std::max(size.x / std::max(width, 1), size.y / std::max(height, 1));
+void FitViewToDrawing() {
+    g_screen.view.Fit({{}, kNewDrawingCorner});
+    g_screen.view.Fit(WorkingDatabase().extents());
 }
 
 Screen& CurrentScreen() {
@@ -51,7 +43,7 @@ void NotifyScreenChanged() {
 
 void NotifyDrawingReplaced() {
     g_screen = {.view = g_screen.view, .prompt = {.text = g_screen.prompt.text}};
-    g_screen.view.Fit(WorkingDatabase().extents());
+    FitViewToDrawing();
     if (g_window)
         g_window->DrawingReplaced();
 }

@@ -1,22 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/drawing/AcDbEntity.h"
+#include "platform/view/Viewport.h"
 
 // What the editor shows besides the drawing. All points are in world coordinates.
-
-// The part of the plan that is in view.
-struct ViewFrame {
-    AcGePoint3d center;
-    double unitsPerPixel = 1;
-    int width = 1600;  // pixels
-    int height = 1000;
-
-    AcDbExtents Box() const;
-    // Shows the whole box with a margin; an empty one gives the view of a new drawing.
-    void Fit(const AcDbExtents& box);
-};
 
 struct TemporaryVector {
     AcGePoint3d from;
@@ -46,7 +36,7 @@ struct PromptDisplay {
 };
 
 struct Screen {
-    ViewFrame view;
+    Viewport view;
     AcGePoint3d cursor;  // after snap and ortho: where a rubber band ends
     PromptDisplay prompt;
     AcDbObjectIdSet highlighted;
@@ -58,6 +48,8 @@ struct Screen {
 
 // The window changes `view` itself when the user zooms, pans or resizes.
 Screen& CurrentScreen();
+// Shows all of the current drawing, or a sheet of paper while it has no extent.
+void FitViewToDrawing();
 
 // The program's window, as the editor knows it.
 class EditorWindow {

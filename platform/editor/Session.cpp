@@ -1,5 +1,7 @@
 #include "platform/editor/Session.h"
 
+#include <utility>
+
 #include "platform/base/History.h"
 #include "platform/dxf/Dxf.h"
 #include "platform/editor/Modules.h"

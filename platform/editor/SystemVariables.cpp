@@ -72,7 +72,7 @@ std::optional<resbuf::Value> Admit(const Variable& variable, const resbuf& given
 
 resbuf acedGetVar(const CString& name) {
     if (name.EqualsNoCase("VIEWSIZE"))
-        return {kReal, CurrentScreen().view.Box().size().y};
+        return {kReal, CurrentScreen().view.VisibleBox().size().y};
     const Variable* variable = FindVariable(name);
     if (!variable)
         return {};

@@ -1,5 +1,7 @@
 #include "platform/editor/builtin/PathEditing.h"
 
+#include <utility>
+
 namespace {
 
 // The ends of the pieces, in a grid whose cells are as wide as the tolerance.

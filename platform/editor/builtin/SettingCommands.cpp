@@ -62,7 +62,7 @@ void Zoom() {
         if (const std::optional<AcGePoint3d> first = AskPoint("\n指定第一个角点: "))
             ZoomToWindowFrom(*first);
     } else if (status != RTCAN) {
-        CurrentScreen().view.Fit(WorkingDatabase().extents());
+        FitViewToDrawing();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/editor/input/ActivePrompt.h"
 
+#include <utility>
+
 #include "platform/base/Numbers.h"
 #include "platform/editor/SystemVariables.h"
 #include "platform/editor/input/Coordinates.h"

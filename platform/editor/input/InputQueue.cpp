@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>
+#include <utility>
 
 #include "platform/editor/Commands.h"
 #include "platform/editor/Screen.h"

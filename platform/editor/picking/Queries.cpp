@@ -124,5 +124,5 @@ AcDbObjectId PickEntity(const AcGePoint3d& point, const ResBufList& filter) {
 }
 
 double GetPickBoxWcsSize() {
-    return 2 * KyPtGetVar("PICKBOX") * CurrentScreen().view.unitsPerPixel;
+    return 2 * KyPtGetVar("PICKBOX") * CurrentScreen().view.pixelSize;
 }

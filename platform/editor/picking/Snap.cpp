@@ -60,7 +60,7 @@ std::optional<SnapPoint> FindSnap(const AcGePoint3d& cursor, const std::optional
     const int modes = KyPtGetVar("OSMODE");
     if (modes == 0 || (modes & kSnapsOff))
         return std::nullopt;
-    const AcDbExtents aperture = AcDbExtents::Around(cursor, kAperturePixels * CurrentScreen().view.unitsPerPixel);
+    const AcDbExtents aperture = AcDbExtents::Around(cursor, kAperturePixels * CurrentScreen().view.pixelSize);
     std::vector<SnapPoint> points = CandidatesIn(aperture, base);
     std::erase_if(points, [&](const SnapPoint& snap) { return !(modes & snap.kind) || !aperture.contains2d(snap.point); });
     if (points.empty())

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <variant>
+
+#include "platform/base/CString.h"
+
+enum ExitStatus { kExitDone = 0, kExitFileError = 1, kExitUsageError = 2 };
+
+inline constexpr const char* kUsage =
+    "用法: talmiro [DRAWING.dxf]\n"
+    "      talmiro [DRAWING.dxf] [--script FILE] [--output OUT.dxf] [--png OUT.png]\n";
+
+// What was not given is empty.
+struct Arguments {
+    CString drawing;
+    CString script;
+    CString output;
+    CString png;
+    bool help = false;
+
+    bool WantsWindow() const { return script.IsEmpty() && output.IsEmpty() && png.IsEmpty(); }
+};
+
+// The arguments, or what is wrong with them.
+std::variant<Arguments, CString> ParseArguments(const CStringArray& words);

@@ -1,0 +1,49 @@
+#include <QApplication>
+#include <iostream>
+
+#include "app/Batch.h"
+#include "app/Modules.h"
+#include "platform/editor/Screen.h"
+#include "platform/editor/Session.h"
+#include "platform/ui/Ui.h"
+
+namespace {
+
+bool HasDisplay() {
+    return !std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                qEnvironmentVariableIsEmpty);
+}
+
+// Qt's own remarks, such as what the offscreen platform cannot do, would hide our messages on standard error.
+void PassOnlyFatalMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg)
+        std::cerr << message.toStdString() << '\n';
+}
+
+int Run(const Arguments& arguments, char** programName) {
+    if (!arguments.WantsWindow()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(PassOnlyFatalMessages);
+    } else if (!HasDisplay()) {
+        return Fail(kExitUsageError, CString("没有可用的显示器。\n") + kUsage);
+    }
+    int count = 1;
+    const QApplication application(count, programName);
+    SetTranscriptSink([](const CString& text) { std::cout << text << std::flush; });
+    InstallUi();
+    const EditorSession session(ModuleNames());
+    return RunBatch(arguments);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = ParseArguments({argv + 1, argv + argc});
+    if (const auto* error = std::get_if<CString>(&parsed))
+        return Fail(kExitUsageError, *error + "\n" + kUsage);
+    const Arguments& arguments = std::get<Arguments>(parsed);
+    if (!arguments.help)
+        return Run(arguments, argv);
+    std::cout << kUsage;
+    return kExitDone;
+}

@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include <QImage>
+#include <QProcess>
+
+#include "platform/base/Files.h"
+#include "platform/base/QtString.h"
+#include "platform/drawing/Entities.h"
+#include "platform/dxf/Dxf.h"
+#include "tests/support/ScratchHome.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class Batch : public testing::Test {
+protected:
+    int Talmiro(const QString& arguments, const std::string& script) {
+        EXPECT_TRUE(SaveWholeFile(m_home.Path("in.scr"), script));
+        QProcess program;
+        program.setWorkingDirectory(ToQString(m_home.Path("")));
+        program.start(TALMIRO_PROGRAM, arguments.split(' '));
+        EXPECT_TRUE(program.waitForFinished(120'000));
+        m_output = program.readAllStandardOutput().toStdString();
+        m_errors = program.readAllStandardError().toStdString();
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    }
+
+    size_t LinesIn(const CString& name) const {
+        const DxfReadResult read = ReadDxfFile(m_home.Path(name));
+        return read ? read.database->entitiesOfClass(AcDbLine::desc()).size() : 0;
+    }
+
+    ScratchHome m_home;
+    std::string m_output;
+    std::string m_errors;
+};
+
+TEST_F(Batch, PlaysAScriptIntoADrawingAndAPicture) {
+    ASSERT_EQ(Talmiro("--script in.scr --output a.dxf --png a.png",
+                      "LINE\r\n0,0\r\n@3000,0\r\n@2000<90\r\n\r\nERASE\r\n1500,0\r\n\r\nU\r\n"),
+              0)
+        << m_errors;
+    EXPECT_THAT(m_output, HasSubstr("命令: LINE\n指定第一个点: 0,0\n"));
+    EXPECT_EQ(LinesIn("a.dxf"), 2u);
+    EXPECT_EQ(QImage(ToQString(m_home.Path("a.png"))).size(), QSize(1600, 1000));
+
+    ASSERT_EQ(Talmiro("a.dxf --script in.scr --output a.dxf", "ERASE\n1500,0\n\nLINE"), 0) << m_errors;
+    EXPECT_EQ(LinesIn("a.dxf"), 1u);
+}
+
+TEST_F(Batch, AFailureHasItsStatusAndTouchesNoOutput) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"--script in.scr", 2, "in.scr:2: "}, {"--scale 2", 2, "--scale"},     {"--png", 2, "--png"},
+        {"--script none.scr", 1, "none.scr"}, {"none.dxf", 1, "none.dxf"},     {"in.scr", 1, "in.scr"},
+        {"--png no/where.png", 1, "no/where.png"},
+    };
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("out.dxf"), "former"));
+    for (const auto& [arguments, status, named] : cases) {
+        EXPECT_EQ(Talmiro(QString("--output out.dxf ") + arguments, "CIRCLE 0,0 5\nNOSUCH\n"), status) << arguments;
+        EXPECT_THAT(m_errors, HasSubstr(named));
+        EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "former") << arguments;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "tests/support/CommandTest.h"
+
+namespace {
+
+using Builtin = CommandTest;
+
+TEST_F(Builtin, EachCommandIsOneUndoStep) {
+    Run("LINE", "0,0", "@3000,0", "@2000<90", "", ".erase", "1500,0", "");
+    EXPECT_THAT(All<AcDbLine>(), ElementsAre(Runs({3000, 0}, {3000, 2000})));
+    Run("U");
+    EXPECT_THAT(All<AcDbLine>(), SizeIs(2));
+    Run("LIST", ":all", "", "U");
+    EXPECT_THAT(All(), IsEmpty());
+    Run("REDO");
+    EXPECT_THAT(All(), SizeIs(2));
+}
+
+TEST_F(Builtin, UndoMarksAndGroupsWorkInsideACommandAndCannotSplitIt) {
+    Call([] {
+        AddLine({0, 0}, {1, 0});
+        acedCommandS("UNDO", {"E"});
+        acedCommandS("UNDO", {"MARK"});
+        AddLine({0, 0}, {2, 0});
+        EXPECT_EQ(acedCommandS("UNDO", {"BACK"}), RTNORM);
+        acedCommandS("UNDO", {"BE"});
+        AddLine({0, 0}, {3, 0});
+    });
+    EXPECT_THAT(All<AcDbLine>(), ElementsAre(Runs({0, 0}, {1, 0}), Runs({0, 0}, {3, 0})));
+    Run("UNDO BE", "CIRCLE 0,0 5", "CIRCLE 0,0 D 20", "UNDO E", "U");
+    EXPECT_THAT(All(), SizeIs(2));
+    Run("U");
+    EXPECT_THAT(All(), IsEmpty());
+}
+
+TEST_F(Builtin, DrawsInTheUserCoordinateSystem) {
+    Run("UCS", "100,0", "100,50", "LINE", "0,0", "@10,0", "", "TEXT", "0,10", "5", "0", "供水 DN25", "UCS", "");
+    EXPECT_THAT(All<AcDbLine>(), ElementsAre(Runs({100, 0}, {100, 10})));
+    const auto& text = Only<AcDbText>();
+    EXPECT_EQ(text.textString(), "供水 DN25");
+    EXPECT_THAT(text.position(), IsAt({90, 0}));
+    EXPECT_NEAR(text.rotation(), kHalfPi, 1e-9);
+    EXPECT_EQ(UcsToWcsMatrix(), AcGeMatrix3d());
+}
+
+TEST_F(Builtin, DrawsArcsAndPolylines) {
+    Run("ARC", "0,0", "50,50", "100,0", "PLINE", "0,0", "100,0", "A", "100,40", "L", "7,7", "U", "0,40", "C");
+    EXPECT_THAT(Only<AcDbArc>().center(), IsAt({50, 0}));
+    EXPECT_THAT(Polylines(), ElementsAre(ClosedThrough({{0, 0}, {100, 0}, {100, 40}, {0, 40}})));
+    EXPECT_NEAR(Only<AcDbPolyline>().getBulgeAt(1), 1, 1e-9);
+}
+
+TEST_F(Builtin, LockedLayersAreLeftAlone) {
+    AddLine({0, 0}, {100, 0}, "墙");
+    AddLine({0, 50}, {100, 50});
+    Run("LAYER", "LO", "墙", "", ":all", "MOVE", "0,0", "5,5");
+    EXPECT_THAT(All<AcDbLine>(), ElementsAre(Runs({0, 0}, {100, 0}), Runs({5, 55}, {105, 55})));
+    EXPECT_THAT(Output(), HasSubstr("1 个对象未改动"));
+}
+
+TEST_F(Builtin, LayerAndInsertTakeWhatAModuleOffers) {
+    OfferLayers({[] { return CStringArray{"供水"}; },
+                 [](const CString& name) {
+                     return name == "供水" ? WorkingDatabase().layerTable().findOrAdd(name) : AcDbObjectId();
+                 }});
+    OfferBlocks({[] { return CStringArray{"阀"}; },
+                 [](const CString& name) {
+                     return name == "阀" ? WorkingDatabase().blockTable().findOrAdd(name) : AcDbObjectId();
+                 }});
+    Run("LAYER", "?", "S", "回水", "S", "供水", "", "INSERT", "阀", "10,20", "2", "", "90");
+    EXPECT_THAT(Output(), AllOf(HasSubstr("还可使用: "), HasSubstr("找不到图层 \"回水\"")));
+    const auto& valve = Only<AcDbBlockReference>();
+    EXPECT_THAT(&valve, OnLayer("供水"));
+    EXPECT_THAT(valve.position(), IsAt({10, 20}));
+    EXPECT_NEAR(valve.scaleFactors().y, 2, 1e-9);
+}
+
+TEST_F(Builtin, JoinLeavesOnePolylineForEachChain) {
+    const AcDbObjectId first = AddLine({100, 0}, {200, 0}, "盘管");
+    OpenForWrite<AcDbEntity>(first)->setXData({{1001, "管径"}, {1000, "20"}});
+    const AcDbObjectIdArray ids{first, AddLine({0, 900}, {50, 900}), AddLine({0, 100}, {200, 100}),
+                                Add<AcDbArc>(AcGePoint3d(200, 50), 50, -kHalfPi, kHalfPi), AddLine({100, 0}, {0, 0})};
+    const auto join = [&](const AcDbObjectIdArray& pieces) {
+        Call([&] { EXPECT_EQ(acedCommandS("PEDIT", {"M", pieces, "", "Y", "J", "", ""}), RTNORM); });
+    };
+    join(ids);
+    ASSERT_THAT(Polylines(), ElementsAre(OpenThrough({{0, 0}, {100, 0}, {200, 0}, {200, 100}, {0, 100}}),
+                                         OpenThrough({{0, 900}, {50, 900}})));
+    EXPECT_THAT(All(), SizeIs(2));
+    EXPECT_THAT(Polylines()[0], OnLayer("盘管"));
+    EXPECT_THAT(Polylines()[0]->xData("管径"), SizeIs(2));
+    EXPECT_NEAR(Polylines()[0]->getBulgeAt(2), 1, 1e-9);
+
+    Add<AcDbPolyline>(AcGePoint3dArray{{0, 0}, {0, 100}});
+    join(SelectAll());
+    EXPECT_THAT(Polylines()[0], ClosedThrough({{0, 0}, {100, 0}, {200, 0}, {200, 100}, {0, 100}}));
+}
+
+TEST_F(Builtin, FilletUsesUpASegmentButSkipsCornersWithoutRoom) {
+    const AcDbObjectId id = Add<AcDbPolyline>(AcGePoint3dArray{{0, 0}, {500, 0}, {500, 200}, {0, 200}, {0, 250}});
+    Run("FILLETRAD", "-1", "100");
+    Call([&] { EXPECT_EQ(acedCommandS("FILLET", {"P", id}), RTNORM); });
+    EXPECT_THAT(Polylines(), ElementsAre(OpenThrough({{0, 0}, {400, 0}, {500, 100}, {400, 200}, {0, 200}, {0, 250}})));
+    EXPECT_NEAR(Only<AcDbPolyline>().getLength(), 850 + 100 * kPi, 1e-6);
+}
+
+}  // namespace
