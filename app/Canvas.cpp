@@ -34,7 +34,7 @@ void Canvas::ShowWorkingDrawing() {
 }
 
 void Canvas::ZoomToExtents() {
-    CurrentScreen().view.Fit(WorkingDatabase().extents());
+    FitViewToDrawing();
     update();
 }
 
@@ -96,14 +96,10 @@ void Canvas::wheelEvent(QWheelEvent* event) {
 
 void Canvas::Post(InputEvent::Kind kind, const QPointF& pixel) {
     m_pointer = pixel;
-    PostInput({kind, ViewportOf(CurrentScreen().view).PointAt(pixel.x(), pixel.y()).inPlan()});
+    PostInput({kind, CurrentScreen().view.PointAt(pixel.x(), pixel.y()).inPlan()});
     update();
 }
 
 void Canvas::ChangeView(const std::function<void(Viewport&)>& change) {
-    ViewFrame& frame = CurrentScreen().view;
-    Viewport view = ViewportOf(frame);
-    change(view);
-    frame.center = view.center;
-    frame.unitsPerPixel = view.pixelSize;
+    change(CurrentScreen().view);
 }

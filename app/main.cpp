@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/Batch.h"
+#include "app/MainWindow.h"
 #include "app/Modules.h"
 #include "platform/editor/Screen.h"
 #include "platform/editor/Session.h"
@@ -32,7 +33,7 @@ int Run(const Arguments& arguments, char** programName) {
     SetTranscriptSink([](const CString& text) { std::cout << text << std::flush; });
     InstallUi();
     const EditorSession session(ModuleNames());
-    return RunBatch(arguments);
+    return arguments.WantsWindow() ? RunWindow(arguments.drawing) : RunBatch(arguments);
 }
 
 }  // namespace

@@ -133,10 +133,6 @@ private:
 
 }  // namespace
 
-Viewport ViewportOf(const ViewFrame& frame) {
-    return {frame.width, frame.height, frame.center, frame.unitsPerPixel};
-}
-
 ScreenPainter::ScreenPainter(AcDbDatabase& drawing) : m_drawing(drawing) {
     m_drawing.addReactor(this);
 }
@@ -166,7 +162,7 @@ void ScreenPainter::Paint(QPainter& device, const Screen& screen, const std::opt
 }
 
 void ScreenPainter::RefreshPictures(const Screen& screen, double pixelRatio) {
-    const Viewport viewport = ViewportOf(screen.view);
+    const Viewport& viewport = screen.view;
     const bool redraw =
         m_stale || viewport != m_viewport || screen.hidden != m_hidden || pixelRatio != m_plain.devicePixelRatio();
     if (redraw) {

@@ -7,8 +7,6 @@
 #include "platform/editor/Screen.h"
 #include "platform/view/Viewport.h"
 
-Viewport ViewportOf(const ViewFrame& frame);
-
 // Paints a drawing with all that the editor shows over it. The drawing and the selection are kept as pictures until
 // they or the view change, so a cursor move costs the same on any drawing.
 class ScreenPainter : private AcDbDatabaseReactor {
