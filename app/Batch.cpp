@@ -57,8 +57,7 @@ ExitStatus RunBatch(const Arguments& arguments) {
         if (!lines)
             return Fail(kExitFileError, "无法读取 " + arguments.script);
         if (const std::optional<ScriptError> error = RunScript(*lines))
-            return Fail(kExitUsageError,
-                        Format("%s:%d: %s", arguments.script, error->line, error->message));
+            return Fail(kExitUsageError, Format("%s:%d: %s", arguments.script, error->line, error->message));
     }
     return WriteResults(arguments);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <variant>
 
 #include "platform/drawing/AcDbObjectId.h"
@@ -46,7 +47,9 @@ struct resbuf {
 
     resbuf(short code = 0) : restype(code) {}
     resbuf(short code, Value value) : restype(code), value(std::move(value)) {}
-    resbuf(short code, const char* text) : restype(code), value(CString(text)) {}
+    // A template, so that a literal 0 is a number and not a null text.
+    template <std::same_as<char> Char>
+    resbuf(short code, const Char* text) : restype(code), value(CString(text)) {}
     bool operator==(const resbuf&) const = default;
 
     // A value of another type reads as empty or 0; the two kinds of number convert.

@@ -66,4 +66,5 @@ protected:
 // Drags entities of the drawing without changing them. `place` gets each cursor point, and the final one, in the UCS
 // and answers how the entities are to be shown. Returns a prompt status. A base point gives a rubber band.
 int acedDragGen(const AcDbObjectIdArray& entities, const CString& prompt,
-                const std::function<AcGeMatrix3d(const AcGePoint3d&)>& place, AcGePoint3d& result, const std::optional<AcGePoint3d>& base = {});
+                const std::function<AcGeMatrix3d(const AcGePoint3d&)>& place, AcGePoint3d& result,
+                const std::optional<AcGePoint3d>& base = {});

@@ -51,8 +51,8 @@ TEST_F(Batch, PlaysAScriptIntoADrawingAndAPicture) {
 
 TEST_F(Batch, AFailureHasItsStatusAndTouchesNoOutput) {
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"--script in.scr", 2, "in.scr:2: "}, {"--scale 2", 2, "--scale"},     {"--png", 2, "--png"},
-        {"--script none.scr", 1, "none.scr"}, {"none.dxf", 1, "none.dxf"},     {"in.scr", 1, "in.scr"},
+        {"--script in.scr", 2, "in.scr:2: "},      {"--scale 2", 2, "--scale"}, {"--png", 2, "--png"},
+        {"--script none.scr", 1, "none.scr"},      {"none.dxf", 1, "none.dxf"}, {"in.scr", 1, "in.scr"},
         {"--png no/where.png", 1, "no/where.png"},
     };
     ASSERT_TRUE(SaveWholeFile(m_home.Path("out.dxf"), "former"));

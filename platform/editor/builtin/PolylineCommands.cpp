@@ -39,7 +39,8 @@ AcDbObjectIdArray KeepEditable(AcDbObjectIdArray ids) {
 void SetCourse(PolylineCurve& polyline, const CurvePath& path, bool closed) {
     std::vector<PolylineCurve::Vertex> vertices;
     for (const CurveSegment& segment : path.segments)
-        vertices.push_back({segment.start.inPlan(), SweepToBulge(segment.normal.z < 0 ? -segment.sweep : segment.sweep)});
+        vertices.push_back(
+            {segment.start.inPlan(), SweepToBulge(segment.normal.z < 0 ? -segment.sweep : segment.sweep)});
     if (!closed)
         vertices.push_back({path.EndPoint().inPlan()});
     if (auto* oldStyle = AcDb2dPolyline::cast(&polyline))
@@ -163,7 +164,8 @@ void EditPolylines() {
     if (!ConvertPieces(ids) || ids.empty())
         return;
     // "Yes" is let through for callers that answer the question about converting whether or not it was asked.
-    while (const auto option = AskKeyword("\n输入选项 [闭合(C)/打开(O)/合并(J)/宽度(W)]: ", "Close Open Join Width Yes"))
+    while (const auto option =
+               AskKeyword("\n输入选项 [闭合(C)/打开(O)/合并(J)/宽度(W)]: ", "Close Open Join Width Yes"))
         ApplyOption(*option, ids, multiple);
 }
 

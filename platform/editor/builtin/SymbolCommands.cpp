@@ -113,7 +113,8 @@ void ChangeLayers(const CString& verb, const std::function<void(Layer&)>& change
 
 void SwitchLayers(const LayerSwitch& option) {
     ChangeLayers(option.verb, [&](Layer& layer) {
-        if (option.set == &Layer::setIsFrozen && option.value && layer.getName().EqualsNoCase(WorkingDatabase().clayer()))
+        if (option.set == &Layer::setIsFrozen && option.value &&
+            layer.getName().EqualsNoCase(WorkingDatabase().clayer()))
             PrintLine("不能冻结当前图层。");
         else
             (layer.*option.set)(option.value);
@@ -168,9 +169,9 @@ void OfferBlocks(NameOffer offer) {
 }
 
 void EditLayers() {
-    while (const std::optional<CString> option =
-               AskKeyword("\n输入选项 [?/生成(M)/设置(S)/新建(N)/开(ON)/关(OFF)/颜色(C)/冻结(F)/解冻(T)/锁定(LO)/解锁(U)]: ",
-                          "? Make Set New ON OFF Color Freeze Thaw LOck Unlock")) {
+    while (const std::optional<CString> option = AskKeyword(
+               "\n输入选项 [?/生成(M)/设置(S)/新建(N)/开(ON)/关(OFF)/颜色(C)/冻结(F)/解冻(T)/锁定(LO)/解锁(U)]: ",
+               "? Make Set New ON OFF Color Freeze Thaw LOck Unlock")) {
         if (*option == "?")
             ListLayers();
         else if (*option == "Make" || *option == "Set")

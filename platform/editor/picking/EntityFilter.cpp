@@ -14,8 +14,9 @@ EntityFilter::Node EntityFilter::ReadGroup(Node::Kind kind, std::span<const resb
             const CString bracket = item.AsText().Upper();
             if (!bracket.StartsWith("<"))
                 break;
-            const Node::Kind inner =
-                bracket == "<OR" ? Node::Kind::Or : bracket == "<NOT" ? Node::Kind::Not : Node::Kind::And;
+            const Node::Kind inner = bracket == "<OR"    ? Node::Kind::Or
+                                     : bracket == "<NOT" ? Node::Kind::Not
+                                                         : Node::Kind::And;
             group.operands.push_back(ReadGroup(inner, items));
         } else if (item.restype != AcDb::kDxfXDataStart) {
             Node& test = group.operands.emplace_back(Node{Node::Kind::Test, {}, item});

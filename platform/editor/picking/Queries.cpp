@@ -1,8 +1,8 @@
 #include "platform/editor/picking/Queries.h"
 
-#include "platform/drawing/KyDbEntity.h"
 #include "platform/drawing/AcDbDatabase.h"
 #include "platform/drawing/AcGiWorldDraw.h"
+#include "platform/drawing/KyDbEntity.h"
 #include "platform/editor/Screen.h"
 #include "platform/editor/Selection.h"
 #include "platform/editor/SystemVariables.h"

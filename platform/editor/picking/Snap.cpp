@@ -62,7 +62,8 @@ std::optional<SnapPoint> FindSnap(const AcGePoint3d& cursor, const std::optional
         return std::nullopt;
     const AcDbExtents aperture = AcDbExtents::Around(cursor, kAperturePixels * CurrentScreen().view.pixelSize);
     std::vector<SnapPoint> points = CandidatesIn(aperture, base);
-    std::erase_if(points, [&](const SnapPoint& snap) { return !(modes & snap.kind) || !aperture.contains2d(snap.point); });
+    std::erase_if(points,
+                  [&](const SnapPoint& snap) { return !(modes & snap.kind) || !aperture.contains2d(snap.point); });
     if (points.empty())
         return std::nullopt;
     // The nearest point is always the nearest, so any other kind goes first.

@@ -11,7 +11,7 @@ using Prompts = CommandTest;
 
 TEST(Keywords, AreFoundByTheirCapitalsInEitherCase) {
     const Keywords keywords("Setup S2 LOck BEgin Back eXit BZFS");
-    const std::pair<const char*, int> cases[] = {{"s", 0},  {"SET", 0}, {"s2", 1}, {"l", -1},   {"lo", 2}, {"b", 4},
+    const std::pair<const char*, int> cases[] = {{"s", 0},  {"SET", 0}, {"s2", 1},  {"l", -1},   {"lo", 2}, {"b", 4},
                                                  {"be", 3}, {"x", 5},   {"bz", -1}, {"bzfs", 6}, {"", -1}};
     for (const auto& [typed, index] : cases)
         EXPECT_EQ(keywords.Find(typed).value_or(-1), index) << typed;
