@@ -1,6 +1,7 @@
 #include "platform/drawing/AcDbDatabase.h"
 
 #include "platform/drawing/DatabaseState.h"
+#include "platform/drawing/WorkingDatabaseHook.h"
 
 namespace {
 
@@ -34,6 +35,11 @@ bool RefersTo(AcDbObject& object, AcDbObjectId target) {
 }
 
 AcDbDatabase* g_workingDatabase = nullptr;
+
+std::vector<void (*)(AcDbDatabase&)>& WorkingDatabaseHooks() {
+    static std::vector<void (*)(AcDbDatabase&)> hooks;
+    return hooks;
+}
 
 }  // namespace
 
@@ -364,6 +370,14 @@ AcDbDatabase& WorkingDatabase() {
 
 void SetWorkingDatabase(AcDbDatabase* database) {
     g_workingDatabase = database;
+    if (!database)
+        return;
+    for (const auto hook : WorkingDatabaseHooks())
+        hook(*database);
+}
+
+void AddWorkingDatabaseHook(void (*hook)(AcDbDatabase&)) {
+    WorkingDatabaseHooks().push_back(hook);
 }
 
 AcDbObjectId AddToCurrentSpace(std::unique_ptr<AcDbEntity> entity) {

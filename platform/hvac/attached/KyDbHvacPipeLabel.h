@@ -67,7 +67,7 @@ class KyDbHvacPipeLabel : public KyDbPipeAttachEntity {
     bool IsLineUp() const { return m_lineUp; }
     void SetLineUp(bool above) { Set(m_lineUp, above); }
     void SetHasSlash(bool slash) { Set(m_hasSlash, slash); }
-    void SetLeadLineDistance(double gap) { Set(m_leadLineDistance, gap); }  // from shelf to text, drawing units
+    void SetLeadLineDistance(double gap) { Set(m_leadLineDistance, gap); }  // from leader to text, drawing units
 
     // A comment's text lies level or along its leader, and runs away from the attach point unless it is negated.
     void SetIsHorizontal(bool horizontal) { Set(m_horizontal, horizontal); }

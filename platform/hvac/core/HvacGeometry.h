@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/geometry/Point.h"
+#include "platform/geometry/Matrix.h"
 
 namespace HVAC {
 
@@ -14,6 +14,9 @@ double GetGeTolAccuracy(double coordinate);
 // The foot of the point on the plane through `origin`.
 AcGePoint3d GetPointShadowToPlanOfPoint(const AcGePoint3d& point, const AcGePoint3d& origin,
                                         const AcGeVector3d& normal);
+
+// The angle in plan that a direction has after the map. One that the map does not turn comes back as it is.
+double MapAngle(const AcGeMatrix3d& matrix, double angle);
 
 using ::MidPoint;
 

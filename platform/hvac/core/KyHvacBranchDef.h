@@ -6,12 +6,17 @@
 // The width lies in the fitting's plane; a round branch's width is its diameter.
 class KyHvacBranchDef {
 public:
+    static constexpr double kDirectionTolerance = 1e-3;  // radians
+
     const AcGePoint3d& GetLocation() const { return m_location; }
     const AcGeVector3d& GetBranchVector() const { return m_vector; }
     const AcGeVector3d& GetNormalVector() const { return m_normal; }
     double GetBackLength() const { return m_backLength; }
     AcGePoint3d GetBackEndPoint() const { return m_location + m_vector * m_backLength; }
     CurveSegment GetCurve() const { return CurveSegment::Line(m_location, GetBackEndPoint()); }
+    bool PointsAlong(const AcGeVector3d& direction) const {
+        return m_vector.isCodirectionalTo(direction, kDirectionTolerance);
+    }
     SectionShape GetShape() const { return m_shape; }
     double GetWidth() const { return m_width; }
     double GetHeight() const { return m_height; }
@@ -39,7 +44,7 @@ private:
     AcGeVector3d m_vector = AcGeVector3d::kXAxis;
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
     double m_backLength = 0;
-    SectionShape m_shape = SectionShape::Round;
+    SectionShape m_shape = SectionShape::Rectangular;
     double m_width = 0;
     double m_height = 0;
     bool m_ownLocation = false;

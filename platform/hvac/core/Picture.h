@@ -9,8 +9,14 @@ namespace Picture {
 void AddPath(EntityList& parts, const CurvePath& path, double width = 0, const KyHvacEntProperty& looks = {});
 void AddLine(EntityList& parts, const AcGePoint3d& from, const AcGePoint3d& to, double width = 0,
              const KyHvacEntProperty& looks = {});
+// A line of the given length across the direction, with its middle at the point.
+void AddCrossLine(EntityList& parts, const AcGePoint3d& point, const AcGeVector3d& direction, double length,
+                  const KyHvacEntProperty& looks = {});
 void AddPolygon(EntityList& parts, const AcGePoint3dArray& corners, double width = 0);
 void AddCircle(EntityList& parts, const AcGePoint3d& center, double radius, double width = 0);
+
+// The two sides of a band of this width along the path: one path for each segment and side.
+std::vector<CurvePath> Edges(const CurvePath& axis, double width);
 
 // The corners around a centre, counter-clockwise. The length lies along the unit vector.
 AcGePoint3dArray Rectangle(const AcGePoint3d& center, const AcGeVector3d& along, double length, double width);

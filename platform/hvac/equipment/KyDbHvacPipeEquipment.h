@@ -106,6 +106,7 @@ class KyDbHvacPipeEquipment : public KyDbPipeEquipmentBase {
     void VisitFields(FieldTable& fields) override;
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& matrix) override;
     AcDbExtents getGeomExtents() const override;
+    void getOsnapPoints(std::vector<SnapPoint>& points) const override;
 
 protected:
     std::optional<int> GetFilterKind() const override { return static_cast<int>(m_type); }

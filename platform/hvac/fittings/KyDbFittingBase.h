@@ -3,8 +3,6 @@
 #include "platform/hvac/core/KyDbPipeEquipmentBase.h"
 #include "platform/hvac/core/KyHvacBranchDef.h"
 
-class KyDbPipeBase;
-
 enum class FittingType { Elbow, Transition, Offset, Tee, Cross, Cap, Bridge, MultiWay, BranchJoint };
 
 // The index of a branch.
@@ -110,7 +108,7 @@ protected:
 
     std::optional<int> GetFilterKind() const override { return static_cast<int>(m_type); }
     // Gives the branches what follows from the fitting's own values; they are at its location to begin with.
-    virtual void CompleteBranches(KyHvacBranchDefList& branches) const;
+    virtual void CompleteBranches(KyHvacBranchDefList& branches) const = 0;
     // The straight piece at each port.
     virtual double GetCollarLength(const KyHvacBranchDef& branch) const = 0;
     virtual bool ShowsAxis() const { return true; }
@@ -118,7 +116,8 @@ protected:
 private:
     template <class Value, class Argument>
     void SetPort(int port, void (KyHvacBranchDef::*setter)(Argument), const Value& value);
-    double GetDefaultBackLength(const KyHvacBranchDefList& branches, const KyHvacBranchDef& branch) const;
+    bool HasPort(int port) const { return port >= 0 && port < std::ssize(m_branches); }
+    double GetDefaultBackLength(const KyHvacBranchDef& branch) const;
 
     FittingType m_type = FittingType::Elbow;
     int m_subtype = 0;

@@ -4,6 +4,8 @@
 
 // Added to the subtype of a round duct fitting.
 inline constexpr int kRoundSubtype = 100;
+// Added to the subtype of a transition whose port B has the other shape.
+inline constexpr int kShapeChange = 1;
 
 // How a transition gets its length.
 enum class TransitionLength { BySizes, ByAngle, Fixed };
@@ -83,6 +85,8 @@ protected:
     void OnCloned() override { m_flanges.clear(); }
 
 private:
+    void DrawOffset(EntityList& parts) const;
+
     std::vector<SAttachFlangeData> m_flanges;
     bool m_drawBaseLine = true;
     int m_segmentCount = 1;

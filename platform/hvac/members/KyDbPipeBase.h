@@ -43,6 +43,9 @@ class KyDbPipeBase : public KyDbPipeEntity {
     bool IsVertical() const { return m_start.Equal2d(m_end) && !m_start.Equal3d(m_end); }
     Hit HitTestPoint(const AcGePoint3d& point) const;
     bool EndsAt(const AcGePoint3d& point) const { return m_start.Equal3d(point) || m_end.Equal3d(point); }
+    bool EndsOn(const CurveSegment& curve) const {
+        return std::min(curve.DistanceTo(m_start), curve.DistanceTo(m_end)) <= g_distZero;
+    }
     // The unit vectors along which it leaves the point: none off the member, one at an end, else two.
     std::vector<AcGeVector3d> GetDirectionsFrom(const AcGePoint3d& point) const;
 

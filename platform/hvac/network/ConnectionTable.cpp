@@ -1,0 +1,94 @@
+#include "platform/hvac/network/ConnectionTable.h"
+
+#include "platform/hvac/fittings/KyDbFittingBase.h"
+#include "platform/hvac/members/KyDbPipeBase.h"
+
+void InsertSorted(AcDbObjectIdArray& ids, AcDbObjectId id) {
+    const auto place = std::ranges::lower_bound(ids, id);
+    if (place == ids.end() || *place != id)
+        ids.insert(place, id);
+}
+
+void EraseSorted(AcDbObjectIdArray& ids, AcDbObjectId id) {
+    const auto place = std::ranges::lower_bound(ids, id);
+    if (place != ids.end() && *place == id)
+        ids.erase(place);
+}
+
+void ConnectionTable::ConnectAll() {
+    for (AcDbObjectId id : m_database.entitiesOfClass(KyDbPipeEntity::desc())) {
+        const KyDbPipeEntity& entity = *Peek<KyDbPipeEntity>(id);
+        for (AcDbObjectId other : m_database.entitiesInBox(AddRecord(entity).box)) {
+            if (other < id)
+                ConnectIfJoined(entity, other);
+        }
+    }
+}
+
+void ConnectionTable::Reconnect(AcDbObjectId id) {
+    if (const auto former = m_records.extract(id)) {
+        for (AcDbObjectId other : former.mapped().connected)
+            EraseSorted(m_records[other].connected, id);
+        RedrawMembersIn(former.mapped().box);
+    }
+    if (const auto* entity = Peek<KyDbPipeEntity>(id)) {
+        const AcDbExtents box = AddRecord(*entity).box;
+        for (AcDbObjectId other : m_database.entitiesInBox(box)) {
+            if (other != id)
+                ConnectIfJoined(*entity, other);
+        }
+        RedrawMembersIn(box);
+    }
+}
+
+void ConnectionTable::Disconnect(AcDbObjectId first, AcDbObjectId second) {
+    if (Has(first) && Has(second)) {
+        EraseSorted(m_records[first].connected, second);
+        EraseSorted(m_records[second].connected, first);
+    }
+}
+
+const AcDbObjectIdArray& ConnectionTable::ConnectedTo(AcDbObjectId id) const {
+    static const AcDbObjectIdArray kNone;
+    const auto found = m_records.find(id);
+    return found == m_records.end() ? kNone : found->second.connected;
+}
+
+// Every junction is the end of some member or the location of a fitting.
+void ConnectionTable::AddJunctionPoints(AcDbObjectId id, AcGePoint3dArray& points) const {
+    const auto found = m_records.find(id);
+    if (found == m_records.end() || found->second.points.empty())
+        return;
+    const Record& record = found->second;
+    std::ranges::copy(record.points, std::back_inserter(points));
+    for (AcDbObjectId other : record.connected) {
+        std::ranges::copy_if(m_records.at(other).points, std::back_inserter(points),
+                             [&](const AcGePoint3d& point) { return record.box.contains2d(point); });
+    }
+}
+
+ConnectionTable::Record& ConnectionTable::AddRecord(const KyDbPipeEntity& entity) {
+    Record& record = m_records[entity.objectId()];
+    record.box = m_database.extentsOf(entity.objectId()).expandedBy(g_distZero);
+    if (const KyDbPipeBase* member = KyDbPipeBase::cast(&entity))
+        record.points = {member->GetStartPoint(), member->GetEndPoint()};
+    else if (const KyDbFittingBase* fitting = KyDbFittingBase::cast(&entity))
+        record.points = {fitting->GetLocation()};
+    return record;
+}
+
+void ConnectionTable::ConnectIfJoined(const KyDbPipeEntity& entity, AcDbObjectId otherId) {
+    const auto* other = Peek<KyDbPipeEntity>(otherId);
+    if (other && (entity.ConnectsTo(*other) || other->ConnectsTo(entity))) {
+        InsertSorted(m_records[entity.objectId()].connected, otherId);
+        InsertSorted(m_records[otherId].connected, entity.objectId());
+    }
+}
+
+// Their gaps and their covered stretches depend on what lies around them.
+void ConnectionTable::RedrawMembersIn(const AcDbExtents& box) const {
+    for (AcDbObjectId id : m_database.entitiesInBox(box)) {
+        if (const auto* member = Peek<KyDbPipeBase>(id))
+            member->recordGraphicsModified();
+    }
+}
