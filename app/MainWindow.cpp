@@ -26,7 +26,6 @@ namespace {
 constexpr QSize kWindowSize(1500, 940);
 constexpr int kCommandPaneHeight = 120;
 constexpr int kStatusMargin = 8;
-constexpr int kSnapsOff = 16384;  // the bit of OSMODE that suspends the others
 
 std::function<void()> AtCommandPrompt(std::function<void()> action) {
     return [action = std::move(action)] { CancelCommandThen(action); };

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr char kSnapVariable[] = "OSMODE";
-constexpr int kSnapsOff = 1 << 14;
 constexpr int kSnapModes = kSnapsOff - 1;
 
 // For each set of bits that was added: which modes that switched on, and kSnapsOff when snaps were off.

@@ -3,6 +3,9 @@
 #include "platform/drawing/ResBuf.h"
 #include "platform/geometry/Matrix.h"
 
+// The bit of OSMODE that suspends the others.
+inline constexpr int kSnapsOff = 16384;
+
 // No value for an unknown name.
 resbuf acedGetVar(const CString& name);
 // RTNORM, or RTERROR for an unknown or read-only variable and for a value that it cannot take.

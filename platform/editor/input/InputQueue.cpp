@@ -16,8 +16,13 @@ constexpr char16_t kEnter = 13;
 constexpr char16_t kEscape = 27;
 constexpr int kMaxForcedEscapes = 200;
 
+// An event, or a menu's action that waits its turn behind the events before it.
+struct PostedInput : InputEvent {
+    std::function<void()> action;
+};
+
 struct InputState {
-    std::deque<InputEvent> posted;
+    std::deque<PostedInput> posted;
     std::deque<ReceivedInput> sent;
     CString unfinished;  // sent text that has had no Enter yet
     CString hotKey;      // the last one, until the answer that it caused is shown
@@ -82,7 +87,7 @@ void CutAtFirstBlank(CString& text) {
     const int blank = text.Find(u' ');
     if (blank < 0)
         return;
-    g_input.posted.push_front({.kind = Kind::Line, .text = text.Mid(blank).Trimmed()});
+    g_input.posted.push_front({{.kind = Kind::Line, .text = text.Mid(blank).Trimmed()}});
     text = text.Left(blank);
 }
 
@@ -91,7 +96,11 @@ bool IsTakenByKeyHook(const CString& text) {
 }
 
 std::optional<ReceivedInput> TakePosted(bool takesBlanks) {
-    InputEvent event = PopFront(g_input.posted);
+    PostedInput event = PopFront(g_input.posted);
+    if (event.action) {
+        g_input.idleAction = std::move(event.action);
+        return std::nullopt;
+    }
     if (event.kind == Kind::RightClick) {
         for (const RightClickFilter filter : std::set(g_input.rightClickFilters))
             filter();
@@ -124,7 +133,7 @@ void PassToModal(const InputEvent& event, const ModalWait& wait) {
 void PostInput(InputEvent event) {
     if (event.kind == Kind::Move && !g_input.posted.empty() && g_input.posted.back().kind == Kind::Move)
         g_input.posted.pop_back();
-    g_input.posted.push_back(std::move(event));
+    g_input.posted.push_back({std::move(event)});
 }
 
 bool OfferKey(const KeyPress& key) {
@@ -151,7 +160,10 @@ bool HasInputEnded() {
 }
 
 void CancelCommandThen(std::function<void()> action) {
-    g_input.idleAction = std::move(action);
+    if (g_input.posted.empty() && !g_input.idleAction)
+        g_input.idleAction = std::move(action);
+    else
+        g_input.posted.push_back({{Kind::Escape}, std::move(action)});
 }
 
 std::function<void()> TakeIdleAction() {

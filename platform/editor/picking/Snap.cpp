@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kSnapsOff = 16384;
 constexpr double kAperturePixels = 10;
 // Zoomed far out, half the plan lies under the cursor, and nobody aims at one line of it.
 constexpr size_t kMaxEntities = 100;

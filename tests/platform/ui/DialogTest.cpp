@@ -52,7 +52,8 @@ private:
         using namespace ui;
         const Item size = Form({
             {"名称：", AddEdit(kName).Bind(m_settings.name).OnChange(Log("name")).OnKillFocus(Log("name left"))},
-            {"长度(mm)：", AddNumber(kLength, kPositive).Bind(m_settings.length), AddButton(kPick, "...", [this] { Pick(); })},
+            {"长度(mm)：", AddNumber(kLength, kPositive).Bind(m_settings.length),
+             AddButton(kPick, "...", [this] { Pick(); })},
             {"类型：", AddCombo(kKind, {"刚性", "柔性", "防水"}).Bind(m_settings.kind).OnChange(Log("kind"))},
             {"间距(mm)：", AddCombo(kSpacing, {"100", "200"}).Numeric(kPositive).Bind(m_settings.spacing)},
         });
@@ -76,7 +77,8 @@ private:
         shapes.push_back(std::make_unique<AcDbCircle>(AcGePoint3d(), 50));
         Picture& preview = AddPicture(kPreview);
         preview.ShowEntities(std::move(shapes));
-        Tabs& tabs = AddTabs(kTabs).Page("参数", Row({grid, properties})).Page("库", Row({AddList(kList, {"甲", "乙"}), tree}));
+        Tabs& tabs =
+            AddTabs(kTabs).Page("参数", Row({grid, properties})).Page("库", Row({AddList(kList, {"甲", "乙"}), tree}));
         SetLayout({Row({Column({Group("尺寸", size), Group("标注", label)}), preview}), tabs,
                    Row({AddButton(kDelete, "删除", [this] { Delete(); }), OkCancel()})});
     }
@@ -125,7 +127,8 @@ TEST_F(Dialogs, ScriptLinesReachTheRecordAndOnlyTheyRunHandlers) {
 }
 
 TEST_F(Dialogs, ARefusedNumberBringsTheFormerOneBack) {
-    Play(":set 101 250", ":set 101 0", ":set 101 abc", ":set 101 nan", ":set 101", ":set 103 -5", ":get 101", ":get 103");
+    Play(":set 101 250", ":set 101 0", ":set 101 abc", ":set 101 nan", ":set 101", ":set 103 -5", ":get 101",
+         ":get 103");
     EXPECT_THAT(Output(), HasSubstr("101 = 250\n103 = 300\n"));
     EXPECT_EQ(m_dialog.m_settings.length, 250);
 }
@@ -144,7 +147,8 @@ TEST_F(Dialogs, ComesBackAfterAPickAndAfterACancelledOne) {
 
 TEST_F(Dialogs, QuestionsWaitAndMessagesDoNot) {
     EXPECT_EQ(Play(":click 108", ":answer cancel", ":click 108", ":answer ok", ":click 1"), IDOK);
-    EXPECT_THAT(Output(), HasSubstr("[Talmiro提示] 确定要删除吗？\n[Talmiro提示] 确定要删除吗？\n[Talmiro提示] 已删除\n"));
+    EXPECT_THAT(Output(),
+                HasSubstr("[Talmiro提示] 确定要删除吗？\n[Talmiro提示] 确定要删除吗？\n[Talmiro提示] 已删除\n"));
 }
 
 TEST_F(Dialogs, TheScriptsEndClosesEvenADialogThatRefusesEsc) {
@@ -170,7 +174,8 @@ TEST_F(Dialogs, APanelActsWhileAPromptWaitsAndCancelsItWithoutClosing) {
 using ControlLines = CommandTest;
 
 TEST_F(ControlLines, AWrongOneStopsTheScript) {
-    for (const char* wrong : {":set 999 1", ":row 100 5", ":set 100 没有", ":get 100 9", ":answer yes", ":file a", ":cell grid 0 0 1"}) {
+    for (const char* wrong :
+         {":set 999 1", ":row 100 5", ":set 100 没有", ":get 100 9", ":answer yes", ":file a", ":cell grid 0 0 1"}) {
         const std::optional<ScriptError> error = TryLines({"DDSTYLE", wrong, ":click 1"});
         EXPECT_EQ(error.value_or(ScriptError{}).line, 2) << wrong;
     }
@@ -196,7 +201,5 @@ TEST_F(ControlLines, DdstyleAddsAStyleAndMakesItCurrentOnlyOnOk) {
     EXPECT_EQ(Peek<AcDbTextStyleTableRecord>(styles.getAt("暖通"))->xScale(), 0.7);
     EXPECT_EQ(Peek<AcDbTextStyleTableRecord>(styles.getAt("Standard"))->xScale(), 1);
 }
-
-TEST_F(Dialogs, SHOT) { Play(":shot /tmp/ui1.png", ":set 113 库", ":row 110 1", ":shot /tmp/ui2.png", ":click 108", ":shot /tmp/ui3.png", ":esc", ":esc", "DDSTYLE", ":shot /tmp/ui4.png"); }
 
 }  // namespace
