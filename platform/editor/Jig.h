@@ -6,7 +6,8 @@
 #include "platform/drawing/AcDbEntity.h"
 
 // A drag: while the cursor moves, sampler() reads the input, update() applies it, and entity() is shown. Both run
-// when the drag starts and once more for the accepted input. Points are in world coordinates.
+// when the drag starts and once more for the accepted input; for Enter, Esc and a keyword only sampler() runs.
+// Points are in world coordinates.
 class AcEdJig {
 public:
     enum DragStatus : int {

@@ -1,0 +1,45 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/drawing/Entities.h"
+#include "platform/editor/Editor.h"
+#include "platform/editor/Script.h"
+#include "platform/editor/Session.h"
+#include "platform/editor/picking/Snap.h"
+
+namespace {
+
+constexpr int kLinesInARow = 300;
+constexpr double kStep = 200;
+
+// Rows of lines that meet end to end.
+void DrawRows(long count) {
+    NewDrawing();
+    for (long i = 0; i < count; ++i) {
+        const AcGePoint3d start(i % kLinesInARow * kStep, i / kLinesInARow * kStep);
+        AddToCurrentSpace(std::make_unique<AcDbLine>(start, start + AcGeVector3d(kStep, 0)));
+    }
+    RunScript({"ZOOM", "E"});
+}
+
+void SnapAndPickWithTheWholePlanInView(benchmark::State& state) {
+    const EditorSession session({});
+    DrawRows(state.range());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FindSnap({5010, 410}, AcGePoint3d()));
+        benchmark::DoNotOptimize(PickEntity({5010, 410}));
+    }
+}
+BENCHMARK(SnapAndPickWithTheWholePlanInView)->Arg(1000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void JoinLinesIntoPolylines(benchmark::State& state) {
+    const EditorSession session({});
+    for (auto _ : state) {
+        state.PauseTiming();
+        DrawRows(state.range());
+        state.ResumeTiming();
+        acedCommandS("PEDIT", {"M", SelectAll(), "", "Y", "J", "", ""});
+    }
+}
+BENCHMARK(JoinLinesIntoPolylines)->Arg(2000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
