@@ -5,12 +5,6 @@
 
 namespace {
 
-void EditCoil(KyDbHvacCoilPipe& coil) {
-    switch (coil.GetCoilPipeType()) {
-        default: break;
-    }
-}
-
 void EditEquipment(KyDbHvacPipeEquipment& equipment) {
     switch (equipment.GetEquipType()) {
         default: break;
@@ -18,11 +12,6 @@ void EditEquipment(KyDbHvacPipeEquipment& equipment) {
 }
 
 }  // namespace
-
-void OnEditCoilPipe(KyDbEntity* entity) {
-    if (auto* coil = KyDbHvacCoilPipe::cast(entity))
-        EditCoil(*coil);
-}
 
 void OnEditPipeEquipment(KyDbEntity* entity) {
     auto* equipment = KyDbHvacPipeEquipment::cast(entity);
