@@ -39,8 +39,12 @@ CurvePath Around(const AcGePoint3d& from, const PlanBranch& first, const AcGePoi
 void DrawVerticalBranch(EntityList& parts, const KyHvacBranchDef& branch, const AcGeVector3d& fittingNormal) {
     if (branch.GetShape() == SectionShape::Round)
         return Picture::AddCircle(parts, branch.GetLocation(), branch.GetWidth() / 2);
-    const AcGeVector3d along = fittingNormal.inPlan().perpVector();
-    Picture::AddPolygon(parts, Picture::Rectangle(branch.GetLocation(), along, branch.GetWidth(), branch.GetHeight()));
+    // The port's normal is its duct's, and lies in the fitting's plane when the sizes are exchanged.
+    const AcGeVector3d up = branch.GetNormalVector().inPlan().normal();
+    const AcGeVector3d widthAxis = up.isZeroLength()                                 ? fittingNormal.inPlan().perpVector()
+                                   : up.isPerpendicularTo(fittingNormal, g_distZero) ? up
+                                                                                     : up.perpVector();
+    Picture::AddPolygon(parts, Picture::Rectangle(branch.GetLocation(), widthAxis, branch.GetWidth(), branch.GetHeight()));
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include "platform/hvac/network/KyDbPipeGraph.h"
+#include "tests/platform/hvac/HvacDrawing.h"
+
+using namespace testing;
+
+namespace {
+
+KyDbHvacPipeEquipment Radiator(const AcGePoint3d& location) {
+    KyDbHvacPipeEquipment radiator;
+    radiator.SetEquipType(EquipType::Radiator);
+    radiator.SetLocation(location);
+    radiator.SetLength(800);
+    radiator.SetWidth(200);
+    for (const auto& [name, z] : {std::pair("供水", 400.0), {"回水", 200.0}}) {
+        KyHvacEquipPortDef port;
+        port.SetPortName(name);
+        port.SetStartPoint({400, 50, z});
+        radiator.AppendPortData(port);
+    }
+    return radiator;
+}
+
+using Entity = HvacDrawing;
+
+TEST_F(Entity, ArcStaysOnItsCircleAndMirrors) {
+    KyDbHvacDuct duct({1000, 0}, {0, -1000});
+    duct.SetSweepAngle(-kHalfPi);
+    HVAC::ChangeDuctEnd(duct, {-3000, 0});
+    EXPECT_THAT(duct.GetEndPoint(), IsAt(-1000, 0, 0));
+    EXPECT_NEAR(duct.GetSweepAngle(), -kPi, 1e-9);
+
+    duct.transformBy(AcGeMatrix3d::mirroring({}, AcGeVector3d::kXAxis));
+    EXPECT_EQ(duct.HitTestPoint({0, 1000}), KyDbPipeBase::Hit::Between);
+    EXPECT_EQ(duct.HitTestPoint({0, -1000}), KyDbPipeBase::Hit::Off);
+}
+
+TEST_F(Entity, PolylinePipeLiesAtItsHeightAndItsEndsMove) {
+    KyDbHvacPipe pipe({0, 0, 50}, {0, 0, 50});
+    pipe.SetPipeType(PipeType::Polyline);
+    pipe.SetBasePoly({{{{0, 0}}, {{1000, 0}}, {{1000, 1000}}}});
+    pipe.SetEndPoint({1000, 2000, 50});
+    EXPECT_EQ(pipe.GetActualLength(), 3000);
+    EXPECT_THAT(pipe.GetDirectionsFrom({1000, 0, 50}), ElementsAre(IsAt(-1, 0, 0), IsAt(0, 1, 0)));
+}
+
+TEST_F(Entity, PortsFollowTheMirroredEquipmentAndTakePipesOfAnySystem) {
+    KyDbHvacPipeEquipment radiator = Radiator({1000, 0});
+    radiator.transformBy(AcGeMatrix3d::mirroring({}, AcGeVector3d::kYAxis));
+    EXPECT_TRUE(radiator.GetMirror());
+    EXPECT_NEAR(radiator.GetAngle(), kPi, 1e-9);
+    const AcDbObjectId id = Add(radiator), pipe = AddPipe({-1400, 50, 400}, {-2000, 50, 400});
+    AddPipe({-1400, -500, 200}, {-1400, 500, 200});
+    EXPECT_THAT(Connected(id), ElementsAre(pipe));
+    EXPECT_EQ(Peek<AcDbEntity>(id)->filterValue(kFilterKind)->AsInt(), 5);
+}
+
+TEST_F(Entity, DiagramRadiatorTakesPipeEndsInItsBandAndItsPartner) {
+    KyDbHvacPipeEquipment radiator;
+    radiator.SetEquipType(EquipType::DiagramRadiator);
+    radiator.SetHeight(600);
+    radiator.SetLocation({0, 650});
+    radiator.SetDiagramRadiator({.inlet = {{0, 650}}, .outlet = {{200, 350}}});
+    const AcDbObjectId id = Add(radiator), partner = Add(radiator);
+    const AcDbObjectId supply = AddPipe({0, 3000}, {0, 900}), back = AddPipe({200, 100}, {200, -3000});
+    AddPipe({200, 901}, {200, 3000});
+    EXPECT_THAT(Connected(id), ElementsAre(partner, supply, back));
+}
+
+TEST_F(Entity, GraphSplitsPipesAtJunctionsAndHangsEquipmentOnAHub) {
+    const AcDbObjectId radiator = Add(Radiator({0, 0}));
+    const AcDbObjectId lead = AddPipe({400, 50, 400}, {1000, 50, 400}), riser = AddPipe({1000, 50, 0}, {1000, 50, 3000});
+    const AcDbObjectId main = AddPipe({1000, 50, 3000}, {1000, 2000, 3000}), beyond = AddPipe({1000, 2100, 3000}, {1000, 4000, 3000});
+    const AcDbObjectId crossing = AddPipe({0, 1000, 3000}, {2000, 1000, 3000});
+    KyDbHvacFitting bridge;
+    bridge.SetFittingType(FittingType::Bridge);
+    bridge.SetLocation({1000, 2050, 3000});
+    bridge.SetVectorA({0, -1});
+    bridge.SetVectorB({0, 1});
+    Add(bridge);
+    Update();
+
+    KyDbPipeGraph graph;
+    graph.CreateRelateGraph(radiator);
+    const AcDbObjectId later = AddPipe({1000, 4000, 3000}, {0, 4000, 3000});
+    EXPECT_FALSE(graph.FindPipeGraphEnt(crossing));
+    EXPECT_FALSE(graph.FindPipeGraphEnt(later));
+    EXPECT_FALSE(graph.FindPipeGraphEquip(lead));
+    EXPECT_THAT(graph.FindPipeGraphEnt(riser)->edges, SizeIs(2));
+    EXPECT_THAT(graph.FindPipePath(lead, beyond)->GetPathPipeId(), ElementsAre(lead, riser, main, beyond));
+
+    const auto& ports = graph.FindPipeGraphEquip(radiator)->edges;
+    ASSERT_THAT(ports, SizeIs(2));
+    EXPECT_EQ(ports[0]->GetFirstNode(), ports[1]->GetFirstNode());
+    const KyDbPipeGraphNode* port = ports[0]->GetSecondNode();
+    EXPECT_THAT(port->GetPoint(), IsAt(400, 50, 400));
+    EXPECT_TRUE(port->GetEntId().isNull());
+    const KyDbPipeGraphEdge* next = port->FindNextEdge(ports[0]);
+    EXPECT_EQ(next->GetEntId(), lead);
+    EXPECT_EQ(port->FindNextEdge(next), ports[0]);
+    EXPECT_THAT(next->GetOtherNode(port)->GetEdges(), SizeIs(3));
+    EXPECT_TRUE(Peek<KyDbHvacFitting>(next->GetOtherNode(port)->GetEntId()));
+}
+
+}  // namespace
