@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "platform/dxf/Dxf.h"
 #include "platform/hvac/Hvac.h"
 #include "platform/hvac/network/KyDbPipeGraph.h"
 
@@ -47,6 +48,16 @@ void DrawNetwork(benchmark::State& state) {
         Network network(state.range(0));
 }
 BENCHMARK(DrawNetwork)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// Reading the file and working out the connections.
+void LoadNetwork(benchmark::State& state) {
+    const std::string file = WriteDxf(Network(state.range(0)).database);
+    for (auto _ : state) {
+        const DxfReadResult drawing = ReadDxf(file, "network");
+        SetWorkingDatabase(drawing.database.get());
+    }
+}
+BENCHMARK(LoadNetwork)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BuildPipeGraph(benchmark::State& state) {
     Network network(state.range(0));

@@ -49,6 +49,9 @@ AcDbExtents ExtentsOf(const EntityOutline& outline) {
 
 bool IsCaught(const AcDbEntity& entity, const SelectionArea& area, const AcGeMatrix3d& toFrame) {
     EntityOutline outline = ShownOutline(entity);
+    // A pipe that is hidden under its twin, or covered by fittings, must not be left behind.
+    if (const auto* custom = KyDbEntity::cast(&entity); custom && outline.curves.empty() && IsOnScreen(entity))
+        outline.curves.push_back(custom->path());
     if (toFrame != AcGeMatrix3d())
         Transform(outline, toFrame);
     if (area.crossing)

@@ -41,10 +41,11 @@ void DrawVerticalBranch(EntityList& parts, const KyHvacBranchDef& branch, const 
         return Picture::AddCircle(parts, branch.GetLocation(), branch.GetWidth() / 2);
     // The port's normal is its duct's, and lies in the fitting's plane when the sizes are exchanged.
     const AcGeVector3d up = branch.GetNormalVector().inPlan().normal();
-    const AcGeVector3d widthAxis = up.isZeroLength()                                 ? fittingNormal.inPlan().perpVector()
+    const AcGeVector3d widthAxis = up.isZeroLength() ? fittingNormal.inPlan().perpVector()
                                    : up.isPerpendicularTo(fittingNormal, g_distZero) ? up
                                                                                      : up.perpVector();
-    Picture::AddPolygon(parts, Picture::Rectangle(branch.GetLocation(), widthAxis, branch.GetWidth(), branch.GetHeight()));
+    Picture::AddPolygon(parts,
+                        Picture::Rectangle(branch.GetLocation(), widthAxis, branch.GetWidth(), branch.GetHeight()));
 }
 
 }  // namespace

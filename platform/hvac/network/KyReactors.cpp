@@ -1,6 +1,7 @@
 #include "platform/hvac/network/KyReactors.h"
 
 #include "platform/drawing/WorkingDatabaseHook.h"
+#include "platform/editor/Commands.h"
 #include "platform/hvac/attached/KyDbPipeAttachEntity.h"
 #include "platform/hvac/fittings/KyDbHvacDuctFitting.h"
 #include "platform/hvac/fittings/KyDbHvacValve.h"
@@ -18,6 +19,7 @@ constexpr int kMostRounds = 8;
 
 [[maybe_unused]] const bool kHooksAdded = [] {
     AddWorkingDatabaseHook([](AcDbDatabase& database) { KyDbReactorAndData::Of(database); });
+    AddCommandEndHook([] { KyReactors::GetCurDocReactor()->Update(); });
     return true;
 }();
 

@@ -1,19 +1,17 @@
 #include "tests/platform/hvac/HvacDrawing.h"
 
-using namespace testing;
-
 namespace {
 
 // A pipe with a label and a valve.
 class Follower : public HvacDrawing {
 protected:
     Follower() {
-        Step([&] {
+        Call([&] {
             m_pipe = AddPipe({0, 0}, {4000, 0});
             m_label = AddLabel(m_pipe, {3000, 0});
             KyDbHvacValve valve;
             valve.SetLocation({3500, 0});
-            m_valve = Add(valve);
+            m_valve = Put(valve);
         });
     }
 
@@ -24,20 +22,20 @@ protected:
 };
 
 TEST_F(Follower, MovesOnceWithItsPipeAndNotAgainAfterUndo) {
-    Step([&] { Move(m_pipe, {100, 0}); });
-    EXPECT_THAT(Label().GetLocation(), IsAt(3100, 100, 0));
-    EXPECT_THAT(Valve().GetLocation(), IsAt(3600, 0, 0));
+    Call([&] { Move(m_pipe, {100, 0}); });
+    EXPECT_THAT(Label().GetLocation(), IsAt({3100, 100, 0}));
+    EXPECT_THAT(Valve().GetLocation(), IsAt({3600, 0, 0}));
 
-    Step([&] {
+    Call([&] {
         Move(m_label, {0, 500});
         Move(m_pipe, {0, 500});
     });
-    EXPECT_THAT(Label().GetLocation(), IsAt(3100, 600, 0));
+    EXPECT_THAT(Label().GetLocation(), IsAt({3100, 600, 0}));
     EXPECT_THAT(Connected(m_valve), ElementsAre(m_pipe));
 
-    m_database->undoJournal().Undo();
-    Step([&] { OpenForWrite<KyDbHvacPipe>(m_pipe)->transformBy(AcGeMatrix3d::rotation(kHalfPi)); });
-    EXPECT_THAT(Label().GetLocation(), IsAt(-100, 3100, 0));
+    Run("U");
+    Call([&] { OpenForWrite<KyDbHvacPipe>(m_pipe)->transformBy(AcGeMatrix3d::rotation(kHalfPi)); });
+    EXPECT_THAT(Label().GetLocation(), IsAt({-100, 3100, 0}));
     EXPECT_NEAR(Valve().GetAngle(), kHalfPi, 1e-9);
 }
 
@@ -52,11 +50,11 @@ TEST_F(Follower, PassesToThePieceUnderItAndIsErasedWithTheLast) {
     EraseObject(piece);
     Update();
     EXPECT_EQ(Label().GetSubjectId(), m_pipe);
-    EXPECT_THAT(Label().GetLocation(), IsAt(3000, 100, 0));
+    EXPECT_THAT(Label().GetLocation(), IsAt({3000, 100, 0}));
 
     AddPipe({3000, -500}, {3000, 500});
     EraseObject(m_pipe);
-    const AcDbObjectId copy = Add(Label());
+    const AcDbObjectId copy = Put(Label());
     EXPECT_TRUE(m_label.isLive());
     Update();
     EXPECT_TRUE(m_label.isErased());
@@ -65,14 +63,14 @@ TEST_F(Follower, PassesToThePieceUnderItAndIsErasedWithTheLast) {
 }
 
 TEST_F(Follower, CopiesFollowTheirOwnPipe) {
-    AcDbIdMapping copies = m_database->deepCloneObjects({m_pipe, m_label}, m_database->modelSpaceId());
+    AcDbIdMapping copies = WorkingDatabase().deepCloneObjects({m_pipe, m_label}, WorkingDatabase().modelSpaceId());
     Move(copies[m_pipe], {0, 1000});
     Move(copies[m_label], {0, 1000});
     Update();
     EXPECT_THAT(Peek<KyDbHvacPipe>(copies[m_pipe])->GetAttachObjectId(), ElementsAre(copies[m_label]));
-    EXPECT_THAT(Peek<KyDbHvacPipeLabel>(copies[m_label])->GetLocation(), IsAt(3000, 1100, 0));
+    EXPECT_THAT(Peek<KyDbHvacPipeLabel>(copies[m_label])->GetLocation(), IsAt({3000, 1100, 0}));
     EXPECT_THAT(Peek<KyDbHvacPipe>(m_pipe)->GetAttachObjectId(), ElementsAre(m_label));
-    EXPECT_THAT(Valve().GetLocation(), IsAt(3500, 0, 0));
+    EXPECT_THAT(Valve().GetLocation(), IsAt({3500, 0, 0}));
 }
 
 TEST_F(Follower, RelatedLabelsKeepTheirForm) {
@@ -100,12 +98,12 @@ TEST_F(Follower, FlangeGoesWithTheFittingAtWhosePortItStands) {
         KyDbHvacDuctFlange flange;
         flange.SetLocation(point);
         flange.Attach(duct, point);
-        Add(flange);
+        Put(flange);
     }
     EraseObject(elbow.objectId());
     Update();
     ASSERT_THAT(All<KyDbHvacDuctFlange>(), SizeIs(1));
-    EXPECT_THAT(All<KyDbHvacDuctFlange>()[0]->GetLocation(), IsAt(1000, 5000, 0));
+    EXPECT_THAT(All<KyDbHvacDuctFlange>()[0]->GetLocation(), IsAt({1000, 5000, 0}));
     EXPECT_EQ(All<KyDbHvacDuctFlange>()[0]->GetDuctWidth(), 500);
 }
 

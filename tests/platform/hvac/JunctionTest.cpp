@@ -2,7 +2,6 @@
 #include "platform/drawing/AcGiWorldDraw.h"
 #include "tests/platform/hvac/HvacDrawing.h"
 
-using namespace testing;
 using enum FittingType;
 
 namespace {
@@ -32,7 +31,7 @@ TEST_F(Junction, MembersJoinByTheirEndsNamesAndPriorities) {
     };
     const AcDbObjectId main = AddPipe({0, 0}, {1000, 0});
     for (const auto& c : cases) {
-        const AcDbObjectId other = Add(c.other);
+        const AcDbObjectId other = Put(c.other);
         EXPECT_EQ(Connected(main), c.joined ? AcDbObjectIdArray{other} : AcDbObjectIdArray()) << c.what;
         EXPECT_EQ(Connected(other).size(), size_t(c.joined)) << c.what;
         EraseObject(other);
@@ -70,22 +69,22 @@ TEST_F(Junction, ArmsDecideTheFitting) {
             continue;
         const KyDbFittingBase& cross = *All<KyDbFittingBase>()[0];
         EXPECT_EQ(cross.GetWidthA(), 32);
-        EXPECT_THAT(cross.GetVectorA(), IsAt(-1, 0, 0));
-        EXPECT_THAT(cross.GetVectorB(), IsAt(0, -1, 0));
-        EXPECT_THAT(cross.GetVectorD(), IsAt(0, 1, 0));
+        EXPECT_THAT(cross.GetVectorA(), Points({-1, 0, 0}));
+        EXPECT_THAT(cross.GetVectorB(), Points({0, -1, 0}));
+        EXPECT_THAT(cross.GetVectorD(), Points({0, 1, 0}));
         EXPECT_EQ(cross.GetSystemName(), "供水");
     }
 
-    const auto settled = m_database->undoJournal().StateNumber();
+    const auto settled = WorkingDatabase().undoJournal().StateNumber();
     Update();
-    EXPECT_EQ(m_database->undoJournal().StateNumber(), settled);
+    EXPECT_EQ(WorkingDatabase().undoJournal().StateNumber(), settled);
 }
 
 TEST_F(Junction, TangentArcNeedsNoElbow) {
     AddPipe({-1000, 0}, {0, 0});
     KyDbHvacPipe arc = Pipe({0, 0}, {500, 500});
     arc.SetSweepAngle(kHalfPi);
-    const AcDbObjectId id = Add(arc);
+    const AcDbObjectId id = Put(arc);
     Update();
     EXPECT_THAT(FittingTypes(), IsEmpty());
 
@@ -95,25 +94,25 @@ TEST_F(Junction, TangentArcNeedsNoElbow) {
 }
 
 TEST_F(Junction, TeeGoesWithItsBranchAndUndoBringsBothBack) {
-    AcDbObjectId main, branch;
-    Step([&] {
+    AcDbObjectId main;
+    Call([&] {
         main = AddPipe({0, 0}, {4000, 0});
         AddPipe({4000, 0}, {4000, 3000});
     });
-    Step([&] { branch = AddPipe({2000, -2000}, {2000, 0}); });
+    Call([&] { AddPipe({2000, -2000}, {2000, 0}); });
     EXPECT_THAT(FittingTypes(), ElementsAre(Elbow, Tee));
-    EXPECT_THAT(Peek<KyDbHvacPipe>(main)->GetEndPoint(), IsAt(4000, 0, 0));
+    EXPECT_THAT(Peek<KyDbHvacPipe>(main)->GetEndPoint(), IsAt({4000, 0, 0}));
     EXPECT_THAT(Peek<KyDbHvacPipe>(main)->GetFinalPipeCurve(), SizeIs(2));
     const AcDbObjectIdArray connected = Connected(main);
 
-    Step([&] { EraseObject(branch); });
+    Run("ERASE", "2000,-1000", "");
     EXPECT_THAT(FittingTypes(), ElementsAre(Elbow));
 
-    ASSERT_TRUE(m_database->undoJournal().Undo());
+    Run("U");
     EXPECT_EQ(Connected(main), connected);
-    Step([] {});
+    Update();
     EXPECT_THAT(FittingTypes(), ElementsAre(Elbow, Tee));
-    EXPECT_TRUE(m_database->undoJournal().Redo());
+    EXPECT_TRUE(WorkingDatabase().undoJournal().Redo());
 }
 
 TEST_F(Junction, ErasedFittingReturnsUnlessAutomaticFittingsAreOff) {
@@ -133,7 +132,7 @@ TEST_F(Junction, ErasedFittingReturnsUnlessAutomaticFittingsAreOff) {
 TEST_F(Junction, PlacedFittingTakesTheJunctionAndIsRefitted) {
     KyDbHvacPipe wide = Pipe({0, 0}, {1000, 0});
     wide.SetDiameter(40);
-    const AcDbObjectId main = Add(wide), branch = AddPipe({500, 800}, {500, 0});
+    const AcDbObjectId main = Put(wide), branch = AddPipe({500, 800}, {500, 0});
     Update();
 
     KyDbHvacFitting tee;
@@ -144,7 +143,7 @@ TEST_F(Junction, PlacedFittingTakesTheJunctionAndIsRefitted) {
     tee.SetVectorB({5, 0});
     tee.SetVectorC({0, -1});
     tee.SetWidthD(20);
-    const AcDbObjectId id = Add(tee);
+    const AcDbObjectId id = Put(tee);
     Update();
 
     ASSERT_THAT(FittingTypes(), ElementsAre(Tee));
@@ -152,8 +151,8 @@ TEST_F(Junction, PlacedFittingTakesTheJunctionAndIsRefitted) {
     EXPECT_THAT(Connected(id), ElementsAre(main, branch));
     EXPECT_EQ(kept.GetTeeType(), 1);
     EXPECT_EQ(kept.GetSystemName(), "供水");
-    EXPECT_THAT(kept.GetVectorA(), IsAt(-1, 0, 0));
-    EXPECT_THAT(kept.GetVectorC(), IsAt(0, 1, 0));
+    EXPECT_THAT(kept.GetVectorA(), Points({-1, 0, 0}));
+    EXPECT_THAT(kept.GetVectorC(), Points({0, 1, 0}));
     EXPECT_EQ(kept.GetWidthB(), 40);
     EXPECT_EQ(kept.GetWidthC(), 20);
 }
@@ -163,7 +162,7 @@ TEST_F(Junction, PlacedFittingJoinsCrossingPipesAndDropsUnusedPorts) {
     KyDbHvacFitting fitting;
     fitting.SetFittingType(MultiWay);
     EXPECT_THAT(fitting.GetBranchList(), SizeIs(8));
-    const AcDbObjectId id = Add(fitting);
+    const AcDbObjectId id = Put(fitting);
     Update();
     EXPECT_THAT(Peek<KyDbHvacFitting>(id)->GetBranchList(), SizeIs(4));
     EXPECT_THAT(Connected(first), ElementsAre(id));
@@ -177,9 +176,10 @@ TEST_F(Junction, BridgeJoinsOnlyItsTwoPieces) {
     bridge.SetBridgeDiameter(200);
     bridge.SetVectorA({-1000, 0});
     bridge.SetVectorB({1000, 0});
-    EXPECT_THAT(bridge.GetLocationA(), IsAt(-100, 0, 0));
-    const AcDbObjectId left = AddPipe({-500, 0}, bridge.GetLocationA()), right = AddPipe(bridge.GetLocationB(), {500, 0});
-    const AcDbObjectId id = Add(bridge);
+    EXPECT_THAT(bridge.GetLocationA(), IsAt({-100, 0, 0}));
+    const AcDbObjectId left = AddPipe({-500, 0}, bridge.GetLocationA()),
+                       right = AddPipe(bridge.GetLocationB(), {500, 0});
+    const AcDbObjectId id = Put(bridge);
     Update();
     EXPECT_THAT(FittingTypes(), ElementsAre(Bridge));
     EXPECT_THAT(Connected(id), ElementsAre(left, right));
@@ -197,12 +197,12 @@ TEST_F(Junction, AutoBreakSplitsAtJunctionsAndBranchJointsButNotAtCrossings) {
     joint.SetVRVBifurcatedPipeLength(200 * std::sqrt(3.0));
     joint.SetVRVBifurcatedPipeBranchLength(150);
     joint.SetVRFBifurcatedPipeFlipType(1);
-    const AcDbObjectId stub = AddPipe({1500, -100}, {1850, -100}), id = Add(joint);
+    const AcDbObjectId stub = AddPipe({1500, -100}, {1850, -100}), id = Put(joint);
     EXPECT_THAT(All<KyDbHvacPipe>(), SizeIs(4));
 
     Update();
     EXPECT_THAT(All<KyDbHvacPipe>(), SizeIs(6));
-    EXPECT_THAT(Peek<KyDbHvacPipe>(main)->GetEndPoint(), IsAt(2000, 0, 0));
+    EXPECT_THAT(Peek<KyDbHvacPipe>(main)->GetEndPoint(), IsAt({2000, 0, 0}));
     EXPECT_THAT(Connected<KyDbHvacPipe>(id), ElementsAre(main, stub, Connected<KyDbHvacPipe>(main).at(0)));
     EXPECT_THAT(FittingTypes(), ElementsAre(BranchJoint, Tee));
 }
@@ -212,14 +212,14 @@ TEST_F(Junction, DuctElbowCoversItsDuctsAndExchangesSizesWhenUpright) {
     KyDbHvacDuct rising({3000, 0}, {3000, 0, 2000});
     rising.SetWidth(800);
     rising.SetNormal({1, 0, 0});
-    Add(rising);
+    Put(rising);
     Update();
     ASSERT_THAT(FittingTypes(), ElementsAre(Elbow));
     const KyDbHvacDuctFitting& elbow = *All<KyDbHvacDuctFitting>()[0];
     EXPECT_EQ(elbow.GetWidthA(), 250);
     EXPECT_EQ(elbow.GetHeight(kPortB), 800);
-    EXPECT_THAT(elbow.GetCrossEndPointA(), IsAt(2700, 0, 0));
-    EXPECT_THAT(Peek<KyDbHvacDuct>(level)->GetFinalPipeCurve().at(0).EndPoint(), IsAt(2700, 0, 0));
+    EXPECT_THAT(elbow.GetCrossEndPointA(), IsAt({2700, 0, 0}));
+    EXPECT_THAT(Peek<KyDbHvacDuct>(level)->GetFinalPipeCurve().at(0).EndPoint(), IsAt({2700, 0, 0}));
     EXPECT_EQ(Peek<KyDbHvacDuct>(level)->GetActualLength(), 3000);
 }
 
@@ -236,7 +236,7 @@ TEST_F(Junction, LowerOfTwoCrossingPipesShowsAGap) {
     };
     const AcDbObjectId older = AddPipe({-500, 0}, {500, 0});
     for (const auto& c : cases) {
-        const AcDbObjectId newer = Add(c.newer);
+        const AcDbObjectId newer = Put(c.newer);
         Update();
         EXPECT_EQ(IsDrawnAt(older, {10, 0}), !c.olderHasGap) << c.what;
         EXPECT_EQ(IsDrawnAt(newer, {0, 10}), c.olderHasGap) << c.what;
