@@ -14,8 +14,13 @@ if(TALMIRO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# A library that calls into a layer it does not link fails to build.
-string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
+if(TALMIRO_FUZZ)
+  # Clang leaves the sanitizers' and the fuzzer's symbols to the program.
+  add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+else()
+  # A library that calls into a layer it does not link fails to build.
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
+endif()
 
 find_program(MOLD mold)
 if(MOLD)

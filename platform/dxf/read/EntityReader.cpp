@@ -25,18 +25,7 @@ Enum EnumOf(int value, Enum first, Enum last) {
 }
 
 void ReadCommon(const RecordTags& tags, AcDbEntity& entity) {
-    const TagList list = tags.Traits();
-    EntityTraits traits;
-    traits.layer = list.Word(kLayer).empty() ? CString("0") : list.Text(kLayer);
-    if (CString linetype = list.Text(6); !linetype.IsEmpty() && !linetype.EqualsNoCase("ByLayer"))
-        traits.linetype = std::move(linetype);
-    traits.colorIndex = list.Int(62, kColorByLayer);
-    if (list.Has(420))
-        traits.trueColor = list.Int(420) & 0xFFFFFF;
-    traits.lineWeight = list.Int(370, kLineWeightByLayer);
-    traits.linetypeScale = list.Real(48, 1);
-    traits.visible = list.Int(60) == 0;
-    entity.setTraits(traits);
+    entity.setTraits(ReadTraits(tags.Traits()));
     ReadXData(tags, entity);
 }
 
@@ -182,6 +171,20 @@ constexpr std::pair<std::string_view, Reader> kReaders[] = {
 };
 
 }  // namespace
+
+EntityTraits ReadTraits(const TagList& list) {
+    EntityTraits traits;
+    traits.layer = list.Word(kLayer).empty() ? CString("0") : list.Text(kLayer);
+    if (CString linetype = list.Text(6); !linetype.IsEmpty() && !linetype.EqualsNoCase("ByLayer"))
+        traits.linetype = std::move(linetype);
+    traits.colorIndex = list.Int(62, kColorByLayer);
+    if (list.Has(420))
+        traits.trueColor = list.Int(420) & 0xFFFFFF;
+    traits.lineWeight = list.Int(370, kLineWeightByLayer);
+    traits.linetypeScale = list.Real(48, 1);
+    traits.visible = list.Int(60) == 0;
+    return traits;
+}
 
 AcDb2dPolyline ReadPolyline(const Record& record, const TagList& body) {
     AcDb2dPolyline polyline;

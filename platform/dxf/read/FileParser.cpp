@@ -299,10 +299,11 @@ void FileParser::SettleDialect() {
     if (m_file.dialect.version >= kR2007)
         return;
 
-    const auto isAscii = [](unsigned char byte) { return byte < 0x80; };
+    // A few characters of code page 936 can pass for the two-byte forms of UTF-8, but hardly for the longer ones.
+    const auto startsLongForm = [](unsigned char byte) { return byte >= 0xE0; };
     if (const std::string_view name = m_file.VariableNamed("$DWGCODEPAGE").Word(3); !name.empty())
         m_file.dialect.codePage = CodePageFromName(name);
-    else if (std::ranges::all_of(m_file.bytes, isAscii) || !Decode(m_file.bytes, kCodePageUtf8).lossless)
+    else if (std::ranges::none_of(m_file.bytes, startsLongForm) || !Decode(m_file.bytes, kCodePageUtf8).lossless)
         m_file.dialect.codePage = kCodePageGbk;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/drawing/Entities.h"
 #include "platform/dxf/custom/CustomForm.h"
+#include "platform/dxf/read/EntityReader.h"
 #include "platform/dxf/write/EntityBodies.h"
 #include "platform/dxf/write/ObjectWriter.h"
 #include "platform/dxf/write/ProxyWriter.h"
@@ -50,9 +51,9 @@ RecordWriter EntityWriter::Begin(std::string_view type, AcDbHandle newDictionary
 RecordWriter EntityWriter::BeginFollower(std::string_view type, const Record* source, const AcDbEntity* object) const {
     const AcDbHandle handle = source && IsOriginal() ? source->handle : m_context.NewHandle();
     RecordWriter out(m_context, m_place.out, RecordKind::Entity, {type, handle, m_handle, source, object});
-    EntityTraits traits =
-        object ? object->traits() : EntityTraits{.colorIndex = out.SourceTraits().Int(62, kColorByLayer)};
-    if (traits.layer.IsEmpty())
+    EntityTraits traits = object ? object->traits() : ReadTraits(out.SourceTraits());
+    const bool keepsLayer = object || (source && RecordTags(*m_source, RecordKind::Entity).Traits().Text(kLayer) == m_entity.layer());
+    if (!keepsLayer || traits.layer.IsEmpty())
         traits.layer = m_entity.layer();
     out.Traits(traits, m_place.onPaper);
     return out;

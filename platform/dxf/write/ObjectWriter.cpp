@@ -117,13 +117,13 @@ Entries AddLayouts(SaveContext& context, AcDbHandle dictionary) {
 }
 
 Entries AddMultilineStyle(SaveContext& context, AcDbHandle dictionary) {
-    const AcDbHandle handle = context.NewHandle();
-    RecordWriter out = BeginAdded(context, "MLINESTYLE", handle, dictionary);
+    context.multilineStyle = context.NewHandle();
+    RecordWriter out = BeginAdded(context, "MLINESTYLE", context.multilineStyle, dictionary);
     out.Raw(kSubclass, "AcDbMlineStyle").Raw(kName, "Standard").Int(kFlags, 0).Raw(3, "").Int(62, kColorByLayer);
     out.Angle(51, kHalfPi).Angle(52, kHalfPi).Int(71, 2);
     for (const double offset : {0.5, -0.5})
         out.Real(49, offset).Int(62, kColorByLayer).Raw(6, "BYLAYER");
-    return {{"Standard", handle}};
+    return {{"Standard", context.multilineStyle}};
 }
 
 Entries AddPlotStyle(SaveContext& context, AcDbHandle dictionary) {
@@ -137,13 +137,14 @@ Entries AddPlotStyle(SaveContext& context, AcDbHandle dictionary) {
 
 void AddStandardObjects(SaveContext& context) {
     static constexpr char kPlotStyles[] = "ACAD_PLOTSTYLENAME";
+    static constexpr char kMultilineStyles[] = "ACAD_MLINESTYLE";
     struct Standard {
         std::string_view key;
         Version since;
         Entries (*fill)(SaveContext&, AcDbHandle dictionary);
     };
     constexpr Standard kStandards[] = {{"ACAD_LAYOUT", kR2000, AddLayouts},
-                                       {"ACAD_MLINESTYLE", kR13, AddMultilineStyle},
+                                       {kMultilineStyles, kR13, AddMultilineStyle},
                                        {kPlotStyles, kR2000, AddPlotStyle}};
 
     const auto& root = *Peek<AcDbDictionary>(context.database().namedObjectsDictionaryId());
@@ -151,6 +152,8 @@ void AddStandardObjects(SaveContext& context) {
         const RecordTags tags(*RecordOf(*styles), RecordKind::Object);
         context.plotStyle = tags.Body().Has(340) ? tags.Body().Find(340)->Handle() : 0;
     }
+    if (const auto* styles = Peek<AcDbDictionary>(root.getAt(kMultilineStyles)))
+        context.multilineStyle = styles->getAt("Standard").handle();
     for (const auto& [key, since, fill] : kStandards) {
         if (context.dialect().version < since || root.getAt(key))
             continue;

@@ -118,11 +118,14 @@ void CopyBody(RecordWriter& out, const CString& blockName) {
     if (source.type == "HATCH" &&
         (!out.IsOriginal() || std::ranges::any_of(body, [&](const Tag& tag) { return out.IsDangling(tag); })))
         return CopyLooseHatch(out);
+    const bool takesOurStyle = source.type == "MLINE" && source.file != &context.file();
     for (const TagList& tags : {body, out.SourceEmbedded()}) {
         for (const Tag& tag : tags) {
-            // Its place may tell what it points at.
-            if (out.IsDangling(tag))
-                out.Handle(tag.code, 0);
+            // A dangling pointer is not left out: its place may tell what it points at.
+            if (takesOurStyle && tag.code == kName)
+                out.Raw(kName, "Standard");
+            else if (out.IsDangling(tag))
+                out.Handle(tag.code, takesOurStyle ? context.multilineStyle : 0);
             else
                 out.Keep(tag);
         }

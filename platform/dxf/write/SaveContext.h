@@ -54,6 +54,7 @@ public:
     std::string addedObjects;
     std::map<std::string_view, const SourceFile*> addedTypes;  // those that may need a class, and the file that has it
     AcDbHandle plotStyle = 0;
+    AcDbHandle multilineStyle = 0;
 
 private:
     const AcDbDatabase& m_database;

@@ -36,8 +36,9 @@ void WriteLayer(RecordWriter& out, const AcDbLayerTableRecord& layer) {
 
 void WriteLinetype(RecordWriter& out, const AcDbLinetypeTableRecord& linetype) {
     const std::vector<double>& dashes = linetype.dashes();
+    const bool isUnchanged = out.SourceBody().AllReals(49) == dashes;
     // Only the source knows the shapes and texts between the dashes.
-    const bool keepsPattern = out.IsOriginal() && out.SourceBody().Has(74) && out.SourceBody().AllReals(49) == dashes;
+    const bool keepsPattern = out.IsOriginal() && out.SourceBody().Has(74) && isUnchanged;
     if (keepsPattern)
         out.Replaces({kName, kFlags, 3});
     else
@@ -48,7 +49,7 @@ void WriteLinetype(RecordWriter& out, const AcDbLinetypeTableRecord& linetype) {
         return;
     const double length = std::accumulate(dashes.begin(), dashes.end(), 0.0,
                                           [](double sum, double dash) { return sum + std::abs(dash); });
-    out.Int(72, 'A').Int(73, std::ssize(dashes)).Real(40, length);
+    out.Int(72, 'A').Int(73, std::ssize(dashes)).Real(40, isUnchanged ? out.SourceBody().Real(40, length) : length);
     for (const double dash : dashes)
         out.Real(49, dash).Int(74, 0);
 }
