@@ -26,11 +26,14 @@ inline testing::AssertionResult RunPython(const CStringArray& arguments) {
 
 // Runs statements, usually assertions, with the drawing as `doc` and its model space as `msp`.
 inline testing::AssertionResult EzdxfAgrees(const CString& path, const CString& statements) {
-    return RunPython({"-c", "import sys, ezdxf\ndoc = ezdxf.readfile(sys.argv[1])\nmsp = doc.modelspace()\n" + statements, path});
+    return RunPython(
+        {"-c", "import sys, ezdxf\ndoc = ezdxf.readfile(sys.argv[1])\nmsp = doc.modelspace()\n" + statements, path});
 }
 
 // The audit finds nothing wrong and nothing to repair, and the statements then hold.
 inline testing::AssertionResult PassesAudit(const CString& path, const CString& statements = {}) {
-    return EzdxfAgrees(path, "audit = doc.audit()\n"
-                             "assert not audit.errors + audit.fixes, [e.message for e in audit.errors + audit.fixes]\n" + statements);
+    return EzdxfAgrees(path,
+                       "audit = doc.audit()\n"
+                       "assert not audit.errors + audit.fixes, [e.message for e in audit.errors + audit.fixes]\n" +
+                           statements);
 }

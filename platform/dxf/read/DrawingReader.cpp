@@ -340,8 +340,13 @@ void DrawingReader::LinkObjects() {
         Complete<AcDbGroup>(IdOf(record->handle), Shared(*record), [&](AcDbGroup& group) {
             m_tags.Parse(*record, RecordKind::Object);
             for (const Tag& tag : m_tags.Body()) {
-                if (tag.code == 340)
-                    group.append(IdOf(tag.Handle()));
+                const auto* member = tag.code == 340 ? Peek<AcDbEntity>(IdOf(tag.Handle())) : nullptr;
+                if (!member)
+                    continue;
+                // Not every program lists the group among its members' reactors.
+                Complete<AcDbEntity>(member->objectId(), Shared(*RecordOf(*member)),
+                                     [&](AcDbEntity& entity) { entity.addPersistentReactor(group.objectId()); });
+                group.append(member->objectId());
             }
         });
     }

@@ -301,7 +301,10 @@ void FileParser::SettleDialect() {
 
     // A few characters of code page 936 can pass for the two-byte forms of UTF-8, but hardly for the longer ones.
     const auto startsLongForm = [](unsigned char byte) { return byte >= 0xE0; };
-    if (const std::string_view name = m_file.VariableNamed("$DWGCODEPAGE").Word(3); !name.empty())
+    // A file that makes no use of its code page can as well take Chinese names as they are.
+    if (IsAscii(m_file.bytes) && m_file.bytes.find("\\U+") == std::string::npos)
+        m_file.dialect.codePage = kCodePageGbk;
+    else if (const std::string_view name = m_file.VariableNamed("$DWGCODEPAGE").Word(3); !name.empty())
         m_file.dialect.codePage = CodePageFromName(name);
     else if (std::ranges::none_of(m_file.bytes, startsLongForm) || !Decode(m_file.bytes, kCodePageUtf8).lossless)
         m_file.dialect.codePage = kCodePageGbk;

@@ -75,6 +75,10 @@ bool IsLowSurrogate(char16_t unit) {
 
 }  // namespace
 
+bool IsAscii(std::string_view bytes) {
+    return std::ranges::all_of(bytes, [](unsigned char byte) { return byte < kFirstNonAscii; });
+}
+
 CString Dialect::Decode(std::string_view bytes) const {
     CString text = ::Decode(bytes, codePage).text;
     if (bytes.find_first_of("^\\") == std::string_view::npos)
@@ -91,14 +95,19 @@ std::string Dialect::Encode(const CString& plain) const {
     if (version >= kR2007)
         return text.ToUtf8();
 
-    // Other programs do not expect UTF-8 in an older file, even if it came that way.
-    const bool usable = codePage != kCodePageUtf8;
-    if (EncodedText whole = ::Encode(text, codePage); usable && whole.lossless)
+    // Other programs expect no UTF-8 in an older file, and not all of them know the euro sign of code page 936.
+    const auto inCodePage = [this](const CString& part) {
+        EncodedText encoded = ::Encode(part, codePage);
+        encoded.lossless &=
+            codePage == kCodePageUtf8 ? IsAscii(encoded.bytes) : codePage != kCodePageGbk || part.Find(u'€') < 0;
+        return encoded;
+    };
+    if (EncodedText whole = inCodePage(text); whole.lossless)
         return std::move(whole.bytes);
     std::string bytes;
     for (const char16_t unit : text) {
-        const EncodedText one = ::Encode(CString(unit), codePage);
-        bytes += unit < kFirstNonAscii || (usable && one.lossless) ? one.bytes : Format("\\U+%04X", unit).ToUtf8();
+        const EncodedText one = inCodePage(CString(unit));
+        bytes += one.lossless ? one.bytes : Format("\\U+%04X", unit).ToUtf8();
     }
     return bytes;
 }

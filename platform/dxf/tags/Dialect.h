@@ -17,6 +17,8 @@ enum Version : int {
     kR2018 = 1032
 };
 
+bool IsAscii(std::string_view bytes);
+
 // The version of a file and how it spells its texts.
 struct Dialect {
     Version version = kR2013;

@@ -52,7 +52,8 @@ RecordWriter EntityWriter::BeginFollower(std::string_view type, const Record* so
     const AcDbHandle handle = source && IsOriginal() ? source->handle : m_context.NewHandle();
     RecordWriter out(m_context, m_place.out, RecordKind::Entity, {type, handle, m_handle, source, object});
     EntityTraits traits = object ? object->traits() : ReadTraits(out.SourceTraits());
-    const bool keepsLayer = object || (source && RecordTags(*m_source, RecordKind::Entity).Traits().Text(kLayer) == m_entity.layer());
+    const bool keepsLayer =
+        object || (source && RecordTags(*m_source, RecordKind::Entity).Traits().Text(kLayer) == m_entity.layer());
     if (!keepsLayer || traits.layer.IsEmpty())
         traits.layer = m_entity.layer();
     out.Traits(traits, m_place.onPaper);

@@ -62,12 +62,14 @@ void CopyClass(TagWriter& out, const Record& record) {
 
 }  // namespace
 
-void WriteHeader(const SaveContext& context, std::string& text) {
+void WriteHeader(const SaveContext& context, bool restIsAscii, std::string& text) {
     const SourceFile& file = context.file();
     TagWriter out(text, context.dialect());
     out.Raw(kVariable, "$ACADVER").Text(1, Format("AC%d", out.dialect().version));
     const std::string_view codePage = file.VariableNamed("$DWGCODEPAGE").Word(3);
-    out.Raw(kVariable, "$DWGCODEPAGE").Raw(3, codePage.empty() ? "ANSI_936" : codePage);
+    const bool becameGbk =
+        !restIsAscii && out.dialect().codePage == kCodePageGbk && CodePageFromName(codePage) != kCodePageGbk;
+    out.Raw(kVariable, "$DWGCODEPAGE").Raw(3, codePage.empty() || becameGbk ? "ANSI_936" : codePage);
     out.Raw(kVariable, "$HANDSEED").Handle(kHandle, context.handseed());
 
     const std::map<CString, resbuf> variables = VariablesToSave(context);

@@ -22,7 +22,8 @@ TEST_F(DxfTest, RefusesWhatIsNoWholeDrawingAndSaysWhereAndWhy) {
         EXPECT_THAT(result.error.ToUtf8(), HasSubstr(message));
     }
     EXPECT_THAT(ReadDxfFile(m_home.Path("none.dxf")).error.ToUtf8(), HasSubstr("none.dxf：文件不存在"));
-    EXPECT_THAT(SaveDxfFile(AcDbDatabase(), m_home.Path("no/folder.dxf")).value_or("").ToUtf8(), HasSubstr("folder.dxf"));
+    EXPECT_THAT(SaveDxfFile(AcDbDatabase(), m_home.Path("no/folder.dxf")).value_or("").ToUtf8(),
+                HasSubstr("folder.dxf"));
 }
 
 TEST_F(DxfTest, RepairsCommonFaultsWithAMessageAndKeepsTheRest) {
@@ -34,7 +35,8 @@ TEST_F(DxfTest, RepairsCommonFaultsWithAMessageAndKeepsTheRest) {
         {FileOf("0|LINE 0|LINE") + "junk", "EOF 之后"},
         {FileOf("0|LINE 10|nan 0|LINE 0|VERTEX"), "VERTEX 不属于任何实体"},
         {FileOf("0|LINE 0|INSERT 2|LOST 0|LINE"), "图块 LOST 没有定义"},
-        {FileOf("0|LINE 0|LINE 0|INSERT 2|A", "0|BLOCK 2|A 0|INSERT 2|B 0|ENDBLK 0|BLOCK 2|B 0|INSERT 2|A 0|ENDBLK"), "包含其自身"},
+        {FileOf("0|LINE 0|LINE 0|INSERT 2|A", "0|BLOCK 2|A 0|INSERT 2|B 0|ENDBLK 0|BLOCK 2|B 0|INSERT 2|A 0|ENDBLK"),
+         "包含其自身"},
     };
     for (const auto& [bytes, message] : cases) {
         SCOPED_TRACE(message);
@@ -49,7 +51,8 @@ TEST_F(DxfTest, RepairsCommonFaultsWithAMessageAndKeepsTheRest) {
 
 TEST_F(DxfTest, WithoutACodePageTextIsUtf8OrElseGbk) {
     for (const std::string layer : {"墙", "\xC7\xBD"}) {
-        const DxfReadResult result = ReadDxf("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\n" + layer + "\r\n0\r\nENDSEC\r\n0\r\nEOF", "plan.dxf");
+        const DxfReadResult result = ReadDxf(
+            "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\n" + layer + "\r\n0\r\nENDSEC\r\n0\r\nEOF", "plan.dxf");
         EXPECT_TRUE(result.database->layerTable().has("墙"));
     }
 }

@@ -15,7 +15,8 @@ class Marker : public KyDbEntity {
 
     void VisitFields(FieldTable& fields) override {
         KyDbEntity::VisitFields(fields);
-        fields("start", start)("end", end)("size", size)("note", note)("partner", partner)("block", block)("numbers", numbers);
+        fields("start", start)("end", end)("size", size)("note", note)("partner", partner)("block", block)("numbers",
+                                                                                                           numbers);
     }
 
     void Explode2d(EntityList& parts) const override {

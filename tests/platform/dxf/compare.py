@@ -58,7 +58,7 @@ def facts(entity):
         result.pop("align_point", None)
     xdata = {name: [tuple(tag) for tag in tags] for name, tags in entity.xdata.data.items()} if entity.xdata else {}
     return result | {"type": entity.dxftype(), "xdata": xdata, "contents": contents(entity),
-                     "reactors": sorted(entity.get_reactors()), "has dictionary": entity.has_extension_dict}
+                     "reactors": dict.fromkeys(entity.get_reactors()), "has dictionary": entity.has_extension_dict}
 
 
 def handles(path):
