@@ -57,7 +57,7 @@ public:
     virtual CString ScriptValue() const { return Text(); }
     void SetCaptionWidget(QWidget* caption);
     void UpdateData(bool fromControl);
-    void FinishEditing();
+    virtual void FinishEditing();
     // Plays a script's line unless the user could not reach the control.
     Refusal Receive(const ControlAction& action);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/controls/Grid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -246,6 +247,15 @@ std::optional<CString> Grid::CellText(const CString& row, const CString& column)
 
 CString Grid::ScriptValue() const {
     return NT::itoa(RowCount());
+}
+
+void Grid::FinishEditing() {
+    QTableView& view = As<QTableView>();
+    if (QWidget* editor = view.indexWidget(view.currentIndex())) {
+        view.itemDelegate()->commitData(editor);
+        view.itemDelegate()->closeEditor(editor);
+        QCoreApplication::sendPostedEvents(&view, QEvent::MetaCall);
+    }
 }
 
 int Grid::RowNamed(const CString& row) const {

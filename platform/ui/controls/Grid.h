@@ -75,6 +75,7 @@ public:
     Refusal Play(const ControlAction& action) override;
     std::optional<CString> CellText(const CString& row, const CString& column) const override;
     CString ScriptValue() const override;
+    void FinishEditing() override;
 
 private:
     friend class GridDelegate;
