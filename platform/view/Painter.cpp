@@ -2,7 +2,6 @@
 
 #include "platform/drawing/AcDbDatabase.h"
 #include "platform/view/Colors.h"
-#include "platform/view/DrawingFont.h"
 
 namespace {
 
@@ -37,7 +36,8 @@ Painter::Painter(QPainter& device, const Viewport& viewport, const AcDbDatabase&
       m_drawing(database),
       m_look(look),
       m_toPixels(viewport.WorldToPixels()),
-      m_screen({-1, -1}, {viewport.width + 1.0, viewport.height + 1.0}) {
+      m_screen({-1, -1}, {viewport.width + 1.0, viewport.height + 1.0}),
+      m_stamps(device) {
     m_device.save();
     m_device.setRenderHint(QPainter::Antialiasing);
 }
@@ -195,16 +195,12 @@ QList<qreal> Painter::DashPattern(double pixelsWide) const {
 void Painter::PaintGlyphs(const TextRun& run) {
     const AcGeVector3d right = m_toPixels * run.advance;
     const AcGeVector3d up = m_toPixels * run.up;
-    const QPointF origin = ToPixel(run.origin);
-    const QTransform outer = m_device.transform();
-    QTransform cell = QTransform(right.x, right.y, up.x, up.y, origin.x(), origin.y()) * outer;
-    const QBrush ink(m_color);
+    const QTransform cell(right.x, right.y, up.x, up.y, 0, 0);
+    QPointF origin = ToPixel(run.origin);
     ForEachGlyph(run.text, [&](const Glyph& glyph) {
-        m_device.setTransform(cell);
-        m_device.fillPath(glyph.outline, ink);
-        cell.translate(glyph.advance, 0);
+        m_stamps.Paint(glyph, cell, origin, m_color);
+        origin += cell.map(QPointF(glyph.advance, 0));
     });
-    m_device.setTransform(outer);
 }
 
 // False for what is off the screen, and for what is so small that a dot has been set in its place.

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/drawing/AcGiWorldDraw.h"
+#include "platform/view/GlyphStamps.h"
 #include "platform/view/Viewport.h"
 
 // Paints entities, of the database or of none, through a viewport. Use one for one picture: thin lines are collected,
@@ -45,6 +46,7 @@ private:
     const Look m_look;
     const AcGeMatrix3d m_toPixels;
     const AcDbExtents m_screen;
+    GlyphStamps m_stamps;
     std::pair<int, int> m_colorKey{-1, -1};  // index and true colour
     QColor m_color;
     std::vector<QPointF> m_trace;
