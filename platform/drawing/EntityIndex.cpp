@@ -46,6 +46,10 @@ void EntityIndex::Refresh() {
     for (AcDbStub* stub : std::exchange(m_stale, {})) {
         stub->boxIsStale = false;
         const AcDbExtents old = std::exchange(stub->indexedBox, CurrentBox(*stub));
+        if (old.isValid())
+            m_total.reset();
+        else if (m_total)
+            m_total->addExt(stub->indexedBox);
         if (repack || (old.minPoint() == stub->indexedBox.minPoint() && old.maxPoint() == stub->indexedBox.maxPoint()))
             continue;
         m_boxes.Remove(old, KeyOf(stub));
@@ -89,8 +93,10 @@ AcDbExtents EntityIndex::BoxOf(const AcDbStub& stub) {
 
 AcDbExtents EntityIndex::Total() {
     Refresh();
-    AcDbExtents total;
-    for (const AcDbStub* stub : m_entities)
-        total.addExt(stub->indexedBox);
-    return total;
+    if (!m_total) {
+        m_total.emplace();
+        for (const AcDbStub* stub : m_entities)
+            m_total->addExt(stub->indexedBox);
+    }
+    return *m_total;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/drawing/AcDbStub.h"
 #include "platform/geometry/BoxIndex.h"
@@ -29,5 +30,6 @@ private:
     std::vector<AcDbStub*> m_stale;
     std::vector<Kind> m_kinds;
     BoxIndex m_boxes;
+    std::optional<AcDbExtents> m_total;  // kept while entities are only added
     bool m_refreshing = false;
 };
