@@ -1,6 +1,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QApplication>
+#include <QFont>
 
 #include "platform/editor/Commands.h"
 #include "platform/editor/Script.h"
@@ -16,7 +17,8 @@ constexpr KyCmdTable kCommands[] = {{"DDSTYLE", EditTextStyles, 0, "格式", "�
 }  // namespace
 
 void InstallUi() {
-    QFont font = ChineseFont();
+    // The Chinese font comes second because its ℃ is blank.
+    QFont font(QStringList{"DejaVu Sans", kChineseFamily});
     font.setPixelSize(kFontPixels);
     QApplication::setStyle("Fusion");
     QApplication::setFont(font);

@@ -1,7 +1,6 @@
 #include "platform/view/DrawingFont.h"
 
 #include <QFontMetricsF>
-#include <QStringList>
 #include <QTransform>
 
 #include "platform/drawing/AcGiWorldDraw.h"
@@ -18,10 +17,11 @@ const QTransform kNarrowGlyphToCell =
     QTransform::fromScale(0.95 / kCapHeight / kDesignSize, -1 / kCapHeight / kDesignSize);
 
 Glyph MakeGlyph(char32_t character) {
-    QFont font = ChineseFont();
+    QFont font(kChineseFamily);
     font.setPixelSize(kDesignSize);
     font.setHintingPreference(QFont::PreferNoHinting);
-    const QString text = QString::fromUcs4(&character, 1);
+    // The font's own sign for degrees Celsius is blank.
+    const QString text = character == U'℃' ? QString("°C") : QString::fromUcs4(&character, 1);
     QPainterPath outline;
     outline.setFillRule(Qt::WindingFill);
     outline.addText(0, 0, font, text);
@@ -47,10 +47,6 @@ double MeasureWithFont(const CString& text) {
 
 void InstallDrawingFont() {
     SetTextMeasure(MeasureWithFont);
-}
-
-QFont ChineseFont() {
-    return QFont(QStringList{"WenQuanYi Micro Hei", "Noto Sans CJK SC"});
 }
 
 void ForEachGlyph(const CString& text, const std::function<void(const Glyph&)>& visit) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QPainterPath>
 
 #include "platform/base/CString.h"
@@ -10,7 +9,7 @@
 // Makes text extents come from the font. Its unhinted outlines are the same with and without a display.
 void InstallDrawingFont();
 
-QFont ChineseFont();
+inline constexpr const char* kChineseFamily = "WenQuanYi Micro Hei";
 
 // A character of height 1, with y upwards from the baseline.
 struct Glyph {

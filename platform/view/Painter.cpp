@@ -40,6 +40,7 @@ Painter::Painter(QPainter& device, const Viewport& viewport, const AcDbDatabase&
       m_stamps(device) {
     m_device.save();
     m_device.setRenderHint(QPainter::Antialiasing);
+    m_device.setBrush(Qt::NoBrush);
 }
 
 Painter::~Painter() {
@@ -167,7 +168,10 @@ void Painter::StrokeTrace(double pixelsWide) {
             QPen pen(m_color, isThin ? 0 : pixelsWide, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
             pen.setDashPattern(dashes);
             m_device.setPen(pen);
-            m_device.drawPolyline(m_trace.data(), static_cast<int>(m_trace.size()));
+            if (const int count = std::ssize(m_trace); !isThin && count > 2 && m_trace.front() == m_trace.back())
+                m_device.drawPolygon(m_trace.data(), count - 1);
+            else
+                m_device.drawPolyline(m_trace.data(), count);
         }
     }
     m_trace.clear();

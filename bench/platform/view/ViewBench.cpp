@@ -1,12 +1,8 @@
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include "platform/base/Files.h"
-#include "platform/base/QtString.h"
+#include "bench/Plans.h"
 #include "platform/drawing/Entities.h"
 #include "platform/editor/Editor.h"
 #include "platform/editor/Input.h"
@@ -17,22 +13,15 @@
 
 namespace {
 
-constexpr int kRooms = 10'000;  // 100,000 entities
+constexpr int kEntities = 100'000;
 constexpr double kTwentyRoomsWide = 52;  // drawing units a pixel
 
+// The editor with the benchmark's plan open.
 struct Program {
-    Program() { InstallUi(); }
-
-    QString PlanFile(int rooms) const {
-        const QString path = folder.filePath(QString("plan%1.dxf").arg(rooms));
-        if (!SaveWholeFile(ToCString(path), ReadWholeFile(rooms ? "/tmp/uis/big.dxf" : "/tmp/uis/p12.dxf").bytes))
-            std::abort();
-        return path;
-    }
-
-    void OpenPlan(int rooms) const {
-        if (OpenDrawing(ToCString(PlanFile(rooms))))
-            std::abort();
+    explicit Program(benchmark::State& state) {
+        InstallUi();
+        if (const std::optional<CString> error = OpenDrawing(PlanOf(state)))
+            state.SkipWithError(error->ToUtf8().c_str());
     }
 
     QTemporaryDir folder;
@@ -77,40 +66,36 @@ private:
 
 // With the whole plan in view, snaps included.
 void CursorMoveInADrag(benchmark::State& state) {
-    const Program program;
-    program.OpenPlan(state.range(0));
+    const Program program(state);
     const AcDbObjectId circle = AddToCurrentSpace(std::make_unique<AcDbCircle>(AcGePoint3d(), 5000));
     const SweepingWindow window(state);
     AcGePoint3d end;
     acedDragGen({circle}, "", [](const AcGePoint3d& at) { return AcGeMatrix3d::translation(at.asVector()); }, end);
 }
-BENCHMARK(CursorMoveInADrag)->Arg(0)->Arg(kRooms)->Unit(benchmark::kMillisecond);
+BENCHMARK(CursorMoveInADrag)->Arg(kEntitiesInRoom)->Arg(kEntities)->Unit(benchmark::kMillisecond);
 
 void Redraw(benchmark::State& state, bool zoomedIn) {
-    const Program program;
-    program.OpenPlan(kRooms);
+    const Program program(state);
     Viewport view = CurrentScreen().view;
     if (zoomedIn)
         view.pixelSize = kTwentyRoomsWide;
     for (auto _ : state)
         benchmark::DoNotOptimize(RenderDrawing(WorkingDatabase(), view));
 }
-BENCHMARK_CAPTURE(Redraw, Whole, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Redraw, ZoomedIn, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Redraw, Whole, false)->Arg(kEntities)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Redraw, ZoomedIn, true)->Arg(kEntities)->Unit(benchmark::kMillisecond);
 
-// From the start of the process to its end.
-void OpenAndPicture(benchmark::State& state, const QString& executable, const QString& arguments) {
-    const Program program;
-    QProcess process;
-    process.setWorkingDirectory(program.folder.path());
-    const QStringList words = QProcess::splitCommand(arguments) << program.PlanFile(kRooms);
-    for (auto _ : state) {
-        process.start(executable, words);
-        if (!process.waitForFinished(-1) || process.exitCode() != 0)
-            state.SkipWithError("the program is not installed, or failed");
-    }
+void OpenAndPngWithTalmiro(benchmark::State& state) {
+    TimeProcess(state, {BUILD_FOLDER "bin/talmiro", PlanOf(state), "--png", BUILD_FOLDER "checks/plan.png"});
 }
-BENCHMARK_CAPTURE(OpenAndPicture, Talmiro, TALMIRO_PROGRAM, "--png plan.png")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndPicture, LibreCad, "librecad", "dxf2pdf --fit -o plan.pdf")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndPngWithTalmiro)->Arg(kEntities)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void OpenAndPdfWithLibreCad(benchmark::State& state) {
+    const std::string program = "/usr/bin/librecad";
+    if (!FileExists(program))
+        return state.SkipWithError("not installed");
+    TimeProcess(state, {program, "dxf2pdf", "--fit", "-o", BUILD_FOLDER "checks/plan.pdf", PlanOf(state)});
+}
+BENCHMARK(OpenAndPdfWithLibreCad)->Arg(kEntities)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
