@@ -77,7 +77,7 @@ std::optional<ResBufList> UnpackBraces(std::span<const resbuf> items) {
             list.emplace_back(plain->listType, item.value);
         } else if (item.restype == AcDb::kDxfXdBinaryChunk) {
             used = ChunkCount(items);
-            list.emplace_back(RTSTR, xdata::DecodeChunks(items.first(used)));
+            list.emplace_back(RTSTR).value = xdata::DecodeChunks(items.first(used));
         } else if (item.restype == AcDb::kDxfXdControlString) {
             depth += item == kOpen ? 1 : -1;
             if (depth == 0)

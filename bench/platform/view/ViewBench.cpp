@@ -70,7 +70,8 @@ void CursorMoveInADrag(benchmark::State& state) {
     const AcDbObjectId circle = AddToCurrentSpace(std::make_unique<AcDbCircle>(AcGePoint3d(), 5000));
     const SweepingWindow window(state);
     AcGePoint3d end;
-    acedDragGen({circle}, "", [](const AcGePoint3d& at) { return AcGeMatrix3d::translation(at.asVector()); }, end);
+    acedDragGen(
+        {circle}, "", [](const AcGePoint3d& at) { return AcGeMatrix3d::translation(at.asVector()); }, end);
 }
 BENCHMARK(CursorMoveInADrag)->Arg(kEntitiesInRoom)->Arg(kEntities)->Unit(benchmark::kMillisecond);
 
