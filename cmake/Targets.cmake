@@ -1,4 +1,4 @@
-# One target a folder. A target takes every .cpp of its folder and of the folders below it.
+# One target a folder. A target takes every .cpp of its folder and of the folders below it that are no targets.
 
 include(GoogleTest)
 
@@ -29,6 +29,12 @@ _talmiro_precompile(test HEADERS <gmock/gmock.h> <gtest/gtest.h> LINK GTest::gmo
 
 function(_talmiro_fill name pch)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  file(GLOB own_targets CONFIGURE_DEPENDS */CMakeLists.txt)
+  foreach(list IN LISTS own_targets)
+    cmake_path(GET list PARENT_PATH folder)
+    file(GLOB_RECURSE others ${folder}/*.cpp)
+    list(REMOVE_ITEM sources "" ${others})
+  endforeach()
   target_sources(${name} PRIVATE ${sources})
   target_precompile_headers(${name} REUSE_FROM pch_${pch})
   set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")

@@ -1,0 +1,39 @@
+#include <filesystem>
+#include <iostream>
+
+#include "smoke/books/CFPYKBook.h"
+#include "smoke/storage/CFPYStorage.h"
+
+namespace {
+
+enum ExitStatus { kWritten, kFileError, kWrongArgument, kWrittenWithProblems };
+
+ExitStatus Fail(ExitStatus status, const CString& message) {
+    std::cerr << "talmiro-smoke: " << message << '\n';
+    return status;
+}
+
+std::optional<BookType> BookTypeOf(const CString& path) {
+    if (path.Lower().EndsWith(".xlsx"))
+        return BookType::Excel;
+    return path.Lower().EndsWith(".docx") ? std::optional(BookType::Word) : std::nullopt;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    const auto type = count == 3 ? BookTypeOf(arguments[2]) : std::nullopt;
+    std::error_code notThere;
+    if (!type || std::filesystem::equivalent(arguments[1], arguments[2], notThere))
+        return Fail(kWrongArgument, "用法：talmiro-smoke 工程文件 计算书.xlsx|计算书.docx");
+
+    const auto project = CFPYStorage::ReadProject(arguments[1]);
+    if (!project)
+        return Fail(kFileError, Format("无法读取工程文件 %s：文件不存在、已损坏或版本不符。", arguments[1]));
+    const BookReport report = FPY::WriteBook(*project, *type, arguments[2]);
+    if (!report.written)
+        return Fail(kFileError, Format("无法写入计算书 %s。", arguments[2]));
+    if (!report.problems.empty())
+        return Fail(kWrittenWithProblems, "计算书已写出，但请注意：\n" + Join(report.problems, "\n"));
+    return kWritten;
+}

@@ -1,0 +1,119 @@
+#include "platform/office/KyUtExcel.h"
+
+#include <xlsxwriter.h>
+
+#include "platform/office/OfficeFile.h"
+
+namespace {
+
+constexpr int kPaperA4 = 9;
+constexpr int kLongestCellText = 32767;
+
+bool IsDark(int rgb) {
+    return (rgb >> 16) * 3 + (rgb >> 8 & 0xFF) * 6 + (rgb & 0xFF) < 128 * 10;
+}
+
+}  // namespace
+
+template <class Change>
+void KyUtExcel::ForEachCell(const Range& range, Change change) {
+    for (int row = range.firstRow; row <= range.lastRow; ++row) {
+        for (int column = range.firstColumn; column <= range.lastColumn; ++column)
+            change(m_cells[{row, column}]);
+    }
+}
+
+void KyUtExcel::OpenWorkbook(const CString& path) {
+    *this = {};
+    m_path = path;
+}
+
+bool KyUtExcel::Save() const {
+    return SaveThroughScratchFile(m_path, [this](const std::string& scratch) { return Write(scratch); });
+}
+
+void KyUtExcel::SetCellValueAndCommit(int row, int column, const CString& text) {
+    m_cells[{row, column}].text = text.Left(kLongestCellText);
+}
+
+void KyUtExcel::MergeCell(const Range& range) {
+    int freeCells = 0;
+    bool overlaps = false;
+    ForEachCell(range, [&](const Cell& cell) { cell.merged ? overlaps = true : ++freeCells; });
+    if (overlaps || freeCells < 2)
+        return;
+    ForEachCell(range, [](Cell& cell) { cell.merged = true; });
+    m_merges.push_back(range);
+}
+
+void KyUtExcel::SetCellFontAndCommit(const Range& range, const CString& font, double points) {
+    ForEachCell(range, [&](Cell& cell) {
+        cell.style.font = font;
+        cell.style.points = points;
+    });
+}
+
+void KyUtExcel::SetCellHeightAndCommit(int row, double points) {
+    m_heights[row] = points;
+}
+
+void KyUtExcel::SetCellWidthAndCommit(int column, double characters) {
+    m_widths[column] = characters;
+}
+
+void KyUtExcel::SetCellInteriorColor(const Range& range, int rgb) {
+    ForEachCell(range, [&](Cell& cell) { cell.style.fill = rgb; });
+}
+
+void KyUtExcel::SetCellBorders(const Range& range) {
+    ForEachCell(range, [](Cell& cell) { cell.style.bordered = true; });
+}
+
+void KyUtExcel::SetCellHAlign(const Range& range, Align align) {
+    ForEachCell(range, [&](Cell& cell) { cell.style.align = align; });
+}
+
+bool KyUtExcel::Write(const std::string& path) const {
+    lxw_workbook* book = workbook_new(path.c_str());
+    if (!book)
+        return false;
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    worksheet_set_paper(sheet, kPaperA4);
+    worksheet_fit_to_pages(sheet, 1, 0);
+    if (m_landscape)
+        worksheet_set_landscape(sheet);
+
+    std::map<Style, lxw_format*> formats;
+    const auto formatOf = [&](const Style& style) {
+        lxw_format*& format = formats[style];
+        if (format)
+            return format;
+        format = workbook_add_format(book);
+        format_set_num_format(format, "@");
+        format_set_font_name(format, style.font.ToUtf8().c_str());
+        format_set_font_size(format, style.points);
+        format_set_text_wrap(format);
+        format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+        format_set_align(format, style.align == Align::Center ? LXW_ALIGN_CENTER : LXW_ALIGN_LEFT);
+        format_set_border(format, style.bordered ? LXW_BORDER_THIN : LXW_BORDER_NONE);
+        if (style.fill != kNoFill) {
+            format_set_bg_color(format, style.fill);
+            format_set_font_color(format, IsDark(style.fill) ? LXW_COLOR_WHITE : LXW_COLOR_BLACK);
+        }
+        return format;
+    };
+
+    for (const auto& [column, width] : m_widths)
+        worksheet_set_column(sheet, column - 1, column - 1, width, nullptr);
+    for (const auto& [row, height] : m_heights)
+        worksheet_set_row(sheet, row - 1, height, nullptr);
+    for (const Range& merge : m_merges)
+        worksheet_merge_range(sheet, merge.firstRow - 1, merge.firstColumn - 1, merge.lastRow - 1, merge.lastColumn - 1,
+                              "", nullptr);
+    bool written = true;
+    for (const auto& [place, cell] : m_cells)
+        written &= worksheet_write_string(sheet, place.first - 1, place.second - 1, XmlSafeText(cell.text).c_str(),
+                                          formatOf(cell.style)) == LXW_NO_ERROR;
+    worksheet_ignore_errors(sheet, LXW_IGNORE_NUMBER_STORED_AS_TEXT, "A1:XFD1048576");
+    return workbook_close(book) == LXW_NO_ERROR && written;
+}

@@ -1,0 +1,236 @@
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "platform/base/Files.h"
+#include "smoke/books/CFPYKBook.h"
+#include "smoke/storage/CFPYStorage.h"
+#include "tests/support/OfficeRows.h"
+#include "tests/support/ScratchHome.h"
+
+using namespace testing;
+
+namespace {
+
+using Plume = SFPYJiXiePY_DataInfo::Plume;
+
+class Smoke : public Test {
+protected:
+    // Each in a system of its own.
+    template <class Manager>
+    static auto& AddLocation(Manager& manager, int type, const CString& recordName) {
+        auto& system = manager.Append(std::make_unique<typename Manager::Child>(0));
+        system.SetName(Format("S%d", manager.children.size()));
+        auto& location = system.Append(std::make_unique<typename Manager::Child::Child>(type));
+        location.SetName(Format("L%d", manager.children.size()));
+        location.record->name = recordName;
+        return *location.record;
+    }
+    template <class Record>
+    Record& Supply(int type, const CString& name) {
+        return static_cast<Record&>(AddLocation(project.supply, type, name));
+    }
+    SFPYJiXiePY_DataInfo& Mechanical(PlaceType place) {
+        return AddLocation(project.mechanicalExhaust, place, g_strPaiYanLocArr[place]);
+    }
+    SFPYZiRanPY_DataInfo& Natural(PlaceType place) {
+        return AddLocation(project.naturalExhaust, place, g_strPaiYanLocArr[place]);
+    }
+
+    int RunProgram(const CString& projectFile, const CString& book) {
+        return WEXITSTATUS(std::system(Format("%s '%s' '%s'", SMOKE_PROGRAM, projectFile, book).ToUtf8().c_str()));
+    }
+
+    // The project is saved, and read again by the program.
+    std::string Book(const char* extension, int expectedStatus = 0) {
+        EXPECT_TRUE(CFPYStorage::SaveProject(&project, file));
+        EXPECT_EQ(RunProgram(file, home.Path("book.") + extension), expectedStatus);
+        return OfficeRows(home.Path("book.") + extension);
+    }
+    std::vector<std::string> Books(int expectedStatus = 0) {
+        return {Book("xlsx", expectedStatus), Book("docx", expectedStatus)};
+    }
+
+    std::unique_ptr<CFPYProject> ReadEdited(const CString& from, const CString& to) {
+        EXPECT_TRUE(CFPYStorage::SaveProject(&project, file));
+        CString text = ReadWholeFile(file).bytes;
+        EXPECT_GT(text.Replace(from, to), 0) << from;
+        EXPECT_TRUE(SaveWholeFile(file, text.ToUtf8()));
+        return CFPYStorage::ReadProject(file);
+    }
+
+    ScratchHome home;
+    const CString file = home.Path("project.idp");
+    CFPYProject project;
+};
+
+TEST_F(Smoke, AStairwellIsLaidOutByItsTypeAndExtent) {
+    auto& stairwell = Supply<SFPYJixFY_LouTiJianInfo>(kStairwell, "=1号楼梯");
+    stairwell.above.floors = 13;
+    stairwell.above.height = 48.1;
+    stairwell.above.doors[0].gap = 0.004;
+    stairwell.above.leakingDoors = 10;
+    EXPECT_NEAR(stairwell.CalculateFinaL(), 50824.129, 1e-3);
+
+    stairwell.below.exponent = 0;  // of a half that is not there
+    const auto books = Books();
+    EXPECT_EQ(CString(books[0]).Split("\n")[18], "S1|L1|=1号楼梯|地上：13|-|地上：48.100|-|39304.129|47164.954");
+    EXPECT_THAT(books, Each(AllOf(HasSubstr("=  4744.129 m^3/h"), HasSubstr("5.总送风量(查表值) L = 36100.000"),
+                                  HasSubstr("机械防烟系统|1个"))));
+
+    stairwell.extent = SFPYJixFY_LouTiJianInfo::Extent::Both;
+    EXPECT_THAT(Books(3), Each(AllOf(HasSubstr("3.设计送风量 L = 无法计算"), HasSubstr("输入有误：指数 n"))));
+}
+
+TEST_F(Smoke, TablesInterpolateWhereTheyShould) {
+    const SFPYJixFY_QianShiInfo room;
+    EXPECT_DOUBLE_EQ(room.CalculatLBySheJi(), 39580 * 1.2);
+    EXPECT_THAT((std::array{room.CalculatLBySheet(24, 1), room.CalculatLBySheet(50, 1), room.CalculatLBySheet(30, 3)}),
+                ElementsAre(-1, 42400, 0));
+    const SFPYJiXiePY_DataInfo zone;
+    const std::tuple<double, PlaceType, double> volumes[] = {
+        {7.5, kOffice, 148500}, {6, kOffice, 0},     {12, kWarehouse, 385000}, {8, kGuestRoom, 0},
+        {4.5, kGarage, 32250},  {2, kGarage, 30000}, {9, kGarage, 39000},      {9.1, kGarage, 40500}};
+    for (const auto& [height, place, volume] : volumes)
+        EXPECT_DOUBLE_EQ(zone.CalculatVBySheet(height, place), volume) << height << ' ' << place;
+}
+
+TEST_F(Smoke, VentsAreJudgedAgainstTheDesignVolume) {
+    auto& shop = Mechanical(kShop);
+    shop.clearHeight = 15;
+    shop.fuelToSmokeLayer = 11.1;
+    shop.layerBelowVent = 2;
+    shop.ventCount = 8;
+    Mechanical(kOffice).clearHeight = 7.5;
+    EXPECT_THAT(Books(),
+                Each(AllOf(ContainsRegex("333778.955.8.44006.694.*400534.746"), HasSubstr("= 87.618 kg/s"),
+                           HasSubstr("= 79.102 K"), Not(HasSubstr("未超过")), HasSubstr("5.超过最大允许排烟量"),
+                           HasSubstr("9.排烟量 V = 122355.513"), ContainsRegex("148500.000.*178200.000"))));
+    shop.ventCount = 10;
+    EXPECT_THAT(Book("xlsx"), HasSubstr("5.未超过最大允许排烟量"));
+}
+
+TEST_F(Smoke, InletsThatAreTooSmallHaveNoSolution) {
+    auto& hall = Natural(kOtherPlace);
+    hall.clearHeight = 10;
+    hall.fuelToSmokeLayer = 8;
+    hall.layerBelowVent = 2;
+    hall.inletArea = 40;
+    EXPECT_THAT(Books(),
+                Each(AllOf(HasSubstr("截面积 43.175 m^2"), ContainsRegex("6.烟羽流的质量流量.Z>Z1.* 50.426"))));
+    hall.inletArea = 24;
+    EXPECT_THAT(Books(3), Each(AllOf(HasSubstr("|无解\n"), HasSubstr("截面积 无解"),
+                                     HasSubstr("进气口总面积须大于 28.149 m^2"))));
+    hall.inletArea = 0;
+    EXPECT_NEAR(hall.CalculateMinA0(), 28.149, 1e-3);
+}
+
+TEST_F(Smoke, ComputedAppendixRowsAreDeclaredAndMissesAreNoFigures) {
+    auto& shop = Mechanical(kShop);
+    shop.ventLimitMethod = 1;
+    shop.ventCount = 2;
+    const auto set = [&](double heatRelease, double height, double thickness) {
+        std::tie(shop.heatRelease, shop.clearHeight, shop.reservoirThickness) =
+            std::tuple(heatRelease, height, thickness);
+    };
+    set(3000, 4, 1);
+    EXPECT_THAT(Books(), Each(AllOf(HasSubstr("|2|13000.000|26000.000|"), HasSubstr("请对照标准核实。L1\n"),
+                                    HasSubstr("请对照标准核实。\n计算结果"))));
+    set(1500, 3, 0.5);
+    EXPECT_THAT(Book("xlsx"), AllOf(HasSubstr("|2|2200.000|"), Not(HasSubstr("注："))));
+    for (double thickness : {0.6, 1.5}) {
+        set(1500, 3, thickness);
+        EXPECT_THAT(Book("xlsx", 3),
+                    AllOf(HasSubstr("|不适用查表|不适用查表|"), Not(HasSubstr("-1")), Not(HasSubstr("最大允许"))));
+    }
+    EXPECT_GT(shop.FindLsFromSheet(7, 0.7, 2500), 0);
+    g_listSheetDataFuLuB_Q = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EXPECT_EQ(shop.FindLsFromSheet(3, 0.5, 1000), 2200);
+    EXPECT_EQ(shop.FindLsFromSheet(3, 0.5, 9000), -1);
+}
+
+TEST_F(Smoke, ABadInputIsNamedAndGivesNoResult) {
+    using Zone = SFPYZiRanPY_DataInfo;
+    const std::tuple<PlaceType, double Zone::*, double, const char*> cases[] = {
+        {kOffice, &Zone::fuelToSmokeLayer, -1, " Z "},   {kOffice, &Zone::ambientDensity, 0, "ρ0"},
+        {kOffice, &Zone::specificHeat, 0, "Cρ"},         {kOffice, &Zone::ventVelocity, 0, "风速"},
+        {kGarage, &Zone::layerBelowVent, -1, "db"},      {kGarage, &Zone::windowFlowCoefficient, 0, "Cv"},
+        {kGarage, &Zone::inletFlowCoefficient, 0, "C0"}, {kOffice, &Zone::fuelToSmokeLayer, 1e300, "有限"},
+    };
+    for (const auto& [place, input, value, name] : cases) {
+        Zone& zone = Natural(place);
+        zone.clearHeight = 8;
+        EXPECT_THAT(zone.CheckInputs(), IsEmpty());
+        zone.*input = value;
+        EXPECT_THAT(Join(zone.CheckInputs(), "").ToUtf8(), HasSubstr(name));
+    }
+    project.Clear();
+    EXPECT_THAT(Natural(kCorridor).CheckInputs(), IsEmpty());
+
+    auto& office = Mechanical(kOffice);
+    office.clearHeight = 8;
+    office.plume = Plume::Window;
+    office.windowToSmokeLayer = -2;
+    EXPECT_THAT(Books(3), Each(AllOf(HasSubstr("|无法计算|1|无法计算|无法计算|无法计算"), HasSubstr("Zw + αw 不能"),
+                                     Not(HasSubstr("最大允许")), Not(HasSubstr("nan")))));
+}
+
+TEST_F(Smoke, CopiesAreDeepAndKeepTheirNames) {
+    project.SetName("一期");
+    Mechanical(kShop);
+    Mechanical(kOffice);
+    auto& systems = project.mechanicalExhaust.children;
+    systems[0]->children[0]->Clear();
+    project.Copy(&project);
+
+    const CFPYProject copy(project);
+    const auto& copied = *copy.mechanicalExhaust.children.at(1);
+    EXPECT_EQ(copy.GetName() + copied.GetName(), "一期S2");
+    EXPECT_EQ(copied.GetParent(), &copy.mechanicalExhaust);
+    EXPECT_EQ(copied.children[0]->GetParent(), &copied);
+    EXPECT_EQ(copied.Clone()->GetName(), "机械排烟系统");
+
+    const CFPYCalObject* zone = systems[1]->children[0].get();
+    project.DeletePtr(zone);
+    project.DeletePtr(zone);
+    EXPECT_EQ(project.mechanicalExhaust.GetSysNum(), 1);
+    EXPECT_EQ(copied.children[0]->record->name, "办公室");
+    EXPECT_FALSE(CFPYStorage::SaveProject(&copy, file));
+    EXPECT_THAT(FPY::WriteBook(copy, BookType::Word, home.Path("a.docx")).problems, SizeIs(1));
+}
+
+TEST_F(Smoke, DamagedFilesAreRefusedOrReported) {
+    Supply<SFPYJixFY_QianShiInfo>(kFrontRoom, "前室");
+    for (const char* version : {"1.1", "0.9"})
+        EXPECT_FALSE(ReadEdited("text=\"1.0\"", Format("text=\"%s\"", version))) << version;
+    EXPECT_FALSE(ReadEdited("机械防烟系统\" int=\"1\"", "机械防烟系统\" int=\"2\""));
+    EXPECT_EQ(RunProgram(file, home.Path("a.xlsx")), 1);
+    for (const CString list : {"防烟部位数", "前室疏散门"}) {
+        const auto read = ReadEdited(list + "\" int=\"1\"", list + "\" int=\"2\"");
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->supply.GetSysNum(), 1);
+        EXPECT_EQ(RunProgram(file, home.Path("a.xlsx")), 3) << list;
+    }
+    EXPECT_EQ(RunProgram(file, home.Path("missing/a.xlsx")), 1);
+    EXPECT_EQ(RunProgram(file, home.Path("a.xls")), 2);
+}
+
+TEST_F(Smoke, TheSampleProjectSavesAsItWasAndBothBooksAgree) {
+    const CString sample = SOURCE_ROOT "/examples/smoke-project.idp";
+    const auto read = CFPYStorage::ReadProject(sample);
+    ASSERT_TRUE(read);
+    project = *read;
+    std::vector<std::set<std::string>> figures;
+    for (const std::string& book : Books()) {
+        figures.emplace_back();
+        const std::regex figure(R"(\d+\.\d{3})");
+        const std::string systems = book.substr(book.find("计算汇总"));
+        for (std::sregex_token_iterator found(systems.begin(), systems.end(), figure), end; found != end; ++found)
+            figures.back().insert(*found);
+    }
+    EXPECT_THAT(figures[0], SizeIs(Gt(100u)));
+    EXPECT_EQ(figures[0], figures[1]);
+    EXPECT_EQ(ReadWholeFile(file).bytes, ReadWholeFile(sample).bytes);
+}
+
+}  // namespace
