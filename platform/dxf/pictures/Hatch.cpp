@@ -10,7 +10,8 @@ namespace {
 using Outlines = std::vector<AcGePoint3dArray>;
 
 // A pattern that needs more is shown as its boundary.
-constexpr double kMostStrokes = 200000;
+constexpr double kMostStrokes = 200'000;
+constexpr double kMostStrokesInFile = 4'000'000;
 
 // The runs of tags that start with the code.
 std::vector<TagList> SplitAt(const TagList& tags, int code) {
@@ -92,7 +93,7 @@ Outlines OutlinesOf(const TagList& body) {
 // are level.
 class PatternFiller {
 public:
-    PatternFiller(const Outlines& outlines, const AcGeMatrix3d& plane) : m_outlines(outlines), m_plane(plane) {}
+    PatternFiller(const Outlines& outlines, const AcGeMatrix3d& plane, double& spentInFile) : m_outlines(outlines), m_plane(plane), m_spentInFile(spentInFile) {}
 
     // False when the pattern is too dense.
     bool AddFamily(const TagList& family) {
@@ -126,7 +127,10 @@ public:
 private:
     bool Spend(double strokes) {
         m_spent += strokes;
-        return m_spent <= kMostStrokes;  // also false for what is not a number
+        const bool affordable = m_spent <= kMostStrokes && m_spentInFile <= kMostStrokesInFile;  // not if it is no number
+        if (affordable)
+            m_spentInFile += strokes;
+        return affordable;
     }
 
     bool AddCrossings(const AcGePoint3d& from, const AcGePoint3d& to, double spacing,
@@ -171,6 +175,7 @@ private:
 
     const Outlines& m_outlines;
     AcGeMatrix3d m_plane;
+    double& m_spentInFile;
     AcGeMatrix3d m_toWorld;
     std::vector<double> m_dashes;
     std::vector<std::pair<AcGePoint3d, AcGePoint3d>> m_lines;
@@ -179,13 +184,13 @@ private:
 
 }  // namespace
 
-void SketchHatch(const Record&, const TagList& body, Sketch& sketch) {
+void SketchHatch(const Record& record, const TagList& body, Sketch& sketch) {
     const AcGeMatrix3d plane =
         AcGeMatrix3d::planeToWorld(body.Normal()) * AcGeMatrix3d::translation({0, 0, body.Before(91, "").Real(30)});
     Outlines outlines = OutlinesOf(body);
     const bool isSolid = body.Int(kFlags) != 0;
     if (!isSolid) {
-        PatternFiller filler(outlines, plane);
+        PatternFiller filler(outlines, plane, record.file->patternStrokes);
         const std::vector<TagList> families = SplitAt(body.After(78, "").Before(98, ""), 53);
         if (!families.empty() &&
             std::ranges::all_of(families, [&](const TagList& family) { return filler.AddFamily(family); })) {

@@ -81,6 +81,8 @@ struct SourceFile : SourceRecord {
     std::unordered_map<AcDbHandle, const Block*> blockOfRecord;
     // From here up to the seed, the handles belonged to the pictures of custom entities.
     AcDbHandle firstPictureHandle = 1;
+    // What the hatch patterns drawn so far have cost; it bounds the memory that a small file can ask for.
+    mutable double patternStrokes = 0;
 };
 
 }  // namespace dxf
