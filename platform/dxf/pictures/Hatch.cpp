@@ -93,7 +93,8 @@ Outlines OutlinesOf(const TagList& body) {
 // are level.
 class PatternFiller {
 public:
-    PatternFiller(const Outlines& outlines, const AcGeMatrix3d& plane, double& spentInFile) : m_outlines(outlines), m_plane(plane), m_spentInFile(spentInFile) {}
+    PatternFiller(const Outlines& outlines, const AcGeMatrix3d& plane, double& spentInFile)
+        : m_outlines(outlines), m_plane(plane), m_spentInFile(spentInFile) {}
 
     // False when the pattern is too dense.
     bool AddFamily(const TagList& family) {
@@ -127,7 +128,8 @@ public:
 private:
     bool Spend(double strokes) {
         m_spent += strokes;
-        const bool affordable = m_spent <= kMostStrokes && m_spentInFile <= kMostStrokesInFile;  // not if it is no number
+        const bool affordable =
+            m_spent <= kMostStrokes && m_spentInFile <= kMostStrokesInFile;  // not if it is no number
         if (affordable)
             m_spentInFile += strokes;
         return affordable;

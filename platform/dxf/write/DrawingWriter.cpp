@@ -145,7 +145,9 @@ std::string DrawingWriter::Write() {
     WriteObjects(m_context, objects);
     m_tables.Write(tables);
     WriteClasses(m_context, classes);
-    WriteHeader(m_context, IsAscii(tables) && IsAscii(m_blocks) && IsAscii(m_entities) && IsAscii(objects), header);
+    const bool usesGbk = m_context.dialect().codePage == kCodePageGbk &&
+                         !(IsAscii(tables) && IsAscii(m_blocks) && IsAscii(m_entities) && IsAscii(objects));
+    WriteHeader(m_context, usesGbk, header);
 
     const std::pair<std::string_view, std::string&> sections[] = {{"HEADER", header},       {"CLASSES", classes},
                                                                   {"TABLES", tables},       {"BLOCKS", m_blocks},

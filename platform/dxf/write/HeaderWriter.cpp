@@ -62,13 +62,12 @@ void CopyClass(TagWriter& out, const Record& record) {
 
 }  // namespace
 
-void WriteHeader(const SaveContext& context, bool restIsAscii, std::string& text) {
+void WriteHeader(const SaveContext& context, bool usesGbk, std::string& text) {
     const SourceFile& file = context.file();
     TagWriter out(text, context.dialect());
     out.Raw(kVariable, "$ACADVER").Text(1, Format("AC%d", out.dialect().version));
     const std::string_view codePage = file.VariableNamed("$DWGCODEPAGE").Word(3);
-    const bool becameGbk =
-        !restIsAscii && out.dialect().codePage == kCodePageGbk && CodePageFromName(codePage) != kCodePageGbk;
+    const bool becameGbk = usesGbk && CodePageFromName(codePage) != kCodePageGbk;
     out.Raw(kVariable, "$DWGCODEPAGE").Raw(3, codePage.empty() || becameGbk ? "ANSI_936" : codePage);
     out.Raw(kVariable, "$HANDSEED").Handle(kHandle, context.handseed());
 

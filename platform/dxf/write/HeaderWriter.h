@@ -5,7 +5,7 @@
 namespace dxf {
 
 // The contents of the sections HEADER and CLASSES, once all else is written.
-void WriteHeader(const SaveContext& context, bool restIsAscii, std::string& out);
+void WriteHeader(const SaveContext& context, bool usesGbk, std::string& out);
 void WriteClasses(const SaveContext& context, std::string& out);
 
 }  // namespace dxf
