@@ -15,6 +15,10 @@ namespace {
 constexpr int kPageWidth = 11906, kPageHeight = 16838, kMargin = 1020;
 constexpr int kTextWidth = kPageWidth - 2 * kMargin;
 
+// With more columns than this the type is smaller, so that a long number stays on one line.
+constexpr int kRoomyColumns = 8;
+constexpr int kSmallHalfPoints = 15;
+
 const char* const kNamespace = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 const char* const kStyleIds[] = {"Normal", "Title", "Heading1", "Heading2"};
 
@@ -59,14 +63,18 @@ CString Number(long long value) {
     return std::to_string(value);
 }
 
-void AppendParagraph(pugi::xml_node parent, const CString& text, KyUtWord::Style style, bool isHeading = false) {
+void AppendParagraph(pugi::xml_node parent, const CString& text, KyUtWord::Style style, bool isHeading = false,
+                     bool isNarrow = false) {
     pugi::xml_node paragraph = Append(parent, "w:p"), properties = Append(paragraph, "w:pPr"),
                    run = Append(paragraph, "w:r");
     Append(properties, "w:pStyle", {{"w:val", kStyleIds[static_cast<int>(style)]}});
+    pugi::xml_node font = Append(run, "w:rPr");
     if (isHeading) {
         Append(properties, "w:keepNext");
-        Append(Append(run, "w:rPr"), "w:b");
+        Append(font, "w:b");
     }
+    if (isNarrow)
+        Append(font, "w:sz", {{"w:val", Number(kSmallHalfPoints)}});
     const CStringArray pieces = text.Split("\t");
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (i > 0)
@@ -89,6 +97,7 @@ void AppendRow(pugi::xml_node table, const KyUtWord::Row& row, const KyUtWord::R
     pugi::xml_node line = Append(table, "w:tr");
     Append(Append(line, "w:trPr"), "w:cantSplit");
     const std::vector<int> edges = EdgesOf(row);
+    const bool isCrowded = edges.front() < kTextWidth / kRoomyColumns;
     for (size_t i = 0; i < edges.size(); ++i) {
         const int left = i > 0 ? edges[i - 1] : 0;
         pugi::xml_node cell = Append(line, "w:tc"), properties = Append(cell, "w:tcPr");
@@ -100,7 +109,7 @@ void AppendRow(pugi::xml_node table, const KyUtWord::Row& row, const KyUtWord::R
         if (row.isHeading)
             Append(properties, "w:shd", {{"w:val", "clear"}, {"w:fill", "E7ECF3"}});
         Append(properties, "w:vAlign", {{"w:val", "center"}});
-        AppendParagraph(cell, row.cells[i].text, KyUtWord::Style::Normal, row.isHeading);
+        AppendParagraph(cell, row.cells[i].text, KyUtWord::Style::Normal, row.isHeading, isCrowded);
     }
 }
 

@@ -99,6 +99,7 @@ private:
             if (header[column - 1].IsEmpty())
                 m_excel.MergeCell({m_row, column - 1, m_row, column});
         }
+        m_excel.SetCellHeightAndCommit(m_row, kTitleHeight);  // two lines
         WriteRow(header);
         ForEachSystem(manager, [&](const auto& system) {
             m_excel.SetCellValueAndCommit(m_row, 1,
