@@ -59,11 +59,11 @@ void LoadNetwork(benchmark::State& state) {
 }
 BENCHMARK(LoadNetwork)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-void BuildPipeGraph(benchmark::State& state) {
+void ReadWholeNetwork(benchmark::State& state) {
     Network network(state.range(0));
     for (auto _ : state)
-        KyDbPipeGraph().CreateRelateGraph(network.trunk);
+        benchmark::DoNotOptimize(KyDbPipeNetworks().AreConnected(network.trunk, network.trunk));
 }
-BENCHMARK(BuildPipeGraph)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadWholeNetwork)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(Entity, NetworkIsTheSameAfterSavingAndGoesOnWorking) {
     EXPECT_THAT(FittingTypes(), ElementsAre(FittingType::Elbow));
 }
 
-TEST_F(Entity, GraphSplitsPipesAtJunctionsAndHangsEquipmentOnAHub) {
+TEST_F(Entity, GraphLeadsThroughJunctionsAndBridgesButNotCrossings) {
     const AcDbObjectId radiator = Put(Radiator({0, 0}));
     const AcDbObjectId lead = AddPipe({400, 50, 400}, {1000, 50, 400}),
                        riser = AddPipe({1000, 50, 0}, {1000, 50, 3000});
@@ -134,26 +134,19 @@ TEST_F(Entity, GraphSplitsPipesAtJunctionsAndHangsEquipmentOnAHub) {
     Put(bridge);
     Update();
 
-    KyDbPipeGraph graph;
-    graph.CreateRelateGraph(radiator);
-    const AcDbObjectId later = AddPipe({1000, 4000, 3000}, {0, 4000, 3000});
-    EXPECT_FALSE(graph.FindPipeGraphEnt(crossing));
-    EXPECT_FALSE(graph.FindPipeGraphEnt(later));
-    EXPECT_FALSE(graph.FindPipeGraphEquip(lead));
-    EXPECT_THAT(graph.FindPipeGraphEnt(riser)->edges, SizeIs(2));
-    EXPECT_THAT(graph.FindPipePath(lead, beyond)->GetPathPipeId(), ElementsAre(lead, riser, main, beyond));
+    KyDbPipeNetworks networks;
+    EXPECT_TRUE(networks.AreConnected(radiator, beyond));
+    EXPECT_FALSE(networks.AreConnected(radiator, crossing));
+    networks.Join(crossing, main);
+    EXPECT_TRUE(networks.AreConnected(radiator, crossing));
 
-    const auto& ports = graph.FindPipeGraphEquip(radiator)->edges;
-    ASSERT_THAT(ports, SizeIs(2));
-    EXPECT_EQ(ports[0]->GetFirstNode(), ports[1]->GetFirstNode());
-    const KyDbPipeGraphNode* port = ports[0]->GetSecondNode();
-    EXPECT_THAT(port->GetPoint(), IsAt({400, 50, 400}));
-    EXPECT_TRUE(port->GetEntId().isNull());
-    const KyDbPipeGraphEdge* next = port->FindNextEdge(ports[0]);
-    EXPECT_EQ(next->GetEntId(), lead);
-    EXPECT_EQ(port->FindNextEdge(next), ports[0]);
-    EXPECT_THAT(next->GetOtherNode(port)->GetEdges(), SizeIs(3));
-    EXPECT_TRUE(Peek<KyDbHvacFitting>(next->GetOtherNode(port)->GetEntId()));
+    // At each node the last way on: up the riser, along the main and over the bridge.
+    std::vector<std::pair<AcDbObjectId, size_t>> steps;
+    for (auto edges = KyDbPipeGraph::EdgesAt(radiator, {400, 50, 400}); !edges.empty();
+         edges = KyDbPipeGraph::EdgesAfter(edges.back()))
+        steps.emplace_back(edges.back().member, edges.size());
+    using testing::Pair;
+    EXPECT_THAT(steps, ElementsAre(Pair(lead, 1), Pair(riser, 2), Pair(main, 1), Pair(beyond, 1)));
 }
 
 }  // namespace
