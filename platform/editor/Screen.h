@@ -37,7 +37,8 @@ struct PromptDisplay {
 
 struct Screen {
     Viewport view;
-    AcGePoint3d cursor;  // after snap and ortho: where a rubber band ends
+    AcGePoint3d cursor;         // after snap and ortho: where a rubber band ends
+    bool cursorIsExact = true;  // it was typed, or an object snap holds it
     PromptDisplay prompt;
     AcDbObjectIdSet highlighted;
     AcDbObjectIdSet hidden;

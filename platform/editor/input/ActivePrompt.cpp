@@ -107,6 +107,7 @@ ReceivedInput ActivePrompt::Wait() {
         input.point = Display().snap ? Display().snap->point : PlaceInUcs(input.point, base);
     }
     CurrentScreen().cursor = input.point;
+    CurrentScreen().cursorIsExact = input.exact || Display().snap;
     return input;
 }
 
@@ -129,8 +130,10 @@ std::optional<AcGePoint3d> ActivePrompt::AcceptPoint(const ReceivedInput& input)
         point = input.point;
     else if (input.kind == Event::Line)
         point = ParsePoint(input.text, Display().rubberBandBase.value_or(g_lastPoint));
-    if (point)
+    if (point) {
         g_lastPoint = CurrentScreen().cursor = *point;
+        CurrentScreen().cursorIsExact |= input.kind == Event::Line;
+    }
     return point;
 }
 
