@@ -3,7 +3,7 @@
 #include "platform/hvac/core/KyDbPipeSysEntity.h"
 #include "platform/hvac/core/KyHvacEntProperty.h"
 
-enum class SectionShape { Rectangular, Round };
+enum class SectionShape { Rectangular, Round, Oval };  // an oval section is drawn like a rectangular one
 enum class ConnectType { Threaded, Flanged };
 
 // A part through which water or air flows, and which connects to others.
