@@ -42,6 +42,7 @@ enum Part {
     kEquipment,
     kBranchJoint,
     kTrench,
+    kExpansionJoint,
     kMaterialTable,
     kLabel
 };
@@ -49,9 +50,12 @@ enum Part {
 const Word kParts[] = {
     {"管线", "NT_MODEL_PIPE"},       {"扣弯", "NT_MODEL_BUCKLEBEND"}, {"风管", "NT_MODEL_DUCT"},
     {"端线", "NT_MODEL_ENDLINE"},    {"中心线", "NT_MODEL_AXIS"},     {"阀门", "NT_MODEL_VALVE"},
-    {"设备", "NT_MODEL_EQUIPMENT"},  {"分歧管", "NT_MODEL_JOINT"},    {"地沟", "NT_MODEL_TRENCH"},
+    {"设备", "NT_MODEL_EQUIPMENT"},  {"分歧管", "NT_MODEL_JOINT"},    {"地沟", "NT_MODEL_TRENCH"}, {"伸缩缝", "NT_MODEL_EXPANSION"},
     {"材料表", "NT_MODEL_MATERIAL"}, {"标注", "NT_MODEL_NOTE"},
 };
+
+constexpr char kSupplySystemName[] = "供水";
+constexpr char kReturnSystemName[] = "回水";
 
 const Word kFirstWord{"暖", "HVAC"};
 const Word kLabelSuffix{"标注", "LABEL"};
@@ -164,6 +168,10 @@ SystemLayer LayerOfEntity(const KyDbPipeSysEntity& entity, const CString& system
         layer.holdsLabels = !systemName.IsEmpty();
         return layer;
     }
+    if (KyDbHvacCoilPipe::cast(&entity))
+        return layerOf(kPipe);
+    if (KyDbHvacTelescopeCase::cast(&entity))
+        return layerOf(kExpansionJoint);
     if (KyDbValveBase::cast(&entity))
         return layerOf(kValve);
     if (KyDbPipeEquipmentBase::cast(&entity) && !KyDbFittingBase::cast(&entity))
@@ -231,6 +239,12 @@ void SetHvacEntLayer(KyDbPipeSysEntity& entity, const CString& systemName, bool 
         flowing->SetPropEndLine(GetPropEndlineLayer(systemName, plan, system));
         flowing->SetPropAxisLine(GetPropAxislineLayer(systemName, plan, system));
     }
+    if (auto* coil = KyDbHvacCoilPipe::cast(&entity))
+        coil->SetPropBackPipe(GetPropPipeLayer(kReturnSystemName, plan, system));
+}
+
+void SetHvacEntLayer(KyDbHvacCoilPipe& coil) {
+    SetHvacEntLayer(coil, kSupplySystemName, true, SystemId::FloorHeating);
 }
 
 CString GetSysLayerKey(SystemId system) {

@@ -5,6 +5,8 @@
 #include "platform/hvac/core/KyDbPipeSysEntity.h"
 #include "platform/hvac/core/KyHvacEntProperty.h"
 
+class KyDbHvacCoilPipe;
+
 // The layers of the custom entities are named by rule, for any system name: 暖-地板-平面图-供水-管线.
 // Data/HvacLayers.xml gives their looks. Whatever hands out a layer adds it to the working drawing when it is missing.
 
@@ -23,6 +25,8 @@ KyHvacEntProperty GetPropMaterialLayer();
 
 // Gives an entity the layer and the looks of its class in that system.
 void SetHvacEntLayer(KyDbPipeSysEntity& entity, const CString& systemName, bool plan, SystemId system = SystemId::Air);
+// The layers of floor heating's supply and return pipes, for its two halves.
+void SetHvacEntLayer(KyDbHvacCoilPipe& coil);
 
 // The system's word in history paths, such as "DBCN".
 CString GetSysLayerKey(SystemId system);

@@ -10,6 +10,8 @@
 #include "platform/hvac/fittings/KyDbHvacDuctFitting.h"
 #include "platform/hvac/fittings/KyDbHvacFitting.h"
 #include "platform/hvac/fittings/KyDbHvacValve.h"
+#include "platform/hvac/floor/KyDbHvacCoilPipe.h"
+#include "platform/hvac/floor/KyDbHvacTelescopeCase.h"
 #include "platform/hvac/members/KyDbHvacDuct.h"
 #include "platform/hvac/members/KyDbHvacPipe.h"
 #include "platform/hvac/network/KyReactors.h"

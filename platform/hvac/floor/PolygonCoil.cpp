@@ -1,0 +1,5 @@
+#include "platform/hvac/floor/PolygonCoil.h"
+
+CoilCourse PolygonCoil::LayOut() const {
+    return {};
+}
