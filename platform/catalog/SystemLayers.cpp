@@ -48,10 +48,10 @@ enum Part {
 };
 
 const Word kParts[] = {
-    {"管线", "NT_MODEL_PIPE"},       {"扣弯", "NT_MODEL_BUCKLEBEND"}, {"风管", "NT_MODEL_DUCT"},
-    {"端线", "NT_MODEL_ENDLINE"},    {"中心线", "NT_MODEL_AXIS"},     {"阀门", "NT_MODEL_VALVE"},
-    {"设备", "NT_MODEL_EQUIPMENT"},  {"分歧管", "NT_MODEL_JOINT"},    {"地沟", "NT_MODEL_TRENCH"}, {"伸缩缝", "NT_MODEL_EXPANSION"},
-    {"材料表", "NT_MODEL_MATERIAL"}, {"标注", "NT_MODEL_NOTE"},
+    {"管线", "NT_MODEL_PIPE"},        {"扣弯", "NT_MODEL_BUCKLEBEND"}, {"风管", "NT_MODEL_DUCT"},
+    {"端线", "NT_MODEL_ENDLINE"},     {"中心线", "NT_MODEL_AXIS"},     {"阀门", "NT_MODEL_VALVE"},
+    {"设备", "NT_MODEL_EQUIPMENT"},   {"分歧管", "NT_MODEL_JOINT"},    {"地沟", "NT_MODEL_TRENCH"},
+    {"伸缩缝", "NT_MODEL_EXPANSION"}, {"材料表", "NT_MODEL_MATERIAL"}, {"标注", "NT_MODEL_NOTE"},
 };
 
 constexpr char kSupplySystemName[] = "供水";

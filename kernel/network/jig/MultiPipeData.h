@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/hvac/core/HvacGeometry.h"
 #include "platform/hvac/members/KyDbHvacPipe.h"
-
-inline constexpr double kMmPerMetre = 1000;
 
 // One of the parallel pipes that OrvoDrawMultiPipeJig draws.
 struct SMultiPipeData {

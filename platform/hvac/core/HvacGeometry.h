@@ -2,6 +2,8 @@
 
 #include "platform/geometry/Matrix.h"
 
+inline constexpr double kMmPerMetre = 1000;
+
 namespace HVAC {
 
 constexpr AcGeTol GetGeTol(double tolerance = g_distZero) {

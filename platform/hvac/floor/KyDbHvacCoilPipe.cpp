@@ -4,6 +4,7 @@
 
 #include "platform/drawing/AcGiWorldDraw.h"
 #include "platform/drawing/Entities.h"
+#include "platform/hvac/core/HvacGeometry.h"
 #include "platform/hvac/core/Picture.h"
 #include "platform/hvac/floor/PolygonCoil.h"
 #include "platform/hvac/members/KyDbPipeBase.h"
@@ -12,7 +13,6 @@ DB_DEFINE_CLASS(KyDbHvacCoilPipe, KyDbPipeEquipmentBase, KyDbHvacCoilPipe::kDxfN
 
 namespace {
 
-constexpr double kMmPerMetre = 1000;
 constexpr double kMostUnequalHalves = 0.15;  // of the length, by which the turning point may miss the middle
 constexpr double kMiddleTolerance = 1e-5;    // an inlet this far beyond the middle of its side is still in the middle
 
@@ -93,8 +93,9 @@ KyDbHvacCoilPipe::Layout KyDbHvacCoilPipe::LayOut() const {
     const bool isPolygon = m_shape.type == CoilPipeType::Polygon;
     const bool doubleLine = !isPolygon || m_shape.drawType == CoilDrawType::DoubleLine;
     const CoilCourse course =
-        isPolygon ? PolygonCoil{m_shape.outline, m_shape.spacing, std::max(m_shape.wallDistance, 0.0), doubleLine}.LayOut()
-                  : GetRectangle().LayOut();
+        isPolygon
+            ? PolygonCoil{m_shape.outline, m_shape.spacing, std::max(m_shape.wallDistance, 0.0), doubleLine}.LayOut()
+            : GetRectangle().LayOut();
     const CurvePath path = course.Rounded(m_shape.radius);
     if (path.IsEmpty())
         return layout;

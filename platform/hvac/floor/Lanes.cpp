@@ -3,12 +3,12 @@
 #include <numeric>
 
 #include "platform/drawing/FieldTable.h"
+#include "platform/hvac/core/HvacGeometry.h"
 #include "platform/hvac/floor/CoilCourse.h"
 
 namespace {
 
-constexpr double kMmPerMetre = 1000;
-constexpr double kNarrowest = 0.9;      // of its pitch, to which a gap in the middle shrinks
+constexpr double kNarrowest = 0.9;       // of its pitch, to which a gap in the middle shrinks
 constexpr double kSmallestMiddle = 0.5;  // of the pitch: with less left over, the last two runs are not laid
 
 bool InZone(const SCoilPipeBdData& side, double depth) {
@@ -99,7 +99,8 @@ Lanes SpreadLanes(double width, double wallDistance, const SCoilPipeBdData& firs
     const bool twoRunsFit = spreader.Rest() >= spreader.NextPitch() - g_distZero;
     if (!twoRunsFit || !HasUsablePitches(first, width) || !HasUsablePitches(second, width))
         return {};
-    while (spreader.LayTwoRuns()) {}
+    while (spreader.LayTwoRuns()) {
+    }
 
     std::vector<double> gaps = spreader.Gaps();
     ShareSurplus(gaps, spreader.MiddleGap(), spreader.Rest() - spreader.NextPitch(), widest);

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr double kWidestGap = 1.25;   // in pitches
-constexpr double kWidestUTurn = 2;    // in pitches
-constexpr double kSlant = 0.3;        // of the pitch, at either end of the centre link
+constexpr double kWidestGap = 1.25;     // in pitches
+constexpr double kWidestUTurn = 2;      // in pitches
+constexpr double kSlant = 0.3;          // of the pitch, at either end of the centre link
 constexpr double kSmallStep = 2.0 / 3;  // of the pitch: a lead that is less aside of a run gets no right angles
 constexpr int kCellsInStrip = 3;
 
@@ -180,9 +180,11 @@ bool Uses(CoilPattern pattern, Pitches pitches) {
 // Where a pattern only turns, the pipes lie as far apart as its runs do.
 CoilSides SidesOf(CoilPattern pattern, CoilSides sides) {
     if (!UsesTopAndBottom(pattern))
-        sides.top = sides.bottom = {.haveBoundary = false, .spaceIn = std::min(sides.left.spaceIn, sides.right.spaceIn)};
+        sides.top =
+            sides.bottom = {.haveBoundary = false, .spaceIn = std::min(sides.left.spaceIn, sides.right.spaceIn)};
     if (!UsesLeftAndRight(pattern))
-        sides.left = sides.right = {.haveBoundary = false, .spaceIn = std::min(sides.top.spaceIn, sides.bottom.spaceIn)};
+        sides.left =
+            sides.right = {.haveBoundary = false, .spaceIn = std::min(sides.top.spaceIn, sides.bottom.spaceIn)};
     if (!UsesBoundaryZones(pattern))
         sides.top.haveBoundary = sides.bottom.haveBoundary = sides.left.haveBoundary = sides.right.haveBoundary = false;
     return sides;
@@ -262,7 +264,9 @@ CoilCourse RectangleCoil::LayOut() const {
     const double widest = pattern == CoilPattern::UTurnSpiral ? kWidestUTurn : kWidestGap;
     Lanes xs = SpreadLanes(width, wallDistance, used.left, used.right, widest);
     const Lanes ys = SpreadLanes(height, wallDistance, used.bottom, used.top, widest);
-    const auto betweenWalls = [&](double x) { return std::abs(x - width / 2) <= width / 2 - wallDistance + g_distZero; };
+    const auto betweenWalls = [&](double x) {
+        return std::abs(x - width / 2) <= width / 2 - wallDistance + g_distZero;
+    };
     if (!rule || xs.empty() || ys.empty() || !betweenWalls(inletX) || !betweenWalls(outletX))
         return {};
     if ((inletX > outletX) != (pattern == CoilPattern::HairpinSpiral))
@@ -280,6 +284,7 @@ CoilCourse RectangleCoil::LayOut() const {
     for (const AcGePoint3d& point : CutOpen(std::move(loop), inletX, outletX, course.narrowestPitch))
         course.Append(point);
     if (const Place& step = kSteps[tree.TipHeading()]; rule->turnsAtTip)
-        course.turningPoint = {FrontOfCell(xs, tree.Tip().column, step.column), FrontOfCell(ys, tree.Tip().row, step.row)};
+        course.turningPoint = {FrontOfCell(xs, tree.Tip().column, step.column),
+                               FrontOfCell(ys, tree.Tip().row, step.row)};
     return course;
 }

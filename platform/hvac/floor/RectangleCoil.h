@@ -5,15 +5,15 @@
 
 // The numbers are stored in drawings and in the history.
 enum class CoilPattern {
-    Spiral,          // counterflow, with a straight link in the centre
-    SlantedSpiral,   // the same with a slanted link, which widens the two bends beside it
-    MeanderAlongY,   // one pipe to and fro, and back along the wall
+    Spiral,         // counterflow, with a straight link in the centre
+    SlantedSpiral,  // the same with a slanted link, which widens the two bends beside it
+    MeanderAlongY,  // one pipe to and fro, and back along the wall
     MeanderAlongX,
-    PairedAlongY,    // supply and return to and fro, side by side
+    PairedAlongY,  // supply and return to and fro, side by side
     PairedAlongX,
-    Interleaved,     // strip by strip, out on every second lane and back on those between
-    UTurnSpiral,     // counterflow, with a U-turn in the centre that takes up what the pitch leaves over
-    HairpinSpiral,   // a pair that winds the other way round and ends in a hairpin
+    Interleaved,    // strip by strip, out on every second lane and back on those between
+    UTurnSpiral,    // counterflow, with a U-turn in the centre that takes up what the pitch leaves over
+    HairpinSpiral,  // a pair that winds the other way round and ends in a hairpin
 };
 
 inline constexpr int kCoilPatternCount = 9;
