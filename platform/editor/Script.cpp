@@ -13,7 +13,8 @@ namespace {
 using Event = InputEvent::Kind;
 
 struct RunningScript {
-    const CStringArray& lines;
+    ScriptSource nextLine;
+    bool stopsAtErrors;
     int line = 0;  // the last one played, from 1
     std::optional<ScriptError> error;
 };
@@ -67,9 +68,20 @@ std::optional<CString> PlayDirective(const CString& directive) {
 }
 
 void Fail(int line, const CString& message) {
+    if (!g_script->stopsAtErrors)
+        return PrintLine(message);
     if (!g_script->error)
         g_script->error = ScriptError{line, message};
     EndInput();
+}
+
+std::optional<ScriptError> Play(RunningScript script) {
+    const KyPushVar<RunningScript*> running(&g_script, &script);
+    RestartInput();
+    RunCommandLoop();
+    FinishLine();
+    RestartInput();
+    return script.error;
 }
 
 }  // namespace
@@ -79,10 +91,11 @@ void SetControlLineHandler(ControlLineHandler handler) {
 }
 
 void PlayScriptLine() {
-    if (!g_script || g_script->line == std::ssize(g_script->lines))
+    const std::optional<CString> next = g_script ? g_script->nextLine() : std::nullopt;
+    if (!next)
         return EndInput();
     const int number = ++g_script->line;
-    const CString& line = g_script->lines[number - 1];
+    const CString& line = *next;
     const CString trimmed = line.Trimmed();
     if (trimmed.StartsWith(":")) {
         if (const std::optional<CString> error = PlayDirective(trimmed.Mid(1)))
@@ -100,11 +113,10 @@ void RejectInput(const CString& reason) {
 }
 
 std::optional<ScriptError> RunScript(const CStringArray& lines) {
-    RunningScript script{lines};
-    const KyPushVar<RunningScript*> running(&g_script, &script);
-    RestartInput();
-    RunCommandLoop();
-    FinishLine();
-    RestartInput();
-    return script.error;
+    auto line = lines.begin();
+    return Play({[&] { return line == lines.end() ? std::nullopt : std::optional(*line++); }, true});
+}
+
+void RunInput(const ScriptSource& nextLine) {
+    Play({nextLine, false});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/base/CString.h"
@@ -18,3 +19,7 @@ struct ScriptError {
 
 // Runs the lines to their end, or to the first wrong one; what is open then gets Esc.
 std::optional<ScriptError> RunScript(const CStringArray& lines);
+
+// Plays lines that are made up as they are needed, until there is none. A wrong one is only reported, as to a user.
+using ScriptSource = std::function<std::optional<CString>()>;
+void RunInput(const ScriptSource& nextLine);

@@ -37,12 +37,7 @@ ui::Refusal DialogScript::Play(const CString& verb, const CString& arguments) {
     return verb == "get" ? line.Get() : line.Act(kActions.at(verb));
 }
 
-DialogScript::DialogScript(const CString& arguments) : m_rest(arguments) {
-    for (KyUiDialog* dialog : KyUiDialog::Stack()) {
-        if (dialog->m_state == KyUiDialog::State::Shown)
-            m_dialog = dialog;
-    }
-}
+DialogScript::DialogScript(const CString& arguments) : m_rest(arguments), m_dialog(KyUiDialog::Topmost()) {}
 
 CString DialogScript::NextWord() {
     m_rest.TrimLeft();

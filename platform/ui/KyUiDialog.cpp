@@ -105,6 +105,20 @@ void KyUiDialog::CompleteEditorCommand() {
         dialog->ShowWindow(true);
 }
 
+KyUiDialog* KyUiDialog::Topmost() {
+    const auto top = std::find_if(Stack().rbegin(), Stack().rend(), [](const KyUiDialog* dialog) { return dialog->m_state == State::Shown; });
+    return top == Stack().rend() ? nullptr : *top;
+}
+
+std::vector<int> KyUiDialog::ControlIds() const {
+    std::vector<int> ids;
+    for (const auto& control : m_controls) {
+        if (control->Id() != ui::kNoId)
+            ids.push_back(control->Id());
+    }
+    return ids;
+}
+
 ui::Control* KyUiDialog::FindControl(int id) const {
     const auto found = std::ranges::find(m_controls, id, &ui::Control::Id);
     return found != m_controls.end() ? found->get() : nullptr;

@@ -42,6 +42,11 @@ public:
     void CompleteEditorCommand();
     void CancelEditorCommand() { EndDialog(IDCANCEL); }
 
+    // The dialog or panel that is shown on top; null when there is none.
+    static KyUiDialog* Topmost();
+    bool IsModal() const { return m_modal; }
+    std::vector<int> ControlIds() const;
+
     ui::Control* FindControl(int id) const;
     // The control must be there, and of that class.
     template <class T = ui::Control>

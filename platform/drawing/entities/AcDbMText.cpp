@@ -91,7 +91,7 @@ private:
             case u'L':
             case u'l': format.underlined = code == u'L'; break;
             case u'S':  // a stacked fraction, shown on one line
-                for (char16_t character : Argument().Trim("^ "))
+                for (CString fraction = Argument(); char16_t character : fraction.Trim("^ "))
                     Add(character == u'^' || character == u'#' ? u'/' : character);
                 break;
             case u'A':
