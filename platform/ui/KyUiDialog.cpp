@@ -106,7 +106,8 @@ void KyUiDialog::CompleteEditorCommand() {
 }
 
 KyUiDialog* KyUiDialog::Topmost() {
-    const auto top = std::find_if(Stack().rbegin(), Stack().rend(), [](const KyUiDialog* dialog) { return dialog->m_state == State::Shown; });
+    const auto top = std::find_if(Stack().rbegin(), Stack().rend(),
+                                  [](const KyUiDialog* dialog) { return dialog->m_state == State::Shown; });
     return top == Stack().rend() ? nullptr : *top;
 }
 

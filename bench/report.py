@@ -1,0 +1,67 @@
+"""report.py RESULTS.json...: one table of the speed targets, each beside what the benchmarks measured."""
+import json
+import sys
+from pathlib import Path
+
+MILLISECONDS = {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}
+
+
+def ms(name):
+    return "ms", lambda runs: runs[name]["real_time"] * MILLISECONDS[runs[name]["time_unit"]]
+
+
+def ratio(first, second):
+    return "x", lambda runs: ms(first)[1](runs) / ms(second)[1](runs)
+
+
+def growth(name, small, large):
+    return ratio(f"{name}/{large}", f"{name}/{small}")
+
+
+def memory_ratio(first, second):
+    return "x", lambda runs: runs[first]["peak MB"] / runs[second]["peak MB"]
+
+
+OURS, EZDXF = "OpenAndSaveWithTalmiro/100000", "OpenAndSaveWithEzdxf/100000"
+
+# What, its measure, and the most that it may be.
+TARGETS = [
+    ("open + save 100,000 entities, against ezdxf", ratio(OURS, EZDXF), 0.1),
+    ("  peak memory, against ezdxf", memory_ratio(OURS, EZDXF), 1),
+    ("  against 10,000 entities", growth("OpenAndSaveWithTalmiro", 10000, 100000), 13),
+    ("small crossing query among 100,000", ms("SmallCrossingInPlan/100000"), 0.1),
+    ("pick at a point among 100,000", ms("SelectAtAPoint/100000"), 0.1),
+    ("cursor move in a drag over 100,000", ms("CursorMoveInADrag/100000"), 16),
+    ("whole redraw of 100,000", ms("Redraw/Whole/100000"), 150),
+    ("zoomed-in redraw of 100,000", ms("Redraw/ZoomedIn/100000"), 16),
+    ("open + PNG, against librecad dxf2pdf", ratio("OpenAndPngWithTalmiro/100000", "OpenAndPdfWithLibreCad/100000"), 0.25),
+    ("add a pipe among 50,000, against 50", growth("AddAndEraseOnePipe", 50, 50000), 2),
+    ("load 50,000 pipes, against 5,000", growth("LoadNetwork", 5000, 50000), 15),
+    ("join 20,000 lines, against 2,000", growth("JoinLinesIntoPolylines", 2000, 20000), 15),
+]
+
+
+def read_runs(paths):
+    """By name, without the endings that only say how a benchmark was timed."""
+    runs = {}
+    for text in filter(None, (Path(path).read_text() for path in paths)):
+        for run in json.loads(text)["benchmarks"]:
+            words = [word for word in run["name"].split("/") if ":" not in word and not word.endswith("_time")]
+            if not run.get("error_occurred"):
+                runs["/".join(words)] = run
+    return runs
+
+
+def main(paths):
+    runs = read_runs(paths)
+    print(f"{'':58}{'at most':>10}{'measured':>12}")
+    for title, (unit, measure), limit in TARGETS:
+        try:
+            value = measure(runs)
+            result = f"{value:9.3g} {unit:2}{'' if value <= limit else '  MISSED'}"
+        except KeyError:
+            result = "     not run"
+        print(f"{title:58}{limit:7g} {unit:2}{result}")
+
+
+main(sys.argv[1:])
