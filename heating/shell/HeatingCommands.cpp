@@ -1,5 +1,6 @@
 #include "heating/shell/HeatingCommands.h"
 
+#include "companions/waterpipe/WaterPipe.h"
 #include "heating/shell/MarkRisers.h"
 
 namespace {
@@ -19,6 +20,9 @@ constexpr KyCmdTable kCommands[] = {
     // Floor heating
 
     // Household radiator heating: pipes
+    {"ORVOFHLGBZ", [] { HVAC::DO_RISERLAYOUT(SystemId::HouseholdHeating, false); }, kFlags, kHouseholdMenu, "立管布置"},
+    {"ORVOFHGGBZ", [] { HVAC::DO_PIPELAYOUT(SystemId::HouseholdHeating, false); }, kFlags, kHouseholdMenu, "干管布置"},
+    {"ORVOFHZGGBZ", [] { HVAC::DO_PIPELAYOUT(SystemId::HouseholdHeating, true); }, kFlags, kHouseholdMenu, "总干管布置"},
 
     // Household radiator heating: radiators
 
@@ -27,6 +31,10 @@ constexpr KyCmdTable kCommands[] = {
     // Building radiator heating: radiators
 
     // Building radiator heating: pipes
+    {"ORVOCZGGBZ", [] { HVAC::DO_PIPELAYOUT(SystemId::BuildingHeating, false); }, kFlags, kBuildingMenu, "干管布置"},
+    {"ORVOCZZGGBZ", [] { HVAC::DO_PIPELAYOUT(SystemId::BuildingHeating, true); }, kFlags, kBuildingMenu, "总干管布置"},
+    {"ORVOCZLGBZ", [] { HVAC::DO_RISERLAYOUT(SystemId::BuildingHeating, false); }, kFlags, kBuildingMenu, "立管布置"},
+    {"ORVOCZZLGBZ", [] { HVAC::DO_RISERLAYOUT(SystemId::BuildingHeating, true); }, kFlags, kBuildingMenu, "总立管布置"},
 
     // Building radiator heating: connection to risers
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/base/CString.h"
+#include "platform/geometry/Point.h"
+
+// The keywords of a point prompt, each with what it does.
+class Options {
+public:
+    Options& Add(const CString& key, const CString& title, std::function<void()> action);
+    // These ask for a value and keep the old one for Enter or Esc. A size is positive, and may be typed as "DN25".
+    Options& AddNumber(const CString& key, const CString& title, const CString& unit, double& value);
+    Options& AddSize(const CString& key, const CString& title, double& value);
+    // One of the names, or its number in the list; with `open` also any other name.
+    Options& AddName(const CString& key, const CString& title, CStringArray names, CString& value, bool open = false);
+
+    CString Keywords() const;
+    CString Prompt(const CString& request) const;
+    void Run(const CString& key) const;
+
+private:
+    struct Option {
+        CString key;
+        CString title;
+        std::function<void()> action;
+    };
+
+    std::vector<Option> m_options;
+};
+
+// Shows the settings and asks for a point of the world, again after each option. Nothing for Enter and Esc.
+std::optional<AcGePoint3d> AskPointOrOption(const CString& request, const std::function<CString()>& summary,
+                                            const std::function<Options()>& options);

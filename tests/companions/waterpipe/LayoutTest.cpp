@@ -1,0 +1,105 @@
+#include "companions/waterpipe/WaterPipe.h"
+#include "tests/platform/hvac/HvacDrawing.h"
+
+namespace {
+
+using Layout = HvacDrawing;
+using enum FittingType;
+
+TEST_F(Layout, MainsGetElbowsAndTeesThatFollowEraseAndUndo) {
+    Run("ORVOFHGGBZ", "0,0", "4000,0", "4000,3000", "", "ORVOFHGGBZ", "2000,-2000", "2000,0", "");
+    const auto whole =
+        ElementsAre(Runs({0, 0}, {4000, 0}), Runs({4000, 0}, {4000, 3000}), Runs({2000, -2000}, {2000, 0}));
+    EXPECT_THAT(All<KyDbHvacPipe>(), AllOf(whole, Each(OnLayer("暖-分户-平面图-供水-管线"))));
+    EXPECT_THAT(FittingTypes(), ElementsAre(Elbow, Tee));
+
+    Run("ERASE", "2000,-1500", "");
+    EXPECT_THAT(FittingTypes(), ElementsAre(Elbow));
+    Run("U");
+    EXPECT_THAT(All<KyDbHvacPipe>(), whole);
+    EXPECT_THAT(FittingTypes(), ElementsAre(Elbow, Tee));
+    Run("U", "U", "ORVOFHGGBZ", ":esc");
+    EXPECT_THAT(All(), IsEmpty());
+}
+
+TEST_F(Layout, CrossingMainsStayApartAndTheLowerHasAGap) {
+    Run("ORVOFHGGBZ", "0,0", "4000,0", "", "ORVOFHGGBZ", "1000,-1000", "1000,1000", "");
+    Run("ORVOFHGGBZ", "E", "-0.3", "3000,-1000", "3000,1000", "");
+    EXPECT_THAT(FittingTypes(), IsEmpty());
+    const auto pipes = All<KyDbHvacPipe>();
+    EXPECT_THAT(Connected(pipes[0]->objectId()), IsEmpty());
+    EXPECT_THAT(pipes[2], Runs({3000, -1000, -300}, {3000, 1000, -300}));
+    EXPECT_GT(EntityOutline::Of(*pipes[2]).Distance2d({3000, 0}), 10);
+}
+
+TEST_F(Layout, APairBranchesOffEachOfItsOwnTrunks) {
+    Run("ORVOCZZGGBZ", "B", "D", "DN50", "0,0", "6000,0", "");
+    Run("ORVOCZGGBZ", "B", "G", "150", "2000,0", "2000,3000", "");
+    const auto pipes = All<KyDbHvacPipe>();
+    ASSERT_THAT(pipes, ElementsAre(Runs({0, 0}, {6000, 0}), Runs({0, 200}, {6000, 200}), Runs({2000, 0}, {2000, 3000}),
+                                   Runs({1850, 200}, {1850, 3000})));
+    EXPECT_EQ(pipes[1]->GetSystemName(), "总回水");
+    EXPECT_EQ(pipes[1]->GetDiameter(), 50);
+    EXPECT_THAT(Connected<KyDbHvacPipe>(pipes[2]->objectId()), ElementsAre(pipes[0]->objectId()));
+    EXPECT_THAT(Connected<KyDbHvacPipe>(pipes[3]->objectId()), ElementsAre(pipes[1]->objectId()));
+}
+
+TEST_F(Layout, SettingsChangeOnTheWayAndAreRemembered) {
+    Run("PIPE", "Y", "5", "11201", "N", "冷凝水", "M", "木管", "聚乙烯管(PE)", "E", "2.8", "0,0", "0,0", "1000,0",
+        "2000,0", "2000,900", "U", "E", "3", "D", "0", "32", "2000,1000", "");
+    Run("PIPE", "5000,0", "6000,0", "");
+    const auto pipes = All<KyDbHvacPipe>();
+    ASSERT_THAT(pipes,
+                UnorderedElementsAre(Runs({0, 0, 2800}, {1000, 0, 2800}), Runs({1000, 0, 2800}, {2000, 0, 2800}),
+                                     Runs({2000, 0, 2800}, {2000, 0, 3000}), Runs({2000, 0, 3000}, {2000, 1000, 3000}),
+                                     Runs({5000, 0, 3000}, {6000, 0, 3000})));
+    EXPECT_EQ(pipes.back()->GetSystemId(), SystemId::Refrigerant);
+    EXPECT_EQ(pipes.back()->GetSystemName(), "冷凝水");
+    EXPECT_EQ(pipes.back()->GetMaterial(), "聚乙烯管(PE)");
+    EXPECT_EQ(pipes.back()->GetDiameter(), 32);
+}
+
+TEST_F(Layout, RisersAreNumberedAndLabelledOnceForEachPlace) {
+    Run("ORVOCZLGBZ", "B", "E", "6", "T", "0", "0,0", "9000,0", "U", "S", "3000,0", "");
+    const auto risers = All<KyDbHvacPipe>();
+    ASSERT_THAT(risers, ElementsAre(Runs({0, 0}, {0, 0, 6000}), Runs({200, 0}, {200, 0, 6000}),
+                                    Runs({3000, 0}, {3000, 0, 6000})));
+    AcDbObjectIdArray ids;
+    for (const KyDbHvacPipe* riser : risers) {
+        EXPECT_EQ(riser->GetPipeType(), PipeType::Riser);
+        ids.push_back(riser->objectId());
+    }
+    ids.push_back(AddPipe({0, 0, 6000}, {0, 0, 9000}));
+
+    HVAC::DO_RISERLABEL(ids, SystemId::BuildingHeating);
+    HVAC::DO_RISERLABEL(ids, SystemId::BuildingHeating);
+    CStringArray texts;
+    for (const KyDbHvacPipeLabel* label : All<KyDbHvacPipeLabel>())
+        texts.push_back(label->GetText());
+    EXPECT_THAT(texts, ElementsAre("1", "1", "2"));
+}
+
+TEST_F(Layout, DuctsGetTheirFittings) {
+    Run("DUCT", "W", "630", "E", "3", "0,0", "3000,0", "W", "400", "6000,0", "9000,0", "U", "6000,3000", "E", "2",
+        "6000,6000", "");
+    ASSERT_THAT(All<KyDbHvacDuct>(), SizeIs(5));
+    EXPECT_THAT(All<KyDbHvacDuct>()[3], Runs({6000, 3000, 3000}, {6000, 3000, 2000}));
+    EXPECT_THAT(FittingTypes(), UnorderedElementsAre(Transition, Elbow, Elbow, Elbow));
+    Run("DUCT", "C", "D", "320", "0,9000", "3000,9000", "");
+    EXPECT_EQ(All<KyDbHvacDuct>().back()->GetSectionShape(), SectionShape::Round);
+    EXPECT_EQ(All<KyDbHvacDuct>().back()->GetWidth(), 320);
+}
+
+TEST_F(Layout, WhatIsDrawnKeepsItsSystemAndConnectionsInTheFile) {
+    Run("ORVOFHGGBZ", "0,0", "4000,0", "4000,3000", "", "ORVOCZLGBZ", "0,2000", "", "LINE", "0,4000", "4000,4000", "");
+    SaveAndReopen();
+    EXPECT_THAT(Connected(All<KyDbHvacPipe>()[0]->objectId()), SizeIs(2));
+    Run("KYCKXTID", "2000,0", "50,2000", "2000,4000", "");
+    EXPECT_THAT(Output(), AllOf(HasSubstr("选择的实体系统ID为:11401."), HasSubstr("选择的实体系统ID为:11501."),
+                                HasSubstr("选择的实体没有系统ID参数.")));
+    ASSERT_TRUE(acrxUnloadModule("OrvoHeatingSystem"));
+    EXPECT_TRUE(TryLines({"ORVOFHGGBZ"}));
+    Run("KYCKXTID", "");
+}
+
+}  // namespace
