@@ -12,8 +12,9 @@ namespace {
 KyHvacDuctLabelData Refreshed(KyHvacDuctLabelData item, const KyDbHvacPipe& pipe, bool elevationMark) {
     if (item.name == LabelItem::kDiameter) {
         item.value = NT::ftoa(pipe.GetDiameter(), 0);
-        if (g_labelTextSource.diameterPrefix)
-            item.prefix = g_labelTextSource.diameterPrefix(pipe.GetMaterial());
+        const auto prefixOf = g_labelTextSource.diameterPrefix;
+        if (const CString prefix = prefixOf ? prefixOf(pipe.GetMaterial()) : CString(); !prefix.IsEmpty())
+            item.prefix = prefix;
     } else if (item.name == LabelItem::kRefrigerantDiameters) {
         item.value = NT::ftoa(pipe.GetVrvWtPipeDiameter().value_or(0), 3) + "/" +
                      NT::ftoa(pipe.GetVrvAirPipeDiameter().value_or(0), 3);
