@@ -3,11 +3,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "kernel/nt/XData.h"
-#include "kernel/select/OrvoSelect.h"
+#include "kernel/nt/Blocks.h"
+#include "kernel/nt/NT.h"
 #include "platform/drawing/Open.h"
 #include "platform/editor/ArxDbg.h"
 #include "platform/editor/CommandLine.h"
+#include "tools/shell/valves/SymbolLibrary.h"
 
 namespace {
 
@@ -23,6 +24,15 @@ bool AskText(const CString& message, CString& text) {
 }
 
 }  // namespace
+
+void InsertHeatEntrance() {
+    const CString path = NT::GetOrvo2DPath() + "Dwglib\\QvNtLib\\_RLRK.DWG";
+    AcDbObjectId id;
+    if (NT::InsertNTDwgBlock(path, kAnonymousBlockName, AcGePoint3d::kOrigin, 1, 0, id, "0") == RTNORM)
+        NT::DragGenEntity(id, AcGePoint3d::kOrigin, true);
+    else
+        acutPrintf("\n图块插入失败!");
+}
 
 void WriteUserXData() {
     AcDbObjectId id;

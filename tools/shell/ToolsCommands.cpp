@@ -1,6 +1,13 @@
 #include "tools/shell/ToolsCommands.h"
 
 #include "tools/shell/SmallCommands.h"
+#include "tools/shell/crossings/CrossingCommands.h"
+#include "tools/shell/drafting/CHvacRevertHole.h"
+#include "tools/shell/drafting/CNTEditGXRLJig.h"
+#include "tools/shell/drafting/HvacLayerSwitch.h"
+#include "tools/shell/grids/CNTEditUserCmd.h"
+#include "tools/shell/valves/CDWGFmTh.h"
+#include "tools/shell/valves/CNTLayoutValveJig.h"
 
 namespace {
 
@@ -12,25 +19,51 @@ constexpr char kLayerMenu[] = "图层";
 
 constexpr int kFlags = kCommandUsesPickFirst;
 
+template <LayerSet set, LayerChange change>
+void SwitchLayers() {
+    SwitchHvacLayers(set, change);
+}
+
 // clang-format off
 constexpr KyCmdTable kCommands[] = {
     // Pipe crossings
+    {"KNT_GXZS", PutPipesOver, kFlags, kPipeMenu, "管线置上"},
+    {"KNT_GXZX", PutPipesUnder, kFlags, kPipeMenu, "管线置下"},
+    {"KNT_ZDDD", BreakAtCrossings, kFlags, kPipeMenu, "自动打断"},
+    {"KNT_DDHY", RestoreBrokenPipes, kFlags, kPipeMenu, "打断还原"},
 
     // Floor lines
 
     // Drafting
+    {"KNT_DYT", InsertHeatEntrance, kFlags, kDraftingMenu, "热力入口大样图"},
+    {"KNT_YLBK", [] { CHvacRevertHole().Go(); }, kFlags, kDraftingMenu, "预留板孔"},
     {"KNT_SETXDATA", WriteUserXData, kFlags, kDraftingMenu, "写入扩展数据"},
     {"KNT_SYSCALCULATE", StartCalculator, kFlags, kDraftingMenu, "计算器"},
 
     // Labels
 
     // Valves
+    {"KNT_QVINSERTNTLIB", [] { CNTLayoutValveJig().Go(); }, kFlags, kPipeMenu, "布置阀门"},
+    {"KNT_FMTH", [] { CDWGFmTh().Go(); }, kFlags, kPipeMenu, "阀门换向与替换"},
 
     // Editing properties
+    {"KNT_GXBJ", CNTEditUserCmd::EditMainPipe, kFlags, kPipeMenu, "管线编辑"},
+    {"KNT_LGBJ", CNTEditUserCmd::EditRiserPipe, kFlags, kPipeMenu, "立管编辑"},
+    {"KNT_SRQBJ", CNTEditUserCmd::EditRadiator, kFlags, kPipeMenu, "散热器编辑"},
+    {"KNT_GXRL", [] { CNTEditGXRLJig().Go(); }, kFlags, kPipeMenu, "管线绕梁"},
+    {"KNT_FJPGBJOLD", CNTEditUserCmd::EditFCU, kFlags, kPipeMenu, "风机盘管编辑"},
 
     // Material lists
 
     // Layers
+    {"ORVOLAYEROP_OPENHVAC", SwitchLayers<LayerSet::Hvac, LayerChange::On>, kFlags, kLayerMenu, "打开暖通图层"},
+    {"ORVOLAYEROP_CLOSEHVAC", SwitchLayers<LayerSet::Hvac, LayerChange::Off>, kFlags, kLayerMenu, "关闭暖通图层"},
+    {"ORVOLAYEROP_FREEZEHVAC", SwitchLayers<LayerSet::Hvac, LayerChange::Lock>, kFlags, kLayerMenu, "锁定暖通图层"},
+    {"ORVOLAYEROP_THAWHVAC", SwitchLayers<LayerSet::Hvac, LayerChange::Unlock>, kFlags, kLayerMenu, "解锁暖通图层"},
+    {"ORVOLAYEROP_OPENNONHVAC", SwitchLayers<LayerSet::Others, LayerChange::On>, kFlags, kLayerMenu, "打开其他图层"},
+    {"ORVOLAYEROP_CLOSENONHVAC", SwitchLayers<LayerSet::Others, LayerChange::Off>, kFlags, kLayerMenu, "关闭其他图层"},
+    {"ORVOLAYEROP_FREEZENONHVAC", SwitchLayers<LayerSet::Others, LayerChange::Lock>, kFlags, kLayerMenu, "锁定其他图层"},
+    {"ORVOLAYEROP_THAWNONHVAC", SwitchLayers<LayerSet::Others, LayerChange::Unlock>, kFlags, kLayerMenu, "解锁其他图层"},
 };
 // clang-format on
 
