@@ -35,6 +35,7 @@ TARGETS = [
     ("whole redraw of 100,000", ms("Redraw/Whole/100000"), 150),
     ("zoomed-in redraw of 100,000", ms("Redraw/ZoomedIn/100000"), 16),
     ("open + PNG, against librecad dxf2pdf", ratio("OpenAndPngWithTalmiro/100000", "OpenAndPdfWithLibreCad/100000"), 0.25),
+    ("open crossings of 20,000 pipes, against 2,000", growth("BreakAtCrossings", 2000, 20000), 15),
     ("add a pipe among 50,000, against 50", growth("AddAndEraseOnePipe", 50, 50000), 2),
     ("load 50,000 pipes, against 5,000", growth("LoadNetwork", 5000, 50000), 15),
     ("join 20,000 lines, against 2,000", growth("JoinLinesIntoPolylines", 2000, 20000), 15),

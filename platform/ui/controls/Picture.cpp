@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kPictureWidth = 160;
 constexpr int kPictureHeight = 120;
+constexpr int kSlotWidth = 84;
+constexpr int kSlotHeight = 56;
+constexpr int kMarkWidth = 2;
 constexpr double kPictureZoom = 0.92;
 
 }  // namespace
@@ -39,6 +42,16 @@ Picture::Picture(KyUiDialog& dialog, int id)
 Picture& Picture::From(const AcGeVector3d& direction) {
     Widget().update();
     return With(m_direction, direction);
+}
+
+Picture& Picture::AsSlot() {
+    Widget().setCursor(Qt::PointingHandCursor);
+    return Size(kSlotWidth, kSlotHeight);
+}
+
+void Picture::SetMarked(bool marked) {
+    m_marked = marked;
+    Widget().update();
 }
 
 void Picture::ShowEntities(EntityList entities) {
@@ -81,6 +94,11 @@ Refusal Picture::Play(const ControlAction& action) {
 
 void Picture::Paint(QPainter& device) const {
     device.fillRect(Widget().rect(), QColor(kBackgroundRgb));
+    if (m_marked) {
+        // Half of the pen lies outside the widget.
+        device.setPen(QPen(Qt::red, 2 * kMarkWidth));
+        device.drawRect(Widget().rect());
+    }
     AcDbExtents box = m_drawing ? m_drawing->extents() : AcDbExtents();
     for (const auto& entity : m_entities)
         box.addExt(entity->getGeomExtents());

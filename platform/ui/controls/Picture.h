@@ -15,6 +15,9 @@ public:
     Picture& OnClick(Handler handler) { return With(m_onChange, std::move(handler)); }
     // From the scene towards the viewer; +Z at first.
     Picture& From(const AcGeVector3d& direction);
+    // One of several small pictures among which the user chooses. The chosen one is marked with a red frame.
+    Picture& AsSlot();
+    void SetMarked(bool marked);
 
     void ShowEntities(EntityList entities);  // with the working drawing's layers
     void ShowBlock(AcDbObjectId definition);
@@ -33,6 +36,7 @@ private:
     std::shared_ptr<const AcDbDatabase> m_drawing;
     CString m_path;
     AcGeVector3d m_direction = AcGeVector3d::kZAxis;
+    bool m_marked = false;
 };
 
 }  // namespace ui

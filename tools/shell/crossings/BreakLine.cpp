@@ -1,5 +1,7 @@
 #include "tools/shell/crossings/BreakLine.h"
 
+#include <ranges>
+
 #include "kernel/nt/NT.h"
 #include "tools/shell/crossings/CPipelinePro.h"
 #include "tools/shell/crossings/CurveCutting.h"

@@ -1,5 +1,7 @@
 #include "tools/shell/crossings/CPipelinePro.h"
 
+#include <ranges>
+
 #include "companions/pipekeeper/CNTPipe.h"
 #include "platform/base/Numbers.h"
 #include "platform/editor/CommandLine.h"

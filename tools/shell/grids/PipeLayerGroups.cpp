@@ -1,5 +1,7 @@
 #include "tools/shell/grids/PipeLayerGroups.h"
 
+#include <ranges>
+
 namespace {
 
 constexpr const char* kViews[] = {"平面图", "系统图"};

@@ -1,5 +1,7 @@
 #include "tools/shell/valves/CDWGFmTh.h"
 
+#include <ranges>
+
 #include "companions/pipekeeper/PlainRecord.h"
 #include "kernel/nt/Blocks.h"
 #include "kernel/nt/NT.h"
