@@ -3,10 +3,10 @@
 #include "kernel/nt/CNTManagerLayer.h"
 #include "kernel/nt/NT.h"
 #include "kernel/nt/PlanSettings.h"
+#include "platform/hvac/core/HvacGeometry.h"
 
 namespace {
 
-constexpr double kMillimetresPerMetre = 1000;
 constexpr double kPipeWidth = 0.3;  // paper mm
 
 }  // namespace
@@ -14,7 +14,7 @@ constexpr double kPipeWidth = 0.3;  // paper mm
 bool CNTPipe::GetLength(double& length) const {
     const auto* curve = Entity() ? Peek<AcDbCurve>(m_id) : nullptr;
     if (curve)
-        length = curve->getLength() * NT::GetDrawingScale() / kMillimetresPerMetre;
+        length = curve->getLength() * NT::GetDrawingScale() / kMmPerMetre;
     return curve != nullptr;
 }
 

@@ -19,7 +19,8 @@ CStringArray ModelsOf(const CString& factory) {
 
 std::vector<const AcDbText*> LabelsOf(AcDbObjectId id) {
     std::vector<const AcDbText*> texts;
-    for (const AcDbObjectId part : Peek<AcDbBlockTableRecord>(Peek<AcDbBlockReference>(id)->blockTableRecord())->entityIds()) {
+    for (const AcDbObjectId part :
+         Peek<AcDbBlockTableRecord>(Peek<AcDbBlockReference>(id)->blockTableRecord())->entityIds()) {
         if (const auto* text = Peek<AcDbText>(part))
             texts.push_back(text);
     }
@@ -71,7 +72,8 @@ TEST_F(FanCoilCatalogue, ImportsAnOlderInstallation) {
     NT::SetDefaultValue("软件设置/旧版安装目录", HomePath("old"));
 
     Call([] { CKTDatabaseOperation().CopyFromOldIdp(); });
-    EXPECT_THAT(Output(), AllOf(HasSubstr("ADD X IN 旧厂 ... Success!"), HasSubstr("Faied!"), HasSubstr("Total Add:1")));
+    EXPECT_THAT(Output(),
+                AllOf(HasSubstr("ADD X IN 旧厂 ... Success!"), HasSubstr("Faied!"), HasSubstr("Total Add:1")));
     SKTFCUEquipmentData data;
     EXPECT_TRUE(CKTDatabaseOperation().GetEquipmentData("X", "旧厂", data));
     EXPECT_EQ(data.airFlowHigh, 500);

@@ -26,10 +26,10 @@ TEST_F(Crossings, EachUpperPipeOpensWhatItCrossesByTheRememberedGap) {
     Pipe({1500, 1000}, {3000, 1000});
     Pipe({2000, 1500}, {3000, 1500});
     Run("KNT_GXZS", "1000,300", "2000,500", "", "E", "50", ":all", "");
-    EXPECT_THAT(Lines(), ElementsAre(Runs({1000, -500}, {1000, 500}), Runs({2000, -500}, {2000, 2000}),
-                                     Runs({2000, 1500}, {3000, 1500}), Runs({0, 0}, {950, 0}),
-                                     Runs({1500, 1000}, {1950, 1000}), Runs({2050, 1000}, {3000, 1000}),
-                                     Runs({1050, 0}, {1950, 0}), Runs({2050, 0}, {3000, 0})));
+    EXPECT_THAT(Lines(),
+                ElementsAre(Runs({1000, -500}, {1000, 500}), Runs({2000, -500}, {2000, 2000}),
+                            Runs({2000, 1500}, {3000, 1500}), Runs({0, 0}, {950, 0}), Runs({1500, 1000}, {1950, 1000}),
+                            Runs({2050, 1000}, {3000, 1000}), Runs({1050, 0}, {1950, 0}), Runs({2050, 0}, {3000, 0})));
     Run("KNT_ZDDD", ":esc");
     EXPECT_THAT(Output(), AllOf(HasSubstr("<50mm>"), HasSubstr("没有可处理的管线!")));
 }
@@ -46,7 +46,8 @@ TEST_F(Crossings, BlocksTakeTheirWholeSpan) {
 TEST_F(Crossings, LowerCurvesAreCutOnlyWhenTheirEndsCanMove) {
     Pipe({0, -3000}, {0, 3000});
     AsPipe(Add<AcDbArc>(AcGePoint3d(), 1000, 0, kPi));
-    const AcDbObjectId ring = AsPipe(Add<AcDbPolyline>(AcGePoint3dArray{{-500, -1000}, {500, -1000}, {500, -2000}}, true));
+    const AcDbObjectId ring =
+        AsPipe(Add<AcDbPolyline>(AcGePoint3dArray{{-500, -1000}, {500, -1000}, {500, -2000}}, true));
     Run("KNT_GXZX", "707,707", "500,-1500", "", ":all", "");
     ASSERT_THAT(All<AcDbArc>(), SizeIs(2));
     EXPECT_NEAR(All<AcDbArc>()[1]->getLength(), 500 * kPi - 100, g_distZero);

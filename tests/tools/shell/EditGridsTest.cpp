@@ -37,7 +37,8 @@ TEST_F(EditGrids, ASingleRiserIsRenumberedWithItsLabels) {
     Add<AcDbText>(AcGePoint3d(1000, 300), "G3", 100);
     SaveAndReopen();
 
-    Run("KNT_LGBJ", "75,0", "", ":cell grid 8 2 2.9", ":cell grid 9 2 5", ":click 202", ":cell grid 9 2 7", ":click 202");
+    Run("KNT_LGBJ", "75,0", "", ":cell grid 8 2 2.9", ":cell grid 9 2 5", ":click 202", ":cell grid 9 2 7",
+        ":click 202");
     EXPECT_THAT(Blocks()[0], AllOf(HasXData("编号", "H7"), HasXData("终点标高", "2.9")));
     EXPECT_EQ(All<AcDbText>()[0]->textString(), "7");
     EXPECT_EQ(All<AcDbText>()[1]->textString(), "G3");
@@ -51,14 +52,16 @@ TEST_F(EditGrids, RadiatorsTakeATypeFromTheLibrary) {
     With(Insert("柱型散热器", "0,0", "100"), "分户-平面图散热器", {{"相对标高", "0.15"}});
     Run("KNT_SRQBJ", ":all", "", ":cell grid 0 2 1", ":set 100 M-132型", ":click 1", ":click 202", ":cell grid 3 0 0",
         ":click 201", ":esc");
-    EXPECT_THAT(Blocks()[0], AllOf(HasXData("散热器类型", "M-132型"), HasXData("热负荷", "600"), HasXData("相对标高", "0.15")));
+    EXPECT_THAT(Blocks()[0],
+                AllOf(HasXData("散热器类型", "M-132型"), HasXData("热负荷", "600"), HasXData("相对标高", "0.15")));
     Run("KNT_GXBJ", "", ":get grid 7 0");
     EXPECT_THAT(Output(), HasSubstr("= 0"));
 }
 
 TEST_F(EditGrids, FanCoilsGetTheBlockOfTheirNewModel) {
-    const AcDbObjectId known = With(Insert("FP-A", "2000,0"), kFanCoilLayerId,
-                                    {{"厂家", "示例厂家"}, {"型号", "FP-A35"}, {"长", "800"}, {"宽", "500"}, {"高", "240"}});
+    const AcDbObjectId known =
+        With(Insert("FP-A", "2000,0"), kFanCoilLayerId,
+             {{"厂家", "示例厂家"}, {"型号", "FP-A35"}, {"长", "800"}, {"宽", "500"}, {"高", "240"}});
     const AcDbObjectId unknown = With(Insert("FP-A", "0,0"), kFanCoilLayerId, {{"厂家", "别家"}, {"型号", "FP-A35"}});
     NT::AddOrModifyFCUXhBz(known, "FP-A", "FP-A35");
     OpenForWrite<AcDbBlockReference>(known)->setScaleFactors({-1, 1, 1});
@@ -66,8 +69,9 @@ TEST_F(EditGrids, FanCoilsGetTheBlockOfTheirNewModel) {
     EXPECT_THAT(Output(), HasSubstr("= 359.93"));
     EXPECT_THAT(Peek<AcDbEntity>(known), AllOf(HasXData("热负荷", "900"), HasXData("相对标高", "0")));
 
-    const CStringArray change = {"KNT_FJPGBJOLD", ":all", "", ":cell grid 1 2 1", ":set 100 FP-B70", ":click 1",
-                                 ":cell grid 2 2 1200", ":click 205", ":click 205"};
+    const CStringArray change = {
+        "KNT_FJPGBJOLD",       ":all",       "",          ":cell grid 1 2 1", ":set 100 FP-B70", ":click 1",
+        ":cell grid 2 2 1200", ":click 205", ":click 205"};
     const CString drawing = ResolveForWriting(NT::GetOrvo2DPath() + "Dwglib/FJPG/FP-B.dxf");
     ASSERT_TRUE(SaveWholeFile(drawing, "damaged"));
     RunLines(change);
@@ -77,7 +81,8 @@ TEST_F(EditGrids, FanCoilsGetTheBlockOfTheirNewModel) {
     RunLines(change);
     ASSERT_THAT(Blocks(), SizeIs(2));
     EXPECT_EQ(Blocks()[0]->objectId(), unknown);
-    EXPECT_THAT(Blocks()[1], AllOf(HasXData("型号", "FP-B70"), HasXData("翻转模式", "左右"), HasXData("热负荷", "900")));
+    EXPECT_THAT(Blocks()[1],
+                AllOf(HasXData("型号", "FP-B70"), HasXData("翻转模式", "左右"), HasXData("热负荷", "900")));
     EXPECT_TRUE(NT::CheckFCUBlockHaveBz(Blocks()[1]));
     EXPECT_THAT(Blocks()[1]->getGeomExtents().maxPoint(), IsAt({2600, 250}));
 }

@@ -42,7 +42,8 @@ AcGePoint3dArray EndsInside(const AcDbCurve& curve, const AcDbExtents& box) {
 bool PassesThrough(AcDbObjectId id, const AcGePoint3d& point) {
     if (const auto polyline = OpenForRead<AcDbPolyline>(id)) {
         for (int i = 1; i < polyline->numVerts(); ++i) {
-            if (CurveSegment::Line(polyline->getPointAt(i - 1), polyline->getPointAt(i)).DistanceTo(point) <= g_distZero)
+            if (CurveSegment::Line(polyline->getPointAt(i - 1), polyline->getPointAt(i)).DistanceTo(point) <=
+                g_distZero)
                 return true;
         }
         return false;

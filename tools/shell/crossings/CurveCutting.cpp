@@ -10,7 +10,7 @@ bool CanCut(const AcDbCurve& curve) {
 
 bool IsEndOf(const AcDbCurve& curve, const AcGePoint3d& point) {
     const CurvePath path = curve.path();
-    return point.Equal3d(path.StartPoint()) || point.Equal3d(path.EndPoint());
+    return !curve.isClosed() && (point.Equal3d(path.StartPoint()) || point.Equal3d(path.EndPoint()));
 }
 
 double DistanceAlong(const AcDbCurve& curve, const AcGePoint3d& point) {

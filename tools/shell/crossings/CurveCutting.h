@@ -5,6 +5,7 @@
 // Lines, arcs and open lightweight polylines: the curves whose ends can be moved.
 bool CanCut(const AcDbCurve& curve);
 
+// A closed curve has no ends.
 bool IsEndOf(const AcDbCurve& curve, const AcGePoint3d& point);
 
 // From the start to the curve's nearest point.

@@ -32,8 +32,8 @@ bool JoinLines(AcDbLine& first, const AcDbLine& second) {
     const auto b = CurveSegment::Line(second.startPoint(), second.endPoint());
     if (!AreInLine(a, b))
         return false;
-    const auto [low, high] = std::ranges::minmax(
-        {a.start, a.end, b.start, b.end}, {}, [&](const AcGePoint3d& end) { return a.ClosestFraction(end, true); });
+    const auto [low, high] = std::ranges::minmax({a.start, a.end, b.start, b.end}, {},
+                                                 [&](const AcGePoint3d& end) { return a.ClosestFraction(end, true); });
     const AcGePoint3d end = FartherEnd(CurveSegment::Line(low, high), FartherEnd(b, a.start));
     first.setStartPoint(end == low ? high : low);
     first.setEndPoint(end);

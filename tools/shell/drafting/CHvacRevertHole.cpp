@@ -77,7 +77,8 @@ SelectStatus CHvacRevertHole::AskFirstPoint(AcGePoint3d& point) {
 
 bool CHvacRevertHole::RotateRectHole() {
     m_draggedAngle = WcsToUcs(m_angle);
-    const DragStatus status = DragWithKeys(*this, "\n选择旋转角度<" + NT::ftoa(ToDegrees(*m_draggedAngle)) + ">:").status;
+    const DragStatus status =
+        DragWithKeys(*this, "\n选择旋转角度<" + NT::ftoa(ToDegrees(*m_draggedAngle)) + ">:").status;
     if (status == kNormal)
         m_angle = UcsToWcs(*m_draggedAngle);
     m_draggedAngle.reset();

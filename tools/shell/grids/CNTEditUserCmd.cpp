@@ -41,10 +41,10 @@ public:
     BatchEditDialog(const EditKind& kind, const AcDbObjectIdArray& ids)
         : KyUiDialog({}), m_kind(kind), m_grid(kind.addGrid(*this)) {
         using namespace ui;
-        SetLayout({Group("参数", m_grid),
-                   Row({AddButton(kind.firstButton, "选取" + kind.noun + ">>", [this] { OnBnPick(); }), Stretch(),
-                        AddButton(kind.firstButton + 1, "修改", [this] { OnBnModify(); }),
-                        AddButton(kind.firstButton + 2, "关闭", [this] { Close(true); })})});
+        SetLayout(
+            {Group("参数", m_grid), Row({AddButton(kind.firstButton, "选取" + kind.noun + ">>", [this] { OnBnPick(); }),
+                                         Stretch(), AddButton(kind.firstButton + 1, "修改", [this] { OnBnModify(); }),
+                                         AddButton(kind.firstButton + 2, "关闭", [this] { Close(true); })})});
         ShowEntities(ids);
     }
 

@@ -19,15 +19,10 @@ struct StoredSettings {
     }
 
     StoredFields Fields() {
-        StoredFields fields = {{"是否自动打断", breaksPipes},
-                               {"是否自动沿线旋转", alignsToPipe},
-                               {"是否跟随管道管径", takesPipeDiameter},
-                               {"轴测角度", values.angle},
-                               {"管径", values.diameter},
-                               {"标高", values.elevation},
-                               {"缩放比例", values.scale},
-                               {"选择", values.chosen.path},
-                               {"名称", values.chosen.name}};
+        StoredFields fields = {
+            {"是否自动打断", breaksPipes}, {"是否自动沿线旋转", alignsToPipe}, {"是否跟随管道管径", takesPipeDiameter},
+            {"轴测角度", values.angle},    {"管径", values.diameter},          {"标高", values.elevation},
+            {"缩放比例", values.scale},    {"选择", values.chosen.path},       {"名称", values.chosen.name}};
         for (int i = 0; i < ValveSettings::kSlots; ++i) {
             fields.emplace_back("阀门文件" + NT::itoa(i), values.shortcuts[i].path);
             fields.emplace_back("阀门名称" + NT::itoa(i), values.shortcuts[i].name);
