@@ -49,7 +49,7 @@ void OrvoGroupRadiator::Draw() {
 }
 
 void OrvoGroupRadiator::DrawRadiator(const RadiatorShape::Radiator& shape, const AcGeMatrix3d& placement) {
-    KyDbHvacPipeEquipment& radiator = *m_drawnRadiators.emplace_back(std::make_unique<KyDbHvacPipeEquipment>());
+    KyDbHvacPipeEquipment& radiator = m_drawnRadiators.emplace_back();
     radiator.SetEquipType(EquipType::Radiator);
     radiator.SetName("散热器");
     radiator.SetSystemId(m_system);
@@ -68,7 +68,7 @@ void OrvoGroupRadiator::DrawRadiator(const RadiatorShape::Radiator& shape, const
 
 KyDbHvacPipe& OrvoGroupRadiator::DrawConnectPipe(const RadiatorShape::Pipe& shape, const AcGeMatrix3d& placement) {
     KyDbHvacPipe& pipe =
-        *m_drawnPipes.emplace_back(NewBranchPipe(placement * shape.start, placement * shape.end, m_system));
+        m_drawnPipes.emplace_back(BranchPipe(placement * shape.start, placement * shape.end, m_system));
     pipe.SetMaterial(kBranchMaterial);
     pipe.SetHidenIn2D(shape.hidden);
     return pipe;
@@ -84,7 +84,7 @@ void OrvoGroupRadiator::DrawRiser(FlowSide side) {
         end = std::exchange(start, point);
 
     const SHvacDrawSetData& settings = DrawSettingsOf(m_system);
-    KyDbHvacPipe& riser = *(m_drawnRisers[side] = std::make_unique<KyDbHvacPipe>(start, end));
+    KyDbHvacPipe& riser = m_drawnRisers[side].emplace(start, end);
     riser.SetPipeType(PipeType::Riser);
     riser.SetSystemId(m_system);
     riser.SetSystemName(household ? kBranchName : NameOf(side));
@@ -100,31 +100,30 @@ void OrvoGroupRadiator::DrawRiser(FlowSide side) {
 std::vector<const KyDbEntity*> OrvoGroupRadiator::GetAllEntPointer() const {
     std::vector<const KyDbEntity*> entities;
     for (const auto& radiator : m_drawnRadiators)
-        entities.push_back(radiator.get());
+        entities.push_back(&radiator);
     for (const FlowSide side : kFlowSides) {
         if (m_drawnRisers[side])
-            entities.push_back(m_drawnRisers[side].get());
+            entities.push_back(&*m_drawnRisers[side]);
     }
     for (const auto& pipe : m_drawnPipes)
-        entities.push_back(pipe.get());
+        entities.push_back(&pipe);
     return entities;
 }
 
 void OrvoGroupRadiator::AddToDatabase() {
     Draw();
     ResetIDData();
-    for (auto& radiator : std::exchange(m_drawnRadiators, {}))
-        (m_leftRadiator ? m_rightRadiator : m_leftRadiator) = AddToCurrentSpace(std::move(radiator));
+    for (const auto& radiator : m_drawnRadiators)
+        (m_leftRadiator ? m_rightRadiator : m_leftRadiator) = AddToCurrentSpace(radiator.clone());
     for (const FlowSide side : kFlowSides) {
-        if (auto riser = std::move(m_drawnRisers[side])) {
+        if (std::optional<KyDbHvacPipe> riser = m_drawnRisers[side]) {
             BreakRiser(*riser, side);
             AcDbObjectIdArray& pieces = m_sides[side].risers;
-            pieces.insert(pieces.begin(), AddToCurrentSpace(std::move(riser)));
+            pieces.insert(pieces.begin(), AddToCurrentSpace(riser->clone()));
         }
     }
-    for (auto& pipe : std::exchange(m_drawnPipes, {}))
-        m_connectPipes.push_back(AddToCurrentSpace(std::move(pipe)));
-    m_needRedraw = true;
+    for (const auto& pipe : m_drawnPipes)
+        m_connectPipes.push_back(AddToCurrentSpace(pipe.clone()));
 }
 
 // Leaves the riser as one of its pieces and appends the others.

@@ -14,10 +14,6 @@ public:
         AcDbObjectId end;          // the riser, or the last pipe before the main
     };
 
-    OrvoGroupRadiator() = default;
-    OrvoGroupRadiator(OrvoGroupRadiator&&) = default;
-    OrvoGroupRadiator& operator=(OrvoGroupRadiator&&) = default;
-
     // The middle of the group, at the bottom of its radiators, and the unit vector of its axis.
     const AcGePoint3d& GetLocation() const { return m_location; }
     void SetLocation(const AcGePoint3d& location) { Change(m_location, location); }
@@ -32,7 +28,7 @@ public:
     void SetFloorHeight(double metres) { Change(m_floorHeight, metres); }
     void SetRiserCode(int code) { Change(m_riserCode, code); }
 
-    // Makes the entities anew if a setting has changed. The group owns them until AddToDatabase, which also draws.
+    // Makes the entities anew if a setting has changed. They stay outside the drawing; AddToDatabase appends copies.
     void Draw();
     std::vector<const KyDbEntity*> GetAllEntPointer() const;
     void AddToDatabase();
@@ -83,9 +79,9 @@ private:
     bool m_needRedraw = true;
     bool m_trace = false;
 
-    std::vector<std::unique_ptr<KyDbHvacPipeEquipment>> m_drawnRadiators;
-    PerSide<std::unique_ptr<KyDbHvacPipe>> m_drawnRisers;
-    std::vector<std::unique_ptr<KyDbHvacPipe>> m_drawnPipes;
+    std::vector<KyDbHvacPipeEquipment> m_drawnRadiators;
+    PerSide<std::optional<KyDbHvacPipe>> m_drawnRisers;
+    std::vector<KyDbHvacPipe> m_drawnPipes;
 
     AcDbObjectId m_leftRadiator;
     AcDbObjectId m_rightRadiator;

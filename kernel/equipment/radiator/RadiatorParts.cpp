@@ -21,11 +21,11 @@ KyHvacEquipPortDef RadiatorPort(const CString& name, const AcGePoint3d& start, c
     return port;
 }
 
-std::unique_ptr<KyDbHvacPipe> NewBranchPipe(const AcGePoint3d& start, const AcGePoint3d& end, SystemId system) {
-    auto pipe = std::make_unique<KyDbHvacPipe>(start, end);
-    pipe->SetSystemId(system);
-    pipe->SetSystemName(kBranchName);
-    HVAC::SetHvacEntLayer(*pipe, kBranchName, true, HVAC::GetHvacSystemType(system));
+KyDbHvacPipe BranchPipe(const AcGePoint3d& start, const AcGePoint3d& end, SystemId system) {
+    KyDbHvacPipe pipe(start, end);
+    pipe.SetSystemId(system);
+    pipe.SetSystemName(kBranchName);
+    HVAC::SetHvacEntLayer(pipe, kBranchName, true, HVAC::GetHvacSystemType(system));
     return pipe;
 }
 
