@@ -1,6 +1,8 @@
 #include "heating/shell/HeatingCommands.h"
 
 #include "companions/waterpipe/WaterPipe.h"
+#include "heating/common/OrvoFhFunction.h"
+#include "heating/radiator/RadiatorCommands.h"
 #include "heating/shell/MarkRisers.h"
 
 namespace {
@@ -25,10 +27,14 @@ constexpr KyCmdTable kCommands[] = {
     {"ORVOFHZGGBZ", [] { HVAC::DO_PIPELAYOUT(SystemId::HouseholdHeating, true); }, kFlags, kHouseholdMenu, "总干管布置"},
 
     // Household radiator heating: radiators
+    {"ORVOFHSRQHZ", DrawHouseholdRadiators, kFlags, kHouseholdMenu, "散热器绘制"},
+    {"ORVOFHSRQLGG", ConnectRadiatorsToMains, kFlags, kHouseholdMenu, "散热器连干管"},
 
     // Household radiator heating: diagram
 
     // Building radiator heating: radiators
+    {"ORVOCZSRQBJ", EditRadiators, kFlags, kBuildingMenu, "散热器编辑"},
+    {"ORVOCZSRQHZ", DrawBuildingRadiators, kFlags, kBuildingMenu, "散热器绘制"},
 
     // Building radiator heating: pipes
     {"ORVOCZGGBZ", [] { HVAC::DO_PIPELAYOUT(SystemId::BuildingHeating, false); }, kFlags, kBuildingMenu, "干管布置"},
@@ -37,6 +43,7 @@ constexpr KyCmdTable kCommands[] = {
     {"ORVOCZZLGBZ", [] { HVAC::DO_RISERLAYOUT(SystemId::BuildingHeating, true); }, kFlags, kBuildingMenu, "总立管布置"},
 
     // Building radiator heating: connection to risers
+    {"ORVOCZSRQLG", ConnectRadiatorsToRisers, kFlags, kBuildingMenu, "散热器连立管"},
 
     // Building radiator heating: diagram
 
@@ -45,6 +52,11 @@ constexpr KyCmdTable kCommands[] = {
     // Diagrams drawn by hand
 
     // Changing radiators, risers and pipes
+    {"ORVOTHGHSQF", RunFhFunction<&OrvoFhFunction::MarkSupplyReturn>, kFlags, kPipeMenu, "供回水区分"},
+    {"ORVOKTQZLJ", RunFhFunction<&OrvoFhFunction::ForceConnectPipes>, kFlags, kPipeMenu, "强制连接"},
+    {"ORVOKTCDTJ", RunFhFunction<&OrvoFhFunction::CountPipeLength>, kFlags, kPipeMenu, "长度统计"},
+    {"ORVOFHLJSRQ", ConnectTwoRadiators, kFlags, kHouseholdMenu, "连接散热器"},
+    {"KyTestRad", KyTestRad, kFlags},
 
     // Riser diagrams
     {"ORVOSZLGXTT", MarkRisersForDiagram, kFlags, kDiagramMenu, "设置立管系统图"},

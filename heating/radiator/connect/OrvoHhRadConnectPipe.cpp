@@ -115,7 +115,7 @@ void OrvoHhRadConnectPipe::ConnectGroup(const OrvoGroupRadiator& group) {
         const bool drawn = !tap.connected && CreateBranchPipes(group.GetSide(side), tap);
         if (drawn)
             m_networks.Join(group.GetIdLeftRadiator(), tap.main);
-        cut = cut && (drawn || tap.connected);
+        cut = cut && (drawn || tap.connected) && !group.GetSide(side).risers.empty();
     }
     SetGroupPipeMaterial(group, taps.supply.material);
     for (const FlowSide side : kFlowSides) {

@@ -5,6 +5,7 @@
 #include "heating/radiator/edit/KyUiHvacThRadTypeManagerDlg.h"
 #include "heating/radiator/edit/RadiatorElevation.h"
 #include "kernel/equipment/radiator/RadiatorParts.h"
+#include "platform/hvac/core/HvacGeometry.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void KyUiHvacHhEditRadDlg::ShowRadiatorValues() {
     const CString model = OpenRadiator(m_radiators.front())->GetModel();
     for (const AcDbObjectId id : m_radiators) {
         const auto radiator = OpenRadiator(id);
-        ShowCommonValue(m_elevation, radiator->GetLocation().z / 1000);
+        ShowCommonValue(m_elevation, radiator->GetLocation().z / kMmPerMetre);
         ShowCommonValue(m_heatLoad, radiator->GetHeatLoad());
         ShowCommonValue(m_temperature, radiator->GetRoomTemperature());
         m_modelsDiffer = m_modelsDiffer || radiator->GetModel() != model;
@@ -103,5 +104,5 @@ void KyUiHvacHhEditRadDlg::ApplyToRadiators() {
             radiator->SetModel(m_model.Text());
     }
     if (m_elevation.Text() != kVaries)
-        MoveRadiatorsToElevation(writable, m_elevation.GetDoubleValue() * 1000);
+        MoveRadiatorsToElevation(writable, m_elevation.GetDoubleValue() * kMmPerMetre);
 }

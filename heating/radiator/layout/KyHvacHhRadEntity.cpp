@@ -1,5 +1,7 @@
 #include "heating/radiator/layout/KyHvacHhRadEntity.h"
 
+#include "platform/hvac/core/HvacGeometry.h"
+
 DB_DEFINE_BASE_CLASS(KyHvacHhRadEntity, KyDbEntity)
 
 void KyHvacHhRadEntity::AddGroup(const AcGePoint3d& location, const AcGeVector3d& direction) {
@@ -19,7 +21,7 @@ void KyHvacHhRadEntity::ApplyPanelData(const RadiatorPanelData& data) {
         group.SetInDoorTemp(data.inDoorTemp);
         group.SetFloorHeight(data.floorHeight);
         group.SetRiserCode(data.code);
-        group.SetLocation(group.GetLocation().atZ(data.botElevation * 1000));
+        group.SetLocation(group.GetLocation().atZ(data.botElevation * kMmPerMetre));
         group.Draw();
         if (m_firstOnly)
             break;

@@ -1,6 +1,6 @@
 #include "heating/radiator/layout/OrvoHhDrawRadJig.h"
 
-#include "companions/waterpipe/RiserLabels.h"
+#include "companions/waterpipe/WaterPipe.h"
 #include "kernel/nt/EditorUtilities.h"
 #include "platform/base/DefaultValues.h"
 #include "platform/editor/Editor.h"

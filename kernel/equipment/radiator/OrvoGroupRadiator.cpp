@@ -2,6 +2,7 @@
 
 #include "platform/catalog/SystemLayers.h"
 #include "platform/drawing/AcDbDatabase.h"
+#include "platform/hvac/core/HvacGeometry.h"
 
 AcDbObjectIdArray OrvoGroupRadiator::GetAllRadiator() const {
     AcDbObjectIdArray ids{m_leftRadiator, m_rightRadiator};
@@ -79,7 +80,7 @@ void OrvoGroupRadiator::DrawRiser(FlowSide side) {
     const bool household = m_system == SystemId::HouseholdHeating;
     const AcGePoint3d& point = m_sides[side].point;
     AcGePoint3d start = point.inPlan();
-    AcGePoint3d end = household && RiserCountOf(m_layout.type) == 2 ? point : point.atZ(m_floorHeight * 1000);
+    AcGePoint3d end = household && RiserCountOf(m_layout.type) == 2 ? point : point.atZ(m_floorHeight * kMmPerMetre);
     if (m_layout.type == EHvacRadType::RisersUnder)
         end = std::exchange(start, point);
 

@@ -12,6 +12,17 @@ namespace {
 
 KyDbEntity::EditMethod g_editMethod = nullptr;
 
+// The header along the middle, and the joints between sections that are about half as long as the radiator is wide.
+void AddRadiatorSections(EntityList& parts, const KyDbHvacPipeEquipment& radiator) {
+    constexpr double kMostSections = 24;
+    const AcGeMatrix3d frame = radiator.GetPlacement();
+    const double length = radiator.GetLength(), width = radiator.GetWidth();
+    Picture::AddCrossLine(parts, frame.origin, frame.yAxis, length);
+    const double sections = width > 0 ? std::min(std::round(2 * length / width), kMostSections) : 0;
+    for (int joint = 1; joint < sections; ++joint)
+        Picture::AddCrossLine(parts, frame * AcGePoint3d(length * (joint / sections - 0.5), 0), frame.xAxis, width);
+}
+
 }  // namespace
 
 KyDbEntity::EditMethod KyDbHvacPipeEquipment::SetEditMethod(EditMethod method) {
@@ -97,7 +108,7 @@ void KyDbHvacPipeEquipment::Explode2d(EntityList& parts) const {
     const AcGeVector3d along = AcGeVector3d::FromAngle(m_angle);
     Picture::AddPolygon(parts, Picture::Rectangle(GetLocation(), along, GetLength(), GetWidth()), GetShownLineWidth());
     if (m_type == EquipType::Radiator)
-        Picture::AddCrossLine(parts, GetLocation(), along.perpVector(), GetLength());
+        AddRadiatorSections(parts, *this);
 }
 
 void KyDbHvacPipeEquipment::VisitFields(FieldTable& fields) {
