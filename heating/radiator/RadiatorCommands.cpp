@@ -58,7 +58,8 @@ void DrawBuildingRadiators() {
 void EditRadiators() {
     AcDbObjectIdArray ids;
     if (OrvoSelect::GetInstance()->SelectEntity("\n选择需要编辑的散热器", ids,
-                                                {{AcDb::kDxfStart, KyDbHvacPipeEquipment::kDxfName}}) == SelectStatus::Normal)
+                                                {{AcDb::kDxfStart, KyDbHvacPipeEquipment::kDxfName}}) ==
+        SelectStatus::Normal)
         RunModal<KyUiHvacHhEditRadDlg>(ids);
 }
 

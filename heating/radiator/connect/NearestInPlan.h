@@ -8,7 +8,8 @@
 // Finds the nearest of many things, which are numbered in the order of adding.
 class NearestInPlan {
 public:
-    // The thing's plan distance from the point, never less than that of its box; nothing for one that is not to be used.
+    // The thing's plan distance from the point, never less than that of its box; nothing for one that is not to be
+    // used.
     using Distance = std::function<std::optional<double>(size_t index)>;
 
     void Add(const AcDbExtents& box) { m_boxes.Insert(box, m_count++); }

@@ -58,9 +58,10 @@ bool OrvoHhRadConnectRad::AskPair(AcDbObjectIdArray& ids) {
                             {kFilterKind, static_cast<int>(EquipType::Radiator)}};
     for (;;) {
         CString keyword;
-        const SelectStatus status = OrvoSelect::GetInstance()->SelectEntity(
-            m_doublePipe ? "选择需要连接的散热器或 [单管连接(D)]<双管连接>" : "选择需要连接的散热器或 [双管连接(S)]<单管连接>",
-            m_doublePipe ? "D" : "S", keyword, ids, filter);
+        const SelectStatus status =
+            OrvoSelect::GetInstance()->SelectEntity(m_doublePipe ? "选择需要连接的散热器或 [单管连接(D)]<双管连接>"
+                                                                 : "选择需要连接的散热器或 [双管连接(S)]<单管连接>",
+                                                    m_doublePipe ? "D" : "S", keyword, ids, filter);
         if (status == SelectStatus::Keyword)
             m_doublePipe = !m_doublePipe;
         else if (status != SelectStatus::Normal || ids.size() == 2)
@@ -71,7 +72,8 @@ bool OrvoHhRadConnectRad::AskPair(AcDbObjectIdArray& ids) {
 }
 
 bool OrvoHhRadConnectRad::ConnectRadiatorPair(AcDbObjectId firstId, AcDbObjectId secondId) const {
-    const auto first = OpenForWrite<KyDbHvacPipeEquipment>(firstId), second = OpenForWrite<KyDbHvacPipeEquipment>(secondId);
+    const auto first = OpenForWrite<KyDbHvacPipeEquipment>(firstId),
+               second = OpenForWrite<KyDbHvacPipeEquipment>(secondId);
     if (!first || !second)
         return false;
     std::optional<AcGePoint3d> corner;

@@ -32,7 +32,7 @@ CStringArray LoadCommonModels(std::initializer_list<SystemId> systems) {
     }
     if (!models.empty())
         return models;
-    return {kDefaultModel,         "卉艺三柱750型", "椭柱翼645型",   "四柱460型",
+    return {kDefaultModel,       "卉艺三柱750型", "椭柱翼645型",   "四柱460型",
             "翼型TY 0.8/3-5(7)", "椭柱132型",     "圆管三柱445型", "翼型TY 1.4/3-5(7)"};
 }
 

@@ -9,7 +9,14 @@
 
 namespace {
 
-enum { kModelCombo = 215, kHeatLoadEdit = 220, kTemperatureEdit, kRoomButton, kTypesButton = 228, kElevationEdit = 236 };
+enum {
+    kModelCombo = 215,
+    kHeatLoadEdit = 220,
+    kTemperatureEdit,
+    kRoomButton,
+    kTypesButton = 228,
+    kElevationEdit = 236
+};
 
 constexpr char kVaries[] = "*多种*";
 

@@ -15,7 +15,8 @@ public:
         for (const AcDbObjectId id : radiator.GetConnectEnt(KyDbHvacPipe::desc())) {
             const auto pipe = OpenForRead<KyDbHvacPipe>(id);
             const KyArray<KyHvacEquipPortDef> ports = radiator.GetAllPortData();
-            const auto port = std::ranges::find_if(ports, [&](const auto& p) { return pipe->EndsAt(radiator.GetPortPoint(p)); });
+            const auto port =
+                std::ranges::find_if(ports, [&](const auto& p) { return pipe->EndsAt(radiator.GetPortPoint(p)); });
             if (port == ports.end())
                 continue;
             const AcGePoint3d point = radiator.GetPortPoint(*port);
@@ -73,7 +74,8 @@ private:
             const auto pipe = OpenForRead<KyDbHvacPipe>(id);
             if (!pipe->EndsAt(lead.farEnd))
                 continue;
-            atMain = atMain || pipe->GetSystemName().Contains(kSupplyName) || pipe->GetSystemName().Contains(kReturnName);
+            atMain =
+                atMain || pipe->GetSystemName().Contains(kSupplyName) || pipe->GetSystemName().Contains(kReturnName);
             if (!IsLevel(*pipe))
                 LiftEnd(*pipe, lead.farEnd, lead.rise);
             else if (!m_rises.contains(id))

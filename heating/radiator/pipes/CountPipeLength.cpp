@@ -29,7 +29,8 @@ void WriteTotal(const AcDbObjectIdArray& ids) {
         if (const auto member = OpenForRead<KyDbPipeBase>(id))
             length += member->GetActualLength();
     }
-    const CString total = "总计选中 " + NT::itoa(ids.size()) + " 根管线 共计长度: " + NT::ftoa(length / kMmPerMetre, 3) + "m";
+    const CString total =
+        "总计选中 " + NT::itoa(ids.size()) + " 根管线 共计长度: " + NT::ftoa(length / kMmPerMetre, 3) + "m";
     auto text = std::make_unique<AcDbText>(AcGePoint3d::kOrigin, total, g_dCHTextHeight * KyDbGetPrintScale());
     text->setTextStyle(KyHvacDrawSetManager::GetLabelTextStyle());
     NT::DragGenEntity(AddToCurrentSpace(std::move(text)), AcGePoint3d::kOrigin, true);

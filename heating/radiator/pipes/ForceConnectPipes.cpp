@@ -26,7 +26,8 @@ struct SInterData {
     std::vector<Branch> verticals;
 };
 
-// Where the first pipe crosses another in plan; beside parallel pipes only, its end that is nearest to the last of them.
+// Where the first pipe crosses another in plan; beside parallel pipes only, its end that is nearest to the last of
+// them.
 std::optional<AcGePoint3d> FindPlanPoint(const Pipes& pipes) {
     const KyDbHvacPipe& first = *pipes.front();
     std::optional<AcGePoint3d> end;

@@ -48,8 +48,7 @@ TALMIRO_EXPORT KyHvacEquipPortDef RadiatorPort(const CString& name, const AcGePo
                                                const AcGeVector3d& direction, double length = 0);
 
 // With its system name and its layer.
-TALMIRO_EXPORT KyDbHvacPipe BranchPipe(const AcGePoint3d& start, const AcGePoint3d& end,
-                                                           SystemId system);
+TALMIRO_EXPORT KyDbHvacPipe BranchPipe(const AcGePoint3d& start, const AcGePoint3d& end, SystemId system);
 
 // Appends a copy of the pipe between two other points, unless they coincide.
 TALMIRO_EXPORT AcDbObjectId AddPieceOf(const KyDbHvacPipe& pipe, const AcGePoint3d& start, const AcGePoint3d& end);

@@ -29,8 +29,8 @@ TEST_F(RadiatorConnection, DownflowCutsTheMainAndLeavesNoEmptyPiece) {
     AddPipe({0, 9000}, {5000, 9000});
     Run("ORVOFHSRQLGG", "Q", ":all", "");
     EXPECT_THAT(Level("支管"), IsSupersetOf({Runs({1800, 0}, {1800, 1000}), Runs({1600, 0}, {1600, 1000})}));
-    EXPECT_THAT(Level("供水"),
-                UnorderedElementsAre(Runs({0, 0}, {1600, 0}), Runs({1800, 0}, {4800, 0}), Runs({0, 9000}, {5000, 9000})));
+    EXPECT_THAT(Level("供水"), UnorderedElementsAre(Runs({0, 0}, {1600, 0}), Runs({1800, 0}, {4800, 0}),
+                                                    Runs({0, 9000}, {5000, 9000})));
 }
 
 TEST_F(RadiatorConnection, GroupWithoutOneRiserCutsNothing) {
@@ -83,8 +83,9 @@ TEST_F(RadiatorConnection, SingleRiserKeepsTheGapOfEachGroup) {
     Run("ORVOCZSRQHZ", ":set 238 #0", ":set 219 1.2", "0,0", "2000,0", ":set 219 0.2", "0,0", ":esc");
     AddRiser({1000, 0}, 3000, "供水");
     Run("ORVOCZSRQLG", ":all", "");
-    EXPECT_THAT(Risers(), UnorderedElementsAre(Runs({1000, 0, 0}, {1000, 0, 400}), Runs({1000, 0, 500}, {1000, 0, 1400}),
-                                               Runs({1000, 0, 1500}, {1000, 0, 3000})));
+    EXPECT_THAT(Risers(),
+                UnorderedElementsAre(Runs({1000, 0, 0}, {1000, 0, 400}), Runs({1000, 0, 500}, {1000, 0, 1400}),
+                                     Runs({1000, 0, 1500}, {1000, 0, 3000})));
 }
 
 TEST_F(RadiatorConnection, BottomPortsOfATurnedRadiatorStandApart) {

@@ -31,12 +31,18 @@ TEST_F(RadiatorLayoutTest, EveryTypeHasItsShapeAndIsFoundAgain) {
         double supplyX, returnX;
         size_t pipes;
     } cases[] = {
-        {1, false, {0}, 500, 500, 2},          {2, false, {0}, 650, 500, 2},
-        {2, true, {0}, 500, 650, 2},           {3, false, {0}, 500, -600, 2},
-        {3, true, {0}, -600, 500, 2},          {4, false, {-500, 500}, 1000, 1000, 4},
-        {5, false, {-500, 500}, 1150, 1000, 4}, {6, false, {-500, 500}, 1000, -1200, 4},
-        {6, true, {-500, 500}, -1200, 1000, 4}, {7, false, {-500, 450}, 0, 0, 4},
-        {8, false, {-575, 525}, 75, -75, 4},   {8, true, {-575, 525}, -75, 75, 4},
+        {1, false, {0}, 500, 500, 2},
+        {2, false, {0}, 650, 500, 2},
+        {2, true, {0}, 500, 650, 2},
+        {3, false, {0}, 500, -600, 2},
+        {3, true, {0}, -600, 500, 2},
+        {4, false, {-500, 500}, 1000, 1000, 4},
+        {5, false, {-500, 500}, 1150, 1000, 4},
+        {6, false, {-500, 500}, 1000, -1200, 4},
+        {6, true, {-500, 500}, -1200, 1000, 4},
+        {7, false, {-500, 450}, 0, 0, 4},
+        {8, false, {-575, 525}, 75, -75, 4},
+        {8, true, {-575, 525}, -75, 75, 4},
         {9, false, {0}, 300, 150, 0},
     };
     double x = 0;
@@ -44,7 +50,8 @@ TEST_F(RadiatorLayoutTest, EveryTypeHasItsShapeAndIsFoundAgain) {
         for (const auto& c : cases) {
             SCOPED_TRACE(Format("type %d, exchanged %d, bottom %d", c.type, int(c.exchanged), int(bottom)).ToUtf8());
             RadiatorLayout layout{EHvacRadType(c.type), c.exchanged, 800, 200, 600, 150, 100, 200, 300};
-            layout.drawSet.twoRiserConnection = layout.drawSet.bypassConnection = SHvacRadDrawSetData::Connection(bottom);
+            layout.drawSet.twoRiserConnection = layout.drawSet.bypassConnection =
+                SHvacRadDrawSetData::Connection(bottom);
             const bool twoRisers = RiserCountOf(layout.type) == 2;
             OrvoGroupRadiator drawn, found;
             drawn.SetLayout(layout);
@@ -56,12 +63,14 @@ TEST_F(RadiatorLayoutTest, EveryTypeHasItsShapeAndIsFoundAgain) {
 
             ASSERT_EQ(found.GetAllRadiator(), drawn.GetAllRadiator());
             for (size_t i = 0; i < c.radiators.size(); ++i)
-                EXPECT_THAT(Peek<KyDbHvacPipeEquipment>(found.GetAllRadiator().at(i)), StandsAt({x, c.radiators[i], 200}, 90));
+                EXPECT_THAT(Peek<KyDbHvacPipeEquipment>(found.GetAllRadiator().at(i)),
+                            StandsAt({x, c.radiators[i], 200}, 90));
             EXPECT_THAT(found.GetImportPoint().inPlan(), IsAt({x, c.supplyX}));
             EXPECT_THAT(drawn.GetExportPoint().inPlan(), IsAt({x, c.returnX}));
             EXPECT_EQ(ShapeOf(layout).pipes.size(), c.pipes);
-            if (twoRisers)
+            if (twoRisers) {
                 EXPECT_THAT(found.GetAllPipe(), testing::UnorderedElementsAreArray(drawn.GetAllPipe()));
+            }
         }
     }
 }
@@ -89,10 +98,10 @@ TEST_F(RadiatorLayoutTest, GroupUnderAWindowBlockIsCutNumberedAndLabelled) {
     Run("ORVOCZSRQHZ", "C", "6000,0", "", "2000,0", "", "2000,1000", "");
     EXPECT_THAT(Output(), HasSubstr("没有选择可处理的窗!请检查选择的窗类型!"));
     EXPECT_THAT(Radiators(), ElementsAre(StandsAt({2000, 350, 200})));
-    EXPECT_THAT(Risers("供水"),
-                UnorderedElementsAre(Runs({2800, 350, 0}, {2800, 350, 500}), Runs({2800, 350, 500}, {2800, 350, 3000})));
-    EXPECT_THAT(Risers("回水"),
-                UnorderedElementsAre(Runs({2600, 350, 0}, {2600, 350, 400}), Runs({2600, 350, 400}, {2600, 350, 3000})));
+    EXPECT_THAT(Risers("供水"), UnorderedElementsAre(Runs({2800, 350, 0}, {2800, 350, 500}),
+                                                     Runs({2800, 350, 500}, {2800, 350, 3000})));
+    EXPECT_THAT(Risers("回水"), UnorderedElementsAre(Runs({2600, 350, 0}, {2600, 350, 400}),
+                                                     Runs({2600, 350, 400}, {2600, 350, 3000})));
     EXPECT_THAT(Risers(), Each(testing::Property(&KyDbHvacPipe::GetCode, 1)));
     EXPECT_THAT(All<KyDbHvacPipeLabel>(), SizeIs(2));
     EXPECT_THAT(FittingTypes(), ElementsAre(FittingType::Tee, FittingType::Tee));
@@ -114,8 +123,8 @@ TEST_F(RadiatorLayoutTest, SavedWallsAndOpeningsGuideTheGroups) {
     Put(KyDbOpening(OpeningKind::BayWindow, {5000, 50}, 0, 1500, wall));
     Put(KyDbWall({0, 9000}, {0, 5000}, 100, 300, kPi));
     SaveAndReopen();
-    Run("ORVOFHSRQHZ", "C", ":click 235", ":all", "", "0,1000", "", "Q", "8000,200", "8000,50", "R", "8000,-900", ":esc",
-        "-2300,7000", "-1000,7000", ":esc");
+    Run("ORVOFHSRQHZ", "C", ":click 235", ":all", "", "0,1000", "", "Q", "8000,200", "8000,50", "R", "8000,-900",
+        ":esc", "-2300,7000", "-1000,7000", ":esc");
     EXPECT_THAT(Radiators(), ElementsAre(StandsAt({2000, 450, 200}), StandsAt({8000, 450, 200}, 180),
                                          StandsAt({8000, -350, 200}, 180), StandsAt({-1650, 7000, 200}, 90)));
 }
