@@ -54,6 +54,9 @@ constexpr struct {
     {kBayWindowCheck, "凸窗", kBayWindows},
 };
 
+constexpr char kUnfoldText[] = "详细设置↓";
+constexpr char kFoldText[] = "简单设置↑";
+
 // The keywords that switch a running prompt to each mode.
 constexpr const char* kModeKeywords[] = {"E ", "C ", "Q "};
 
@@ -116,7 +119,7 @@ void KyUiHvacHhDrawRadDlg::OnInitDialog() {
     m_modes.InRow().OnChange([this] { OnLayoutMode(); });
     m_details = &AddPane(ui::kNoId, {}, MakeDetails());
     SetLayout({MakeTypeChooser(), MakeBasics(), m_modes,
-               AddButton(kViewButton, {}, [this] { m_simpleView = !m_simpleView; }), *m_details});
+               AddButton(kViewButton, kUnfoldText, [this] { m_simpleView = !m_simpleView; }), *m_details});
     FillModels();
     const auto type = std::ranges::find(m_types, m_data.layout.type);
     OnTypeChanged(type == m_types.end() ? 0 : static_cast<int>(type - m_types.begin()));
@@ -200,7 +203,7 @@ void KyUiHvacHhDrawRadDlg::OnIdle() {
     Show({kExchangedTypeCombo}, m_data.layout.supplyPipeLeft);
 
     // The details are folded away rather than hidden, so that scripts reach them in either view.
-    Get(kViewButton).SetText(m_simpleView ? "详细设置↓" : "简单设置↑");
+    Get(kViewButton).SetText(m_simpleView ? kUnfoldText : kFoldText);
     m_details->Widget().setMaximumHeight(m_simpleView ? 0 : QWIDGETSIZE_MAX);
 }
 
