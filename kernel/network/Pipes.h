@@ -8,3 +8,4 @@
 #include "kernel/network/pipes/CoilCurves.h"
 #include "kernel/network/pipes/PipeCrossings.h"
 #include "kernel/network/pipes/PipeEditing.h"
+#include "kernel/network/pipes/PipeMatching.h"

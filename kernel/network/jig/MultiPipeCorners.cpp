@@ -1,6 +1,6 @@
 // How the pipes of OrvoDrawMultiPipeJig lie beside the dragged path, and how those of two segments meet.
 
-#include "kernel/network/MemberGeometry.h"
+#include "kernel/network/Members.h"
 #include "kernel/network/jig/OrvoDrawMultiPipeJig.h"
 #include "kernel/network/pipes/PipeEditing.h"
 
@@ -133,7 +133,7 @@ void OrvoDrawMultiPipeJig::ConnectParalPipe(KyDbHvacPipe& former, KyDbHvacPipe& 
         return;
     if (atPort)
         HVAC::ChangePipePort(former, atEnd, *joint);
-    else if (former.HitTestPoint(*joint) == KyDbPipeBase::Hit::Off)
+    else if (!Holds(former, *joint))
         HVAC::ExtenPipeToPt(former, *joint);
 
     // A wide step is taken at 45 degrees, as far as the new pipe is long enough.

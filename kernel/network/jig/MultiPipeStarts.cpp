@@ -1,6 +1,6 @@
 // Where the pipes of OrvoDrawMultiPipeJig start and end: anywhere, at risers, on pipes or at their ends.
 
-#include "kernel/network/MemberGeometry.h"
+#include "kernel/network/Members.h"
 #include "kernel/network/jig/OrvoDrawMultiPipeJig.h"
 #include "kernel/network/pipes/PipeEditing.h"
 #include "platform/catalog/DrawSettings.h"
@@ -177,7 +177,7 @@ void OrvoDrawMultiPipeJig::JoinLead(KyDbHvacPipe& lead, bool atEnd, KyDbHvacPipe
         HVAC::ChangePipePort(lead, atEnd, port);
         m_pMultiPipe->CreateBuckleBend(pipe, port, *start);
     } else if (const auto tap = m_nLayoutType == LayoutType::OnPipe ? PointInPlumb(lead, *start) : std::nullopt) {
-        if (lead.HitTestPoint(*tap) == KyDbPipeBase::Hit::Off)
+        if (!Holds(lead, *tap))
             HVAC::ExtenPipeToPt(lead, *tap);
         m_pMultiPipe->CreateBuckleBend(pipe, *tap, *start);
     }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "kernel/network/MemberGeometry.h"
+#include "kernel/network/Members.h"
 #include "kernel/network/Pipes.h"
 #include "kernel/nt/EditorUtilities.h"
 #include "platform/catalog/DrawSettings.h"

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "kernel/network/MemberGeometry.h"
+#include "kernel/network/Members.h"
 #include "kernel/network/pipes/PipeCrossings.h"
 #include "kernel/network/pipes/PipeEditing.h"
 #include "platform/catalog/DrawSettings.h"
@@ -168,7 +168,7 @@ private:
         }
         if (!Touch(m_above, diameter, m_branch->Merged().GetDiameter()))
             return "\n管间距离过大,没有重叠部分,无需生成过桥弯!";
-        const bool passes = m_main.Merged().HitTestPoint(m_point) == KyDbPipeBase::Hit::Between;
+        const bool passes = RunsThrough(m_main.Merged(), m_point);
         if (!m_second && !(passes && HVAC::HasMovableEnds(m_main.Merged())))
             return "\n交点为主管的端口点,主管没有完全穿越分支管,不能生成过桥弯!";
         return nullptr;

@@ -14,12 +14,11 @@ constexpr int kLightweightPolylines = 2;
 
 using Ends = std::array<AcGePoint3d, 2>;
 
+// A coil's curve runs from its inlet to its outlet.
 std::optional<Ends> EndsOf(AcDbObjectId id) {
     const auto curve = OpenForRead<AcDbCurve>(id);
-    if (!curve)
-        return std::nullopt;
-    const CurvePath course = curve->path();
-    return Ends{course.StartPoint(), course.EndPoint()};
+    const CurvePath course = curve ? curve->path() : CurvePath();
+    return course.IsEmpty() ? std::nullopt : std::optional(Ends{course.StartPoint(), course.EndPoint()});
 }
 
 AcDbObjectIdArray AllPolylines() {

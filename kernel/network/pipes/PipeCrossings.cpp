@@ -1,6 +1,6 @@
 #include "kernel/network/pipes/PipeCrossings.h"
 
-#include "kernel/network/MemberGeometry.h"
+#include "kernel/network/Members.h"
 #include "kernel/network/pipes/BendBridges.h"
 #include "kernel/network/pipes/PipeEditing.h"
 #include "platform/catalog/DrawSettings.h"

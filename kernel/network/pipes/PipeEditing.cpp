@@ -1,6 +1,6 @@
 #include "kernel/network/pipes/PipeEditing.h"
 
-#include "kernel/network/MemberGeometry.h"
+#include "kernel/network/Members.h"
 #include "platform/base/Numbers.h"
 #include "platform/drawing/AcDbDatabase.h"
 #include "platform/geometry/BoxIndex.h"
@@ -8,9 +8,8 @@
 namespace {
 
 bool AgreeForMerge(const KyDbHvacPipe& first, const KyDbHvacPipe& second) {
-    const CString &material = first.GetMaterial(), &other = second.GetMaterial();
     return NT::IsEqual(first.GetDiameter(), second.GetDiameter()) && first.GetSystemName() == second.GetSystemName() &&
-           (material.IsEmpty() || other.IsEmpty() || material == other);
+           AgreeInMaterial(first, second);
 }
 
 bool IsPlainRun(const KyDbHvacPipe& pipe) {
@@ -117,13 +116,9 @@ bool HVAC::AutoMergePipe(KyDbHvacPipe& pipe, bool atStart, bool atEnd) {
 }
 
 AcDbObjectId HVAC::BreakPipeWithPoint(KyDbHvacPipe& pipe, const AcGePoint3d& point, bool noAutoMerge) {
-    if (!pipe.isWriteEnabled() || !HasMovableEnds(pipe) || pipe.HitTestPoint(point) != KyDbPipeBase::Hit::Between)
+    if (!pipe.isWriteEnabled() || !HasMovableEnds(pipe) || !RunsThrough(pipe, point))
         return {};
-    if (noAutoMerge)
-        pipe.SetEnableAutoMerge(false);
-    for (const AcDbObjectId other : pipe.GetConnectEnt())
-        pipe.RemoveConnectEnt(other);
-
+    ReleaseForBreak(pipe, noAutoMerge);
     auto before = pipe.clone();
     ChangePipeEnd(*before, point);
     ChangePipeStart(pipe, point);

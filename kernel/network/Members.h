@@ -2,7 +2,7 @@
 
 #include "platform/hvac/members/KyDbPipeBase.h"
 
-// What the operations on pipes and on ducts ask of centre lines.
+// What the operations on pipes and on ducts share.
 
 inline constexpr AcGeTol kMemberTol{g_distZero};
 
@@ -23,6 +23,18 @@ inline const AcGePoint3d& EndOf(const KyDbPipeBase& member, bool atEnd) {
     return atEnd ? member.GetEndPoint() : member.GetStartPoint();
 }
 
+inline AcGePoint3d MiddleOf(const KyDbPipeBase& member) {
+    return MidPoint(member.GetStartPoint(), member.GetEndPoint());
+}
+
+inline bool Holds(const KyDbPipeBase& member, const AcGePoint3d& point) {
+    return member.HitTestPoint(point) != KyDbPipeBase::Hit::Off;
+}
+
+inline bool RunsThrough(const KyDbPipeBase& member, const AcGePoint3d& point) {
+    return member.HitTestPoint(point) == KyDbPipeBase::Hit::Between;
+}
+
 std::optional<AcGePoint3d> FirstOf(const AcGePoint3dArray& points);
 // Of equally near points the first.
 std::optional<AcGePoint3d> NearestInPlan(const AcGePoint3dArray& points, const AcGePoint3d& to);
@@ -35,5 +47,13 @@ std::optional<AcGePoint3d> PointAbreast(const KyDbPipeBase& member, const AcGePo
 // The member's point straight above or below the given one.
 std::optional<AcGePoint3d> PointInPlumb(const KyDbPipeBase& member, const AcGePoint3d& point, bool extend = true);
 
+// Where two unbounded lines meet in space, on the first.
+std::optional<AcGePoint3d> MeetingOfLines(const AcGePoint3d& a, const AcGeVector3d& aDirection, const AcGePoint3d& b,
+                                          const AcGeVector3d& bDirection);
+
 // Lengthens a straight member until it covers another one on its line, also across a gap. False for any other.
 bool StretchOver(KyDbPipeBase& member, const KyDbPipeBase& other);
+// A member without a material agrees with any.
+bool AgreeInMaterial(const KyDbPipeBase& first, const KyDbPipeBase& second);
+// Before a member is cut: drops its connections until the next Update.
+void ReleaseForBreak(KyDbPipeBase& member, bool noAutoMerge);

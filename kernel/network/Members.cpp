@@ -1,4 +1,4 @@
-#include "kernel/network/MemberGeometry.h"
+#include "kernel/network/Members.h"
 
 namespace {
 
@@ -37,11 +37,19 @@ std::optional<AcGePoint3d> PointInPlumb(const KyDbPipeBase& member, const AcGePo
                              extend ? AcDb::kExtendBoth : AcDb::kExtendArg));
 }
 
+std::optional<AcGePoint3d> MeetingOfLines(const AcGePoint3d& a, const AcGeVector3d& aDirection, const AcGePoint3d& b,
+                                          const AcGeVector3d& bDirection) {
+    const AcGeVector3d u = aDirection.normal(), v = bDirection.normal(), across = u.crossProduct(v);
+    if (across.isZeroLength(g_fZero) || std::abs((b - a).dotProduct(across.normal())) > g_distZero)
+        return std::nullopt;
+    return a + u * ((b - a).crossProduct(v).dotProduct(across) / across.dotProduct(across));
+}
+
 bool StretchOver(KyDbPipeBase& member, const KyDbPipeBase& other) {
     if (!IsStraight(member) || !IsStraight(other) || !AreParallel(member, other))
         return false;
     const AcGePoint3d nearEnd =
-        EndOf(member, IsEndNearer(member, MidPoint(other.GetStartPoint(), other.GetEndPoint())));
+        EndOf(member, IsEndNearer(member, MiddleOf(other)));
     if (!other.GetClosestPoint(nearEnd, true).Equal3d(nearEnd))
         return false;
 
@@ -53,4 +61,15 @@ bool StretchOver(KyDbPipeBase& member, const KyDbPipeBase& other) {
             member.SetStartPoint(point);
     }
     return true;
+}
+
+bool AgreeInMaterial(const KyDbPipeBase& first, const KyDbPipeBase& second) {
+    return first.GetMaterial().IsEmpty() || second.GetMaterial().IsEmpty() || first.GetMaterial() == second.GetMaterial();
+}
+
+void ReleaseForBreak(KyDbPipeBase& member, bool noAutoMerge) {
+    if (noAutoMerge)
+        member.SetEnableAutoMerge(false);
+    for (const AcDbObjectId other : member.GetConnectEnt())
+        member.RemoveConnectEnt(other);
 }
