@@ -1,5 +1,7 @@
 #include "companions/waterpipe/WaterPipe.h"
+#include "platform/dxf/Dxf.h"
 #include "tests/platform/hvac/HvacDrawing.h"
+#include "tests/support/Ezdxf.h"
 
 namespace {
 
@@ -92,9 +94,16 @@ TEST_F(Layout, DuctsGetTheirFittings) {
 
 TEST_F(Layout, WhatIsDrawnKeepsItsSystemAndConnectionsInTheFile) {
     Run("ORVOFHGGBZ", "0,0", "4000,0", "4000,3000", "", "ORVOCZLGBZ", "0,2000", "", "LINE", "0,4000", "4000,4000", "");
+    Run("DUCT", "0,6000", "3000,6000", "3000,8000", "");
+    Call([] { HVAC::DO_RISERLABEL({All<KyDbHvacPipe>().back()->objectId()}, SystemId::BuildingHeating); });
+    const std::string saved = WriteDxf(WorkingDatabase());
     SaveAndReopen();
+    EXPECT_TRUE(WriteDxf(WorkingDatabase()) == saved);
+    ASSERT_FALSE(SaveDxfFile(WorkingDatabase(), HomePath("layout.dxf")));
+    EXPECT_TRUE(PassesAudit(HomePath("layout.dxf")));
+    EXPECT_EQ(Only<KyDbHvacPipeLabel>().GetSubjectId(), All<KyDbHvacPipe>().back()->objectId());
     EXPECT_THAT(Connected(All<KyDbHvacPipe>()[0]->objectId()), SizeIs(2));
-    Run("KYCKXTID", "2000,0", "50,2000", "2000,4000", "");
+    Run("KYCKXTID", "2000,0", "-50,2000", "2000,4000", "");
     EXPECT_THAT(Output(), AllOf(HasSubstr("选择的实体系统ID为:11401."), HasSubstr("选择的实体系统ID为:11501."),
                                 HasSubstr("选择的实体没有系统ID参数.")));
     ASSERT_TRUE(acrxUnloadModule("OrvoHeatingSystem"));
