@@ -48,8 +48,7 @@ std::optional<AcGePoint3d> MeetingOfLines(const AcGePoint3d& a, const AcGeVector
 bool StretchOver(KyDbPipeBase& member, const KyDbPipeBase& other) {
     if (!IsStraight(member) || !IsStraight(other) || !AreParallel(member, other))
         return false;
-    const AcGePoint3d nearEnd =
-        EndOf(member, IsEndNearer(member, MiddleOf(other)));
+    const AcGePoint3d nearEnd = EndOf(member, IsEndNearer(member, MiddleOf(other)));
     if (!other.GetClosestPoint(nearEnd, true).Equal3d(nearEnd))
         return false;
 
@@ -64,7 +63,8 @@ bool StretchOver(KyDbPipeBase& member, const KyDbPipeBase& other) {
 }
 
 bool AgreeInMaterial(const KyDbPipeBase& first, const KyDbPipeBase& second) {
-    return first.GetMaterial().IsEmpty() || second.GetMaterial().IsEmpty() || first.GetMaterial() == second.GetMaterial();
+    return first.GetMaterial().IsEmpty() || second.GetMaterial().IsEmpty() ||
+           first.GetMaterial() == second.GetMaterial();
 }
 
 void ReleaseForBreak(KyDbPipeBase& member, bool noAutoMerge) {

@@ -48,7 +48,8 @@ void ShrinkToStub(KyHvacBranchDef& branch, const AcGePoint3d& junction) {
     branch.SetLocation(near - branch.GetBranchVector() * kStubLength);
 }
 
-std::unique_ptr<KyDbHvacDuctFitting> NewCross(int type, const AcGePoint3d& location, const KyHvacBranchDefList& branches) {
+std::unique_ptr<KyDbHvacDuctFitting> NewCross(int type, const AcGePoint3d& location,
+                                              const KyHvacBranchDefList& branches) {
     auto cross = std::make_unique<KyDbHvacDuctFitting>();
     cross->SetFittingType(FittingType::Cross);
     cross->SetCrossType(type);
@@ -85,7 +86,9 @@ std::optional<AcGePoint3d> PortEndFor(AcDbObjectId id, const KyDbHvacDuctFitting
     if (!duct || cross.GetFittingType() != FittingType::Cross)
         return std::nullopt;
     std::optional<AcGePoint3d> nearest;
-    const auto distanceOf = [&](const AcGePoint3d& end) { return EndOf(*duct, IsEndNearer(*duct, end)).distanceTo(end); };
+    const auto distanceOf = [&](const AcGePoint3d& end) {
+        return EndOf(*duct, IsEndNearer(*duct, end)).distanceTo(end);
+    };
     for (const KyHvacBranchDef& port : cross.GetBranchList()) {
         const AcGePoint3d end = port.GetBackEndPoint();
         const bool facesDuct = port.GetBranchVector().isParallelTo(duct->GetFlowDirection(), kMemberTol) &&
@@ -280,10 +283,12 @@ bool Factory::CreateNoInterCross(KyHvacBranchDefList& branches, Fitting& cross) 
         return IntersectLines2d(axis.start, a.GetBranchVector(), side.GetLocation(), side.GetBranchVector());
     };
     const auto atB = meetingWith(b), atD = meetingWith(d);
-    if (!atB || !atD || std::max(axis.DistanceTo(opposite.start, true), axis.DistanceTo(opposite.end, true)) > g_distZero)
+    if (!atB || !atD ||
+        std::max(axis.DistanceTo(opposite.start, true), axis.DistanceTo(opposite.end, true)) > g_distZero)
         return false;
 
-    const AcGePoint3d far = axis.start.distanceTo(*atB) - axis.end.distanceTo(*atB) > g_distZero ? axis.start : axis.end;
+    const AcGePoint3d far =
+        axis.start.distanceTo(*atB) - axis.end.distanceTo(*atB) > g_distZero ? axis.start : axis.end;
     const bool dComesFirst = far.distanceTo(*atB) - far.distanceTo(*atD) > g_distZero;
     const double mainWidth = std::max(a.GetWidth(), c.GetWidth()), sideWidth = std::max(b.GetWidth(), d.GetWidth());
     const double mainLength = std::max(sideWidth, (kNarrowSide + sideWidth) / 2);

@@ -84,7 +84,8 @@ void Connector::SetPropW(KyDbHvacDuctFitting& fitting) {
 void Connector::EraseOldFittings(KyDbHvacDuctFitting& fitting) const {
     AcDbObjectIdArray common;
     std::ranges::set_intersection(m_first.duct->GetConnectEnt(KyDbHvacDuctFitting::desc()),
-                                  m_second.duct->GetConnectEnt(KyDbHvacDuctFitting::desc()), std::back_inserter(common));
+                                  m_second.duct->GetConnectEnt(KyDbHvacDuctFitting::desc()),
+                                  std::back_inserter(common));
     const auto former = OpenForWrite<KyDbHvacDuctFitting>(common.size() == 1 ? common.front() : AcDbObjectId());
     if (!former)
         return;
@@ -177,7 +178,8 @@ bool Connector::CreateElbow(Piece& piece, const SHvacDuctElbowData& data, bool j
                if (!fitting)
                    return false;
                const KyHvacDuctDisplayManager& display = KyHvacDuctDisplayManager::GetInstance();
-               fitting->SetDrawBaseLine(fitting->IsRound() ? display.roundElbowBaseLine : display.rectangularElbowBaseLine);
+               fitting->SetDrawBaseLine(fitting->IsRound() ? display.roundElbowBaseLine
+                                                           : display.rectangularElbowBaseLine);
                fitting->SetElbowType(data.elbowType);
                fitting->SetSegmentationNum(data.segmentCount);
                fitting->SetRadiusOfCur(data.radiusRatio);

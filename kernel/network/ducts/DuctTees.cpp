@@ -37,8 +37,9 @@ void AbsorbShortDucts(const KyDbHvacDuctFitting& tee) {
             continue;
         const bool through = RunsThrough(*duct, junction);
         const bool towardsEnd =
-            through ? duct->GetEndPoint().distanceTo(junction) - duct->GetStartPoint().distanceTo(junction) <= g_distZero
-                    : !IsEndNearer(*duct, junction);
+            through
+                ? duct->GetEndPoint().distanceTo(junction) - duct->GetStartPoint().distanceTo(junction) <= g_distZero
+                : !IsEndNearer(*duct, junction);
         const AcGeVector3d stub = EndOf(*duct, towardsEnd) - junction;
         const auto branch = std::ranges::find_if(branches, [&](const auto& each) { return each.PointsAlong(stub); });
         if (branch == branches.end() || stub.length() > branch->GetBackLength() + g_distZero ||
@@ -69,7 +70,8 @@ AcDbObjectId HalfUnder(const DuctJunction& junction, const Factory::Ducts& ducts
 
 void KeepPickedSide(AcDbObjectId id, const AcGePoint3d& junction, const AcGePoint3d& pick) {
     if (const auto duct = OpenForWrite<KyDbHvacDuct>(id); duct && RunsThrough(*duct, junction)) {
-        const bool nearStart = duct->GetEndPoint().distanceTo(pick) - duct->GetStartPoint().distanceTo(pick) > g_distZero;
+        const bool nearStart =
+            duct->GetEndPoint().distanceTo(pick) - duct->GetStartPoint().distanceTo(pick) > g_distZero;
         HVAC::ChangeDuctPort(*duct, nearStart, junction, true);
     }
 }
@@ -125,7 +127,8 @@ public:
         m_tee->SetTeeType(type);
         m_tee->SetRadiusOfCur(radius);
         for (const auto& [port, leg] : m_ending)
-            HVAC::ChangeDuctPort(*leg->duct, IsEndNearer(*leg->duct, leg->point), m_tee->GetBranch(port).GetBackEndPoint());
+            HVAC::ChangeDuctPort(*leg->duct, IsEndNearer(*leg->duct, leg->point),
+                                 m_tee->GetBranch(port).GetBackEndPoint());
         for (const Factory::Fitting& former : FittingsAt(m_tee->GetLocation(), m_ducts))
             former->erase();
         return AddToCurrentSpaceAndKeepOpen(std::move(m_tee));
@@ -212,8 +215,8 @@ bool Factory::GetCreateTee(const AcGePoint3d& junction, const AcGePoint3d& pick,
     return true;
 }
 
-bool Factory::CreateSpecialTeeFromTwoDuct(const Ducts& given, AcDbObjectId mainId, const AcGePoint3d& pick, Fitting& tee,
-                                          ETeeType type, double radius) {
+bool Factory::CreateSpecialTeeFromTwoDuct(const Ducts& given, AcDbObjectId mainId, const AcGePoint3d& pick,
+                                          Fitting& tee, ETeeType type, double radius) {
     const Ducts ducts = WithMainFirst(given, mainId);
     if (ducts.empty())
         return false;

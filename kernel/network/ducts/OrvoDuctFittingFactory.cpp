@@ -132,7 +132,8 @@ void Factory::SortBranchData(KyHvacBranchDefList& branches) {
     });
 }
 
-bool Factory::CalIntersection(std::optional<AcGePoint3d>& point, KyHvacBranchDefList& branches, bool flat, bool adjust) {
+bool Factory::CalIntersection(std::optional<AcGePoint3d>& point, KyHvacBranchDefList& branches, bool flat,
+                              bool adjust) {
     if (branches.size() < 3)
         return false;
     const auto axisOf = [=](const KyHvacBranchDef& branch) {

@@ -44,7 +44,8 @@ public:
     bool CreateCrossFromThreeDuct(const Ducts& ducts, AcDbObjectId main, const AcGePoint3d& pick, Fitting& cross);
     bool CreateCrossFromFourDuct(const Ducts& ducts, AcDbObjectId main, const AcGePoint3d& pick, Fitting& cross);
     bool CreateSpecialCrossFromTwoDuct(const Ducts& ducts, AcDbObjectId main, const AcGePoint3d& pick, Fitting& cross);
-    bool CreateSpecialCrossFromThreeDuct(const Ducts& ducts, AcDbObjectId main, const AcGePoint3d& pick, Fitting& cross);
+    bool CreateSpecialCrossFromThreeDuct(const Ducts& ducts, AcDbObjectId main, const AcGePoint3d& pick,
+                                         Fitting& cross);
     bool CreateSpecialCrossFromFourDuct(const Ducts& ducts, AcDbObjectId main, const AcGePoint3d& pick, Fitting& cross);
     bool GetCreateCross(const AcGePoint3d& junction, const AcGePoint3d& pick, Fitting& cross);
     // These three are false unless there are four branches. The first replaces a fitting at the junction; the second
@@ -92,7 +93,8 @@ protected:
     static void SortBranchData(KyHvacBranchDefList& branches);
     // Whether the axes of all branches pass through one point; with `flat`, in plan. The point is set, and with
     // `adjust` the branches are turned away from it, as soon as the first meets another.
-    static bool CalIntersection(std::optional<AcGePoint3d>& point, KyHvacBranchDefList& branches, bool flat, bool adjust);
+    static bool CalIntersection(std::optional<AcGePoint3d>& point, KyHvacBranchDefList& branches, bool flat,
+                                bool adjust);
 
 private:
     KyDbHvacDuctFitting::ECrossType m_nCrossType = 0;

@@ -11,7 +11,8 @@ using Status = Connector::eResultStatus;
 
 class Ducts : public HvacDrawing {
 protected:
-    static AcDbObjectId Duct(const AcGePoint3d& start, const AcGePoint3d& end, double width = 500, double height = 300) {
+    static AcDbObjectId Duct(const AcGePoint3d& start, const AcGePoint3d& end, double width = 500,
+                             double height = 300) {
         KyDbHvacDuct duct(start, end);
         duct.SetDuctType(duct.IsVertical() ? DuctType::Vertical : DuctType::Horizontal);
         duct.SetWidth(width);
@@ -53,7 +54,8 @@ using Runs3d = std::vector<std::pair<AcGePoint3d, AcGePoint3d>>;
 
 TEST_F(Ducts, LengthsOfTransitionsAndOffsets) {
     EXPECT_EQ(CalculateTransAxisLength({}, 500, 300), 400);
-    EXPECT_NEAR(CalculateTransAxisLength({.lengthMode = TransitionLength::ByAngle, .angle = 60}, 500, 300), 173.2, 0.01);
+    EXPECT_NEAR(CalculateTransAxisLength({.lengthMode = TransitionLength::ByAngle, .angle = 60}, 500, 300), 173.2,
+                0.01);
     EXPECT_EQ(CalculateTransAxisLength({.lengthMode = TransitionLength::ByAngle, .angle = 0}, 500, 300), 400);
     double length = 0, offset = 0;
     CalOffsetSize(length, offset, {.offsetType = 101, .calculationMode = 1, .offset = 200, .angle = 45});
@@ -117,12 +119,22 @@ TEST_F(Ducts, TeesAndCrossesJoinAllTheirDucts) {
         {"three apart", Tee, {{{-2000, 0}, {-600, 0}}, {{2000, 100}, {700, 100}}, {{0, 900, 50}, {0, 2000, 50}}}},
         {"crossing", Cross, {{{-2000, 0}, {2000, 0}}, {{0, -2000}, {0, 2000}}}},
         {"three", Cross, {{{-2000, 0}, {2000, 0}}, {{0, -2000}, {0, -900}}, {{0, 2000}, {0, 900}}}},
-        {"four", Cross, {{{-2000, 0}, {-900, 0}}, {{900, 0}, {2000, 0}}, {{0, -2000}, {0, -900}}, {{0, 2000}, {0, 900}}}},
+        {"four",
+         Cross,
+         {{{-2000, 0}, {-900, 0}}, {{900, 0}, {2000, 0}}, {{0, -2000}, {0, -900}}, {{0, 2000}, {0, 900}}}},
         {"two heights", Cross, {{{-2000, 0}, {2000, 0}}, {{0, -2000, 500}, {0, 2000, 500}}}},
-        {"third through", Cross, {{{-2000, 0}, {-900, 0}}, {{900, 0, 80}, {2000, 0, 80}}, {{0, -2000, 200}, {0, 2000, 200}}}},
-        {"four heights", Cross, {{{-2000, 0}, {0, 0}}, {{0, 0}, {2000, 0}}, {{0, -2000, 90}, {0, 100, 90}}, {{0, 2000, 50}, {0, 900, 50}}}},
-        {"staggered", Cross, {{{-2000, 0}, {-900, 0}}, {{900, 0}, {2000, 0}}, {{0, -2000}, {0, -900}}, {{300, 2000}, {300, 900}}}},
-        {"scattered", Cross, {{{-2000, 0}, {-900, 0}}, {{900, 150}, {2000, 150}}, {{0, -2000}, {0, -900}}, {{300, 2000}, {300, 900}}}},
+        {"third through",
+         Cross,
+         {{{-2000, 0}, {-900, 0}}, {{900, 0, 80}, {2000, 0, 80}}, {{0, -2000, 200}, {0, 2000, 200}}}},
+        {"four heights",
+         Cross,
+         {{{-2000, 0}, {0, 0}}, {{0, 0}, {2000, 0}}, {{0, -2000, 90}, {0, 100, 90}}, {{0, 2000, 50}, {0, 900, 50}}}},
+        {"staggered",
+         Cross,
+         {{{-2000, 0}, {-900, 0}}, {{900, 0}, {2000, 0}}, {{0, -2000}, {0, -900}}, {{300, 2000}, {300, 900}}}},
+        {"scattered",
+         Cross,
+         {{{-2000, 0}, {-900, 0}}, {{900, 150}, {2000, 150}}, {{0, -2000}, {0, -900}}, {{300, 2000}, {300, 900}}}},
     };
     for (const auto& [name, type, runs] : cases) {
         SCOPED_TRACE(name);
@@ -147,7 +159,8 @@ TEST_F(Ducts, WhatCannotBeJoinedIsReportedAndStays) {
         EXPECT_FALSE(m_factory.CreateElbow(parallel[0], parallel[1], m_made));
         EXPECT_FALSE(m_factory.CreateTransition(parallel[0], across, m_made));
     });
-    EXPECT_THAT(Output(), AllOf(HasSubstr("连接失败"), HasSubstr("无法生成三通."), HasSubstr("没有交点"), HasSubstr("不共线")));
+    EXPECT_THAT(Output(),
+                AllOf(HasSubstr("连接失败"), HasSubstr("无法生成三通."), HasSubstr("没有交点"), HasSubstr("不共线")));
     EXPECT_THAT(FittingTypes(), IsEmpty());
 
     Call([&] { EXPECT_FALSE(m_factory.CreateTee({parallel[0], across}, across, {}, m_made, 0, 1)); });
@@ -171,7 +184,8 @@ TEST_F(Ducts, DuplicateEndsAreAskedAgain) {
     const AcDbObjectIdArray ducts{Duct({-3000, 0}, {400, 0}), Duct({900, 0}, {3000, 0}), Duct({0, -400}, {0, 3000})};
     Call([&] { m_factory.RemoveDupDuct(ducts, ducts[0], {-2000, 0}, {}); }, "-1000,0", "0,2000", "2000,0", "0,2000");
     EXPECT_THAT(Output(), HasSubstr("选择的端口有重复,重新选择!"));
-    EXPECT_THAT(All<KyDbHvacDuct>(), ElementsAre(Runs({-3000, 0}, {0, 0}), Runs({0, 0}, {3000, 0}), Runs({0, 0}, {0, 3000})));
+    EXPECT_THAT(All<KyDbHvacDuct>(),
+                ElementsAre(Runs({-3000, 0}, {0, 0}), Runs({0, 0}, {3000, 0}), Runs({0, 0}, {0, 3000})));
 }
 
 TEST_F(Ducts, ATransitionLiesInTheSecondDuct) {
@@ -184,7 +198,8 @@ TEST_F(Ducts, ATransitionLiesInTheSecondDuct) {
     EXPECT_THAT(All<KyDbHvacDuct>(), ElementsAre(Runs({0, 0}, {2200, 0}), Runs({2200, 0}, {5000, 0})));
     EXPECT_THAT(transition.GetLocation(), IsAt({2200, 0}));
     EXPECT_THAT(transition.GetVectorA(), Points({-1, 0}));
-    EXPECT_THAT((std::array{transition.GetTeeLengthA(), transition.GetTeeLengthB(), transition.GetWidthA(), transition.GetWidthB()}),
+    EXPECT_THAT((std::array{transition.GetTeeLengthA(), transition.GetTeeLengthB(), transition.GetWidthA(),
+                            transition.GetWidthB()}),
                 ElementsAre(200, 200, 500, 300));
 }
 
@@ -204,7 +219,8 @@ TEST_F(Ducts, TheConnectorChoosesItsPiece) {
     for (const auto& [start, end, width, status, type] : cases) {
         SCOPED_TRACE(start);
         Clear();
-        const auto first = OpenForRead<KyDbHvacDuct>(Duct({0, 0}, {2000, 0})), second = OpenForRead<KyDbHvacDuct>(Duct(start, end, width));
+        const auto first = OpenForRead<KyDbHvacDuct>(Duct({0, 0}, {2000, 0})),
+                   second = OpenForRead<KyDbHvacDuct>(Duct(start, end, width));
         Connector connector(first.get(), second.get());
         EXPECT_EQ(connector.CheckFittingsType(), status);
         ASSERT_TRUE(connector.AutoConnectDuct(false));

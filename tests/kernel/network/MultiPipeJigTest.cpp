@@ -12,7 +12,8 @@ public:
     explicit TestJig(std::vector<double> offsets, LayoutType start = LayoutType::AnyPoint) {
         m_nLayoutType = start;
         for (const double offset : offsets)
-            m_aryPipeData.Append({offset, {}, 16, 0, m_aryPipeData.IsEmpty() ? "供水" : "回水", {}, SystemId::FloorHeating});
+            m_aryPipeData.Append(
+                {offset, {}, 16, 0, m_aryPipeData.IsEmpty() ? "供水" : "回水", {}, SystemId::FloorHeating});
     }
 
     void SetElevation(double metres) {
@@ -77,8 +78,8 @@ protected:
 
 TEST_F(MultiPipeJig, APairIsMitredAtItsCorner) {
     Draw(TestJig({0, 200}), "0,0", "3000,0", "3000,2000", ":move 5000,5000", "");
-    EXPECT_THAT(Pipes(), ElementsAre(Runs({0, 0}, {3000, 0}), Runs({0, 200}, {2800, 200}), Runs({3000, 0}, {3000, 2000}),
-                                     Runs({2800, 200}, {2800, 2000})));
+    EXPECT_THAT(Pipes(), ElementsAre(Runs({0, 0}, {3000, 0}), Runs({0, 200}, {2800, 200}),
+                                     Runs({3000, 0}, {3000, 2000}), Runs({2800, 200}, {2800, 2000})));
     EXPECT_THAT(FittingTypes(), ElementsAre(FittingType::Elbow, FittingType::Elbow));
 }
 
@@ -103,8 +104,8 @@ TEST_F(MultiPipeJig, UndoTakesBackAMerge) {
 
 TEST_F(MultiPipeJig, ArcsAreConcentricAndEndSquare) {
     Draw(TestJig({0, 200}), "0,0", "1000,0", "A", "1000,2000", "2000,1000", ":move 0,4000", ":esc");
-    ASSERT_THAT(Pipes(), ElementsAre(Runs({0, 0}, {1000, 0}), Runs({0, 200}, {1000, 200}), Runs({1000, 0}, {1000, 2000}),
-                                     Runs({1000, 200}, {1000, 1800})));
+    ASSERT_THAT(Pipes(), ElementsAre(Runs({0, 0}, {1000, 0}), Runs({0, 200}, {1000, 200}),
+                                     Runs({1000, 0}, {1000, 2000}), Runs({1000, 200}, {1000, 1800})));
     EXPECT_NEAR(Pipes()[3]->GetSweepAngle(), kPi, g_angleZero);
     EXPECT_THAT(Output(), AllOf(HasSubstr("指定弧线另一端点或 [直线(L)/撤销(U)]:"), HasSubstr("指定弧线上一点:")));
 }
@@ -118,7 +119,8 @@ TEST_F(MultiPipeJig, ANewElevationAddsALevelChange) {
 
 TEST_F(MultiPipeJig, APickOverTheVertexRisesWithLinksForTheOuterPipe) {
     Draw(TestJig({0, 200}), "0,0", "1000,0", "1000,0,800", "");
-    EXPECT_THAT(Pipes(), AllOf(Contains(Runs({1000, 0}, {1000, 0, 800})), Contains(Runs({1000, 200}, {1000, 200, 800}))));
+    EXPECT_THAT(Pipes(),
+                AllOf(Contains(Runs({1000, 0}, {1000, 0, 800})), Contains(Runs({1000, 200}, {1000, 200, 800}))));
     for (const KyDbHvacPipe* pipe : Pipes())
         EXPECT_THAT(Connected<KyDbHvacPipe>(pipe->objectId()), Not(IsEmpty()));
 }
@@ -137,7 +139,8 @@ TEST_F(MultiPipeJig, AParallelStartOnAPipeStepsAsideAt45Degrees) {
     jig.picked = {AddCoilPipe({0, 0}, {1000, 0})};
     jig.picks = {{1000, 0}};
     Draw(std::move(jig), "3000,0", "");
-    EXPECT_THAT(Pipes(), ElementsAre(Runs({0, 0}, {1000, 0}), Runs({1000, 0}, {1300, 300}), Runs({1300, 300}, {3000, 300})));
+    EXPECT_THAT(Pipes(),
+                ElementsAre(Runs({0, 0}, {1000, 0}), Runs({1000, 0}, {1300, 300}), Runs({1300, 300}, {3000, 300})));
     EXPECT_THAT(Output(), HasSubstr("指定下一点或 [撤销(U)]:"));
 }
 
@@ -146,7 +149,8 @@ TEST_F(MultiPipeJig, RisersAreExtendedOrLinked) {
     from.picked = {AddCoilPipe({0, 0}, {0, 0, 2800})};
     from.SetElevation(3);
     Draw(std::move(from), "2000,0", "");
-    EXPECT_THAT(Pipes(), ElementsAre(Runs({0, 0}, {0, 0, 2800}), Runs({0, 0, 2800}, {0, 0, 3000}), Runs({0, 0, 3000}, {2000, 0, 3000})));
+    EXPECT_THAT(Pipes(), ElementsAre(Runs({0, 0}, {0, 0, 2800}), Runs({0, 0, 2800}, {0, 0, 3000}),
+                                     Runs({0, 0, 3000}, {2000, 0, 3000})));
 
     TestJig to({0});
     to.picked = {AddCoilPipe({3000, 5500, 200}, {3000, 5500, 2800})};
@@ -163,6 +167,15 @@ TEST_F(MultiPipeJig, TheNewerOfTwoNamesGetsTheBridge) {
     Draw(std::move(jig), "0,0", "S", "3000,0", "");
     EXPECT_THAT(FittingTypes(), ElementsAre(FittingType::Bridge, FittingType::Bridge));
     EXPECT_THAT(Pipes(), AllOf(SizeIs(5), Contains(Runs({1050, 0}, {1950, 0}))));
+}
+
+TEST_F(MultiPipeJig, ThePreviewShowsItsPipesOverTheDrawing) {
+    AddCoilPipe({500, -500}, {500, 500});
+    KyHvacMultiPipe preview;
+    preview.m_lstLastPipe.push_back(Pipe({0, 0}, {1000, 0}));
+    preview.m_lstCurPipe.push_back(Pipe({1000, 0}, {1000, 900}));
+    const EntityOutline shown = EntityOutline::Of(preview, AcGiWorldDraw::Scope::Shown);
+    EXPECT_LT(std::max(shown.Distance2d({200, 0}), shown.Distance2d({1000, 800})), g_distZero);
 }
 
 TEST_F(MultiPipeJig, TheDialTurnsOnlyWhatTheMousePicks) {

@@ -30,9 +30,12 @@ TEST_F(Pipes, MergingCoversBothOrRefuses) {
         bool merges;
         double from, to;
     } cases[] = {
-        {Pipe({2500, 0}, {1500, 0}), true, 0, 2500},       {Pipe({200, 0}, {800, 0}), true, 0, 1000},
-        {Pipe({-500, 0}, {1500, 0}), true, -500, 1500},    {Pipe({1000, 1}, {2000, 1}), false, 0, 1000},
-        {Pipe({1000, 0}, {2000, 0}, "回水"), false, 0, 1000}, {arc, false, 0, 1000},
+        {Pipe({2500, 0}, {1500, 0}), true, 0, 2500},
+        {Pipe({200, 0}, {800, 0}), true, 0, 1000},
+        {Pipe({-500, 0}, {1500, 0}), true, -500, 1500},
+        {Pipe({1000, 1}, {2000, 1}), false, 0, 1000},
+        {Pipe({1000, 0}, {2000, 0}, "回水"), false, 0, 1000},
+        {arc, false, 0, 1000},
         {Bent({{1000, 0}, {1500, 300}, {2000, 0}}), false, 0, 1000},
     };
     for (const auto& [second, merges, from, to] : cases) {
@@ -109,10 +112,12 @@ TEST_F(Pipes, ARefusedBridgeSaysWhyAndChangesNothing) {
 
 TEST_F(Pipes, ABridgeReplacesTheCrossAndKeepsTheMainConnected) {
     const AcDbObjectId main = AddPipe({0, 0}, {1000, 0});
-    const AcDbObjectIdArray others{AddPipe({1000, 0}, {2000, 0}), AddPipe({1000, -500}, {1000, 0}), AddPipe({1000, 0}, {1000, 500})};
+    const AcDbObjectIdArray others{AddPipe({1000, 0}, {2000, 0}), AddPipe({1000, -500}, {1000, 0}),
+                                   AddPipe({1000, 0}, {1000, 500})};
     Update();
     Call([&] { EXPECT_TRUE(CreateBendBridgeInSamePt(main, others, true)); });
-    EXPECT_THAT(Drawn(), ElementsAre(Runs({0, 0}, {950, 0}), Runs({1000, -500}, {1000, 500}), Runs({1050, 0}, {2000, 0})));
+    EXPECT_THAT(Drawn(),
+                ElementsAre(Runs({0, 0}, {950, 0}), Runs({1000, -500}, {1000, 500}), Runs({1050, 0}, {2000, 0})));
     EXPECT_THAT(Connected(Only<KyDbHvacFitting>().objectId()), ElementsAre(main, Drawn()[2]->objectId()));
 }
 
@@ -214,7 +219,8 @@ TEST_F(Pipes, NumbersAndAnswers) {
     EXPECT_EQ(DealValueAccuracy(-2.125, 2), -2.13);
     EXPECT_EQ(DealValueAccuracy(3e9 + 0.125, 2), 3000000000.13);
     EXPECT_THAT(ConvertToSys({100, 0, 100}, 0), IsAt({29.2893, -70.7107}));
-    for (const auto& [line, answer] : {std::pair("d", "D"), std::pair("", "C"), std::pair("x", "x"), std::pair(":esc", "C")}) {
+    for (const auto& [line, answer] :
+         {std::pair("d", "D"), std::pair("", "C"), std::pair("x", "x"), std::pair(":esc", "C")}) {
         CString result;
         Call([&] { GetInputString("线形", "C D", "C", result); }, line);
         EXPECT_EQ(result, answer);
