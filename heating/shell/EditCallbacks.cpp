@@ -1,5 +1,7 @@
 #include "heating/shell/EditCallbacks.h"
 
+#include "heating/floor/coils/KyUiHvacFhDrawCoilsDlg.h"
+#include "heating/floor/coils/KyUiHvacFhSpecialShapedCoilsDlg.h"
 #include "heating/res/KyUtPushResource.h"
 #include "platform/hvac/Hvac.h"
 
@@ -12,6 +14,16 @@ void EditEquipment(KyDbHvacPipeEquipment& equipment) {
 }
 
 }  // namespace
+
+void OnEditCoilPipe(KyDbEntity* entity) {
+    auto* coil = KyDbHvacCoilPipe::cast(entity);
+    if (!coil)
+        return;
+    switch (coil->GetCoilPipeType()) {
+        case CoilPipeType::Rectangle: RunModal<KyUiHvacFhDrawCoilsDlg>(*coil); break;
+        case CoilPipeType::Polygon: RunModal<KyUiHvacFhSpecialShapedCoilsDlg>(*coil); break;
+    }
+}
 
 void OnEditPipeEquipment(KyDbEntity* entity) {
     auto* equipment = KyDbHvacPipeEquipment::cast(entity);

@@ -2,6 +2,7 @@
 
 #include "companions/waterpipe/WaterPipe.h"
 #include "heating/common/OrvoFhFunction.h"
+#include "heating/floor/CoilCommands.h"
 #include "heating/radiator/RadiatorCommands.h"
 #include "heating/shell/MarkRisers.h"
 
@@ -20,6 +21,10 @@ constexpr int kFlags = kCommandUsesPickFirst;
 // clang-format off
 constexpr KyCmdTable kCommands[] = {
     // Floor heating
+    {"OrvoPipeCoilCal", CalculateCoil, kFlags, kFloorMenu, "盘管计算"},
+    {"OrvoDrawCoils", DrawRectangularCoils, kFlags, kFloorMenu, "地热盘管"},
+    {"OrvoTelescopeCase", DrawExpansionJoints, kFlags, kFloorMenu, "伸缩线"},
+    {"OrvoDrawSpecialShapeCoils", DrawPolygonCoils, kFlags, kFloorMenu, "异型盘管"},
 
     // Household radiator heating: pipes
     {"ORVOFHLGBZ", [] { HVAC::DO_RISERLAYOUT(SystemId::HouseholdHeating, false); }, kFlags, kHouseholdMenu, "立管布置"},

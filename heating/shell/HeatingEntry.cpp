@@ -5,15 +5,18 @@
 
 namespace {
 
+KyDbEntity::EditMethod g_previousCoilEdit = nullptr;
 KyDbEntity::EditMethod g_previousEquipmentEdit = nullptr;
 
 void RegisterHeatingCommands() {
     KyDefineCommand(kModuleName, HeatingCommands());
+    g_previousCoilEdit = KyDbHvacCoilPipe::SetEditMethod(OnEditCoilPipe);
     g_previousEquipmentEdit = KyDbHvacPipeEquipment::SetEditMethod(OnEditPipeEquipment);
 }
 
 void UnregisterHeatingCommands() {
     acedRemoveCommandGroup(kModuleName);
+    KyDbHvacCoilPipe::SetEditMethod(g_previousCoilEdit);
     KyDbHvacPipeEquipment::SetEditMethod(g_previousEquipmentEdit);
 }
 

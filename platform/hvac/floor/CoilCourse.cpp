@@ -31,9 +31,10 @@ double ShareOfSide(double length, const Bend& other) {
 
 void CoilCourse::Append(const AcGePoint3d& point) {
     const size_t count = corners.size();
-    if (count > 0 && corners.back().point.Equal2d(point))
+    if (count > 0 && corners.back().point.Equal2d(point, kCoilTolerance))
         return;
-    if (count > 1 && CurveSegment::Line(corners[count - 2].point, point).DistanceTo(corners.back().point) <= g_distZero)
+    if (count > 1 &&
+        CurveSegment::Line(corners[count - 2].point, point).DistanceTo(corners.back().point) <= kCoilTolerance)
         corners.pop_back();
     corners.push_back({point});
 }

@@ -21,3 +21,5 @@ struct CoilCourse {
 
 // More runs than any floor has; the limit keeps a mistyped spacing from taking all time and memory.
 inline constexpr int kMostCoilRuns = 2000;
+// Offset outlines come from a grid, so corners meet less exactly than in other geometry.
+inline constexpr double kCoilTolerance = 0.02;
