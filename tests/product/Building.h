@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tests/support/CommandTest.h"
+
+// All the examples, played and set side by side in one drawing, in a working folder of its own.
+class Building : public CommandTest {
+protected:
+    Building();
+
+    void PlayExample(const CString& script);
+
+    // All that the model space holds, a line for each entity.
+    static CStringArray Contents();
+    // The commands that work on the drawing alone.
+    static CStringArray DrawingCommands();
+};

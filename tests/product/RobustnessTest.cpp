@@ -1,0 +1,94 @@
+#include "platform/base/Numbers.h"
+#include "platform/editor/Screen.h"
+#include "platform/editor/Session.h"
+#include "platform/ui/Ui.h"
+#include "tests/product/Building.h"
+#include "tests/product/RandomUser.h"
+
+using namespace testing;
+
+namespace {
+
+class Robustness : public Building {
+protected:
+    // The command, answered by a random user until it ends or has had so many lines. Returns those lines.
+    CString RunAtRandom(const CString& command, unsigned seed, size_t mostLines) {
+        RandomUser user(seed);
+        CStringArray played;
+        Run();
+        RunInput([&]() -> std::optional<CString> {
+            if (!played.empty() && (played.size() > mostLines || !(IsCommandRunning() || KyUiDialog::Topmost())))
+                return std::nullopt;
+            played.push_back(played.empty() ? command : user.NextLine());
+            if (m_traces)
+                std::cout << played.back() << std::endl;
+            return played.back();
+        });
+        const CString lines = Join(played, "\n");
+        EXPECT_THAT(Output(), Not(HasSubstr(kCommandFaultPrefix))) << lines;
+        ExpectNothingLeftOnScreen(command);
+        return lines;
+    }
+
+    static void ExpectNothingLeftOnScreen(const CString& command) {
+        const Screen& screen = CurrentScreen();
+        EXPECT_TRUE(screen.hidden.empty() && screen.highlighted.empty() && screen.vectors.empty() &&
+                    screen.prompt.preview.empty())
+            << command;
+        EXPECT_FALSE(KyUiDialog::Topmost()) << command;
+    }
+
+    void UndoIfChanged() {
+        if (HasUnsavedChanges())
+            Run("U");
+    }
+
+    static CStringArray Difference(const CStringArray& before, const CStringArray& after) {
+        const std::set<CString> a(before.begin(), before.end()), b(after.begin(), after.end());
+        CStringArray lines;
+        std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(lines));
+        return lines;
+    }
+
+    static int Setting(const char* variable, int otherwise) {
+        return ParseInt(std::getenv(variable)).value_or(otherwise);
+    }
+
+    const bool m_traces = Setting("TALMIRO_RANDOM_TRACE", 0) != 0;
+};
+
+TEST_F(Robustness, SavingAndReopeningChangesNothing) {
+    const CStringArray drawn = Contents();
+    SaveAndReopen();
+    EXPECT_THAT(Difference(drawn, Contents()), IsEmpty());
+}
+
+TEST_F(Robustness, EscapeLeavesNothingBehind) {
+    SaveAndReopen();
+    const CStringArray before = Contents();
+    for (const CString& command : DrawingCommands()) {
+        Run(command);
+        ExpectNothingLeftOnScreen(command);
+        EXPECT_THAT(Difference(before, Contents()), IsEmpty()) << command;
+        UndoIfChanged();
+    }
+}
+
+// A long run: TALMIRO_RANDOM_ROUNDS=50, with TALMIRO_RANDOM_SEED for the first round and TALMIRO_RANDOM_TRACE=1 to see
+// the lines.
+TEST_F(Robustness, RandomInputDoesNoHarmThatUndoCannotMend) {
+    constexpr size_t kMostLines = 30;
+    SaveAndReopen();
+    const CStringArray before = Contents();
+    const int firstRound = Setting("TALMIRO_RANDOM_SEED", 1);
+    for (int round = firstRound; round < firstRound + Setting("TALMIRO_RANDOM_ROUNDS", 1); ++round) {
+        unsigned seed = round * 1000;
+        for (const CString& command : DrawingCommands()) {
+            const CString lines = RunAtRandom(command, ++seed, kMostLines);
+            UndoIfChanged();
+            ASSERT_THAT(Difference(before, Contents()), IsEmpty()) << lines;
+        }
+    }
+}
+
+}  // namespace
