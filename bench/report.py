@@ -42,6 +42,7 @@ TARGETS = [
     ("join 20,000 lines, against 2,000", growth("JoinLinesIntoPolylines", 2000, 20000), 15),
     ("connect 2,000 radiators to mains, against 200", growth("ConnectRadiatorsToMains/DoublePipe", 200, 2000), 15),
     ("  to one main, which is cut", growth("ConnectRadiatorsToMains/Downflow", 200, 2000), 15),
+    ("connect 1,000 multi-split units, against 100", growth("ConnectVrvUnits", 100, 1000), 15),
 ]
 
 

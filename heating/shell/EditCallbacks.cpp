@@ -1,16 +1,17 @@
 #include "heating/shell/EditCallbacks.h"
 
+#include "heating/equipment/layout/EquipmentEditDialog.h"
 #include "heating/floor/coils/KyUiHvacFhDrawCoilsDlg.h"
 #include "heating/floor/coils/KyUiHvacFhSpecialShapedCoilsDlg.h"
 #include "heating/res/KyUtPushResource.h"
+#include "heating/shell/EditEquipment.h"
 #include "platform/hvac/Hvac.h"
 
 namespace {
 
 void EditEquipment(KyDbHvacPipeEquipment& equipment) {
-    switch (equipment.GetEquipType()) {
-        default: break;
-    }
+    if (const EquipmentKind* kind = LibraryKindOf(equipment.GetEquipType()))
+        RunModal<EquipmentEditDialog>(*kind, equipment);
 }
 
 }  // namespace

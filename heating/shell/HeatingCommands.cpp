@@ -4,7 +4,9 @@
 #include "heating/common/OrvoFhFunction.h"
 #include "heating/floor/CoilCommands.h"
 #include "heating/radiator/RadiatorCommands.h"
+#include "heating/shell/EditEquipment.h"
 #include "heating/shell/MarkRisers.h"
+#include "heating/vrv/VrvCommands.h"
 
 namespace {
 
@@ -69,10 +71,16 @@ constexpr KyCmdTable kCommands[] = {
     // Fan coils, air conditioners and water pumps
 
     // Multi-split units
+    {"ORVOVRVSNJBZ", PlaceIndoorUnits, kFlags, kVrvMenu, "室内机布置"},
+    {"ORVOVRVSWJBZ", PlaceOutdoorUnits, kFlags, kVrvMenu, "室外机布置"},
+    {"ORVOVRVQRJHQBZ", PlaceHeatExchangers, kFlags, kVrvMenu, "全热交换器布置"},
 
     // Editing equipment and its ports
+    {"ORVOSBBJ", EditSelectedEquipment, kFlags, kVrvMenu, "设备编辑"},
+    {"ORVOVRVLJDY", DefineVrvPorts, kFlags, kVrvMenu, "设备连接定义"},
 
     // Connecting equipment
+    {"ORVOVRVSBLG", ConnectVrvUnits, kFlags, kVrvMenu, "设备连管"},
 };
 // clang-format on
 

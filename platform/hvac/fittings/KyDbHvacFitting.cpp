@@ -1,8 +1,32 @@
 #include "platform/hvac/fittings/KyDbHvacFitting.h"
 
+#include "platform/drawing/entities/Shapes.h"
 #include "platform/hvac/core/Picture.h"
 
 DB_DEFINE_CLASS(KyDbHvacFitting, KyDbFittingBase, KyDbHvacFitting::kDxfName)
+
+namespace {
+
+constexpr int kForkStyle = 1;
+
+// A triangle that points along the main, or a plain fork, with two legs behind it. The legs stop short of their pipes.
+void DrawBranchJoint(EntityList& parts, const KyDbHvacFitting& fitting, double lineWidth) {
+    const KyDbHvacFitting::BranchJoint& joint = fitting.GetBranchJoint();
+    const AcGePoint3d &base = fitting.GetLocation(), tip = fitting.GetCrossEndPointA(), fork = fitting.GetLocationC();
+    const AcGeVector3d leg = fitting.GetVectorB() * std::max(joint.branchLength - joint.breakOffset, 0.0);
+    Picture::AddLine(parts, base, base + leg, lineWidth);
+    Picture::AddLine(parts, fork, fork + leg, lineWidth);
+    if (joint.style == kForkStyle) {
+        Picture::AddLine(parts, tip, base, lineWidth);
+        return Picture::AddLine(parts, tip, fork, lineWidth);
+    }
+    const AcGePoint3dArray triangle{tip, fork, base - (fork - base)};
+    if (joint.filled)
+        parts.push_back(std::make_unique<AcDbSolid>(triangle));
+    Picture::AddPolygon(parts, triangle, lineWidth);
+}
+
+}  // namespace
 
 void KyDbHvacFitting::BranchJoint::VisitFields(FieldTable& fields) {
     fields("length", length)("branchLength", branchLength)("breakOffset", breakOffset);
@@ -30,6 +54,8 @@ void KyDbHvacFitting::CompleteBranches(KyHvacBranchDefList& branches) const {
 void KyDbHvacFitting::Explode2d(EntityList& parts) const {
     if (GetFittingType() == FittingType::Bridge)
         DrawBridge(parts);
+    else if (GetFittingType() == FittingType::BranchJoint)
+        DrawBranchJoint(parts, *this, GetShownLineWidth());
     else
         KyDbFittingBase::Explode2d(parts);
 }

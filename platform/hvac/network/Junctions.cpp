@@ -29,16 +29,22 @@ std::vector<Members> GroupsJoinedAt(Members members, const AcGePoint3d& point) {
 }
 
 // The piece at its start keeps the id.
-void SplitThroughMembers(AcDbDatabase& database, const Members& members, const AcGePoint3d& point) {
-    for (const KyDbPipeBase* member : members) {
-        if (member->HitTestPoint(point) != KyDbPipeBase::Hit::Between)
-            continue;
-        const CurvePath course = member->path();
-        const double param = course.ClosestParam(point);
-        std::unique_ptr<KyDbPipeBase> rest = member->clone();
-        rest->TrimTo(param, course.EndParam());
-        OpenForUpkeep<KyDbPipeBase>(member->objectId())->TrimTo(0, param);
-        database.appendToModelSpace(std::move(rest));
+void Split(AcDbDatabase& database, AcDbObjectId id, const AcGePoint3dArray& points) {
+    const std::unique_ptr<KyDbPipeBase> whole = Peek<KyDbPipeBase>(id)->clone();
+    const CurvePath course = whole->path();
+    std::vector<double> params;
+    for (const AcGePoint3d& point : points)
+        params.push_back(course.ClosestParam(point));
+    std::ranges::sort(params);
+    const auto coincide = [&](double a, double b) { return course.PointAt(a).Equal3d(course.PointAt(b)); };
+    params.erase(std::ranges::unique(params, coincide).begin(), params.end());
+    params.push_back(course.EndParam());
+
+    OpenForUpkeep<KyDbPipeBase>(id)->TrimTo(0, params.front());
+    for (size_t i = 1; i < params.size(); ++i) {
+        std::unique_ptr<KyDbPipeBase> piece = whole->clone();
+        piece->TrimTo(params[i - 1], params[i]);
+        database.appendToModelSpace(std::move(piece));
     }
 }
 
@@ -142,9 +148,8 @@ bool HoldsFlange(const KyDbHvacDuctFitting& fitting, const KyDbHvacDuctFlange& f
            });
 }
 
-}  // namespace
-
-void SettleJunction(AcDbDatabase& database, const AcGePoint3d& point) {
+// Returns the members that are joined there.
+Members SettleJunction(AcDbDatabase& database, const AcGePoint3d& point) {
     Members members = EntitiesAt<KyDbPipeBase>(database, point);
     std::erase_if(members, [&](const KyDbPipeBase* member) { return member->GetDirectionsFrom(point).empty(); });
 
@@ -170,8 +175,22 @@ void SettleJunction(AcDbDatabase& database, const AcGePoint3d& point) {
     }
     for (const KyDbFittingBase* unsuited : automatic)
         OpenForUpkeep<AcDbEntity>(unsuited->objectId())->erase();
-    if (g_bAutoBreak)
-        SplitThroughMembers(database, joined, point);
+    return joined;
+}
+
+}  // namespace
+
+// A member is split once, at all its junctions: one at a time, each long remainder would be connected anew.
+void SettleJunctions(AcDbDatabase& database, const AcGePoint3dArray& points) {
+    std::map<AcDbObjectId, AcGePoint3dArray> cuts;
+    for (const AcGePoint3d& point : points) {
+        for (const KyDbPipeBase* member : SettleJunction(database, point)) {
+            if (g_bAutoBreak && member->HitTestPoint(point) == KyDbPipeBase::Hit::Between)
+                cuts[member->objectId()].push_back(point);
+        }
+    }
+    for (const auto& [id, cutPoints] : cuts)
+        Split(database, id, cutPoints);
 }
 
 void EraseFlangesOf(AcDbDatabase& database, const KyDbHvacDuctFitting& fitting) {

@@ -89,8 +89,7 @@ void KyDbReactorAndData::UpdateOnce(const AcDbObjectIdArray& changed) {
         m_followers->Follow(id);
     std::erase_if(junctions, [](const AcGePoint3d& point) { return !point.isFinite(); });
     SortUnique(junctions, [](const AcGePoint3d& point) { return std::tuple(point.x, point.y, point.z); });
-    for (const AcGePoint3d& point : junctions)
-        SettleJunction(m_database, point);
+    SettleJunctions(m_database, junctions);
 }
 
 void KyDbReactorAndData::NoteAppended(AcDbObjectId id) {

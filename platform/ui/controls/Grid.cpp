@@ -105,12 +105,18 @@ Grid::Grid(KyUiDialog& dialog, int id, const std::vector<Column>& columns)
     });
     QObject::connect(
         view, &QTableView::doubleClicked, view, [this] { Notify(m_onDoubleClick); }, Qt::QueuedConnection);
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked,
+                     [this](int column) { NotifyHeader(column); });
     SetColumns(columns);
     VisibleRows(kDefaultRows);
 }
 
 Grid& Grid::OnCellChanged(std::function<void(int, int)> handler) {
     return With(m_onCellChanged, std::move(handler));
+}
+
+Grid& Grid::OnHeaderClick(std::function<void(int)> handler) {
+    return With(m_onHeaderClick, std::move(handler));
 }
 
 Grid& Grid::VisibleRows(int rows) {
@@ -221,6 +227,10 @@ Refusal Grid::Play(const ControlAction& action) {
         return Control::Play(action);
     const int row = RowNamed(action.row);
     const int column = ColumnNamed(action.column);
+    if (action.verb == Click && action.row == "header" && column >= 0) {
+        NotifyHeader(column);
+        return {};
+    }
     if (row < 0 || column < 0)
         return Format("表格中没有单元格 %s %s", action.row, action.column);
 
@@ -315,6 +325,11 @@ void Grid::NotifyCell(int row, int column) {
         if (m_onCellChanged)
             m_onCellChanged(row, column);
     });
+}
+
+void Grid::NotifyHeader(int column) {
+    if (m_onHeaderClick)
+        Notify([&] { m_onHeaderClick(column); });
 }
 
 PropertyList::PropertyList(KyUiDialog& dialog, int id, const CString& nameTitle, const CString& valueTitle)

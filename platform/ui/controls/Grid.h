@@ -47,6 +47,7 @@ public:
 
     // After the user changed a cell's text or tick.
     Grid& OnCellChanged(std::function<void(int row, int column)> handler);
+    Grid& OnHeaderClick(std::function<void(int column)> handler);
     Grid& VisibleRows(int rows);
     Grid& Centered();
     Grid& SelectsCells();  // in place of whole rows
@@ -87,9 +88,11 @@ private:
     void ToggleCheck(int row, int column);
     void PressButton(int row, int column);
     void NotifyCell(int row, int column);
+    void NotifyHeader(int column);
 
     GridModel* m_model;
     std::function<void(int, int)> m_onCellChanged;
+    std::function<void(int)> m_onHeaderClick;
     Cell m_nowhere;
     bool m_quiet = false;
 };

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "heating/equipment/EquipmentKind.h"
+
+// Where a label may stand beside its unit; the first is the usual place.
+CStringArray LabelPositions();
+
+// Adds the layout's label text at its mark position, attached to a unit of the drawing.
+void AddModelLabel(const KyDbHvacPipeEquipment& unit, const EquipmentKind& kind, const EquipmentLayoutData& layout);
+std::optional<CString> ModelLabelText(const KyDbHvacPipeEquipment& unit);
+void EraseAttachedModelLabel(const KyDbHvacPipeEquipment& unit);

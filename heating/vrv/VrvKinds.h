@@ -1,0 +1,7 @@
+#pragma once
+
+#include "heating/equipment/EquipmentKind.h"
+#include "heating/vrv/SVrvEquipmentData.h"
+
+// Indoor units, outdoor units and total heat exchangers, in the order of VrvKind.
+EquipmentKinds VrvKinds();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "heating/equipment/mains/MainIndex.h"
+#include "heating/vrv/connect/JointSizes.h"
+
+// Units that stand one behind the other, as seen from their main. Two or more share a stub.
+struct UnitGroup {
+    AcDbObjectIdArray units;
+    AcGePoint3d stubFoot;  // on the main's line
+    AcGeVector3d stubWay;  // from there as far out as the farthest unit
+};
+
+struct MainPlan {
+    AcDbObjectId mainId;
+    std::vector<UnitGroup> groups;  // those left of the main first, each side from its start on
+};
+
+// Gives each unit to the nearest of the candidates, and lengthens those that are too short in `mains`. A main without
+// units gets no plan, nor does a locked one.
+std::vector<MainPlan> PlanVrvRoute(const AcDbObjectIdArray& units, const AcDbObjectIdArray& candidates,
+                                   MainIndex& mains, const JointSizes& sizes);

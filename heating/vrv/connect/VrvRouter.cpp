@@ -1,0 +1,231 @@
+#include "heating/vrv/connect/VrvRouter.h"
+
+#include "heating/equipment/PlacedUnit.h"
+#include "heating/equipment/mains/BranchPipes.h"
+#include "heating/vrv/VrvKinds.h"
+#include "platform/catalog/RefrigerantPipes.h"
+#include "platform/drawing/AcDbDatabase.h"
+#include "platform/editor/CommandLine.h"
+
+namespace {
+
+// A unit without ports of its own takes those of its model.
+KyArray<PipePort> PipePortsOf(const KyDbHvacPipeEquipment& unit) {
+    using Diameters = OrvoVRVPipeDiameterManager;
+    const EquipmentKind& kind = *FindKind(VrvKinds(), unit.GetEquipType());
+    if (unit.GetAllPortData().IsEmpty()) {
+        EquipmentData model = kind.ReadModel(kind.ModelOf(unit)).value_or(EquipmentData());
+        kind.CompletePorts(model);
+        return model.pipePorts;
+    }
+    KyArray<PipePort> ports = PortsOf(unit, kind).pipePorts;
+    for (PipePort& port : ports) {
+        port.liquidDiameter = Diameters::GetValidDiameter(port.liquidDiameter, Diameters::Line::Liquid);
+        port.gasDiameter = Diameters::GetValidDiameter(port.gasDiameter, Diameters::Line::Gas);
+    }
+    return ports;
+}
+
+CString SystemNameOf(AcDbObjectId pipe) {
+    return OpenForRead<KyDbHvacPipe>(pipe)->GetSystemName();
+}
+
+// Parallel lines that touch.
+bool RunTogether(const CurveSegment& a, const CurveSegment& b) {
+    return a.TangentAt(0).isParallelTo(b.TangentAt(0), g_fZero) &&
+           std::min({a.DistanceTo(b.start), a.DistanceTo(b.end), b.DistanceTo(a.start)}) <= g_distZero;
+}
+
+// In plan, the first stretch after the lead.
+CurveSegment RunOf(const Branch& branch) {
+    return CurveSegment::Line(branch.lead.end,
+                              branch.sidestep.isZeroLength() ? branch.connectPoint : branch.PieceStart())
+        .InPlan();
+}
+
+}  // namespace
+
+// The mains of the first main's system decide in which order the units are connected. The others only add their groups.
+VrvRouter::VrvRouter(const VrvSelection& selection, const JointSizes& sizes)
+    : m_sizes(sizes), m_directionPoint(selection.directionPoint), m_mains(selection.mains) {
+    const CString primarySystem = SystemNameOf(selection.mains.front());
+    AcDbObjectIdArray primary, secondary;
+    for (const AcDbObjectId main : selection.mains)
+        (SystemNameOf(main) == primarySystem ? primary : secondary).push_back(main);
+    const AcDbObjectIdArray singles = PlanMains(selection.units, primary);
+    const AcDbObjectIdArray grouped = m_groupedUnits;
+    if (!secondary.empty())
+        PlanMains(selection.units, secondary);
+    ConnectEquipment(singles);
+    ConnectEquipment(grouped);  // for the ports that no stub has taken
+}
+
+// Returns the units that are in no group.
+AcDbObjectIdArray VrvRouter::PlanMains(const AcDbObjectIdArray& units, const AcDbObjectIdArray& candidates) {
+    AcDbObjectIdArray singles;
+    for (const MainPlan& plan : PlanVrvRoute(units, candidates, m_mains, m_sizes)) {
+        m_plannedMains.push_back(plan.mainId);
+        for (const UnitGroup& group : plan.groups) {
+            if (group.units.size() == 1)
+                singles.push_back(group.units.front());
+            else
+                ConnectEquipmentPair(group, plan.mainId);
+        }
+    }
+    return singles;
+}
+
+KyArray<PipePort>* VrvRouter::OpenPorts(const KyDbHvacPipeEquipment& unit) {
+    if (const auto known = m_openPorts.find(unit.objectId()); known != m_openPorts.end())
+        return &known->second;
+    KyArray<PipePort> ports = PipePortsOf(unit);
+    if (!ports.IsEmpty())
+        return &(m_openPorts[unit.objectId()] = std::move(ports));
+    acutPrintf("多联机设备没有定义连接!");
+    return nullptr;
+}
+
+// A unit without pipe ports stops the rest, here and in a group.
+void VrvRouter::ConnectEquipment(const AcDbObjectIdArray& units) {
+    for (const AcDbObjectId id : units) {
+        const auto unit = OpenForRead<KyDbHvacPipeEquipment>(id);
+        KyArray<PipePort>* ports = OpenPorts(*unit);
+        if (!ports)
+            return;
+        std::vector<Branch> branches;
+        for (const PipePort& port : std::exchange(*ports, {})) {
+            if (std::optional<Branch> branch = PlanBranch(*unit, port, m_mains)) {
+                AvoidUsedPoint(*branch);
+                branches.push_back(*branch);
+            }
+        }
+        BreakMains(branches, m_mains);
+        SpreadRuns(id, branches, m_mains);
+        if (unit->GetEquipType() == EquipType::OutdoorUnit)
+            SpaceVerticals(branches);
+        Record(*unit, branches, m_directionPoint);
+    }
+}
+
+// The lead grows, as long as it stays clear of the main. One that still arrives at the same point steps aside.
+void VrvRouter::AvoidUsedPoint(Branch& branch) {
+    const AcDbExtents place = AcDbExtents::Around(branch.connectPoint, g_distZero);
+    const std::vector<BoxIndex::Key> near = m_usedPointIndex.Find(place);
+    const auto used =
+        std::ranges::find_if(near, [&](auto key) { return m_usedPoints[key].point.Equal3d(branch.connectPoint); });
+    if (used == near.end()) {
+        m_usedPointIndex.Insert(place, m_usedPoints.size());
+        return m_usedPoints.push_back({branch.connectPoint, 1});
+    }
+    const int uses = ++m_usedPoints[*used].uses;
+    const CurveSegment& main = m_mains.CourseOf(branch.mainId);
+    const AcGePoint3d foot = FootOnMain(main, branch.lead.end);
+    const AcGePoint3d farther =
+        branch.lead.end + branch.leadDirection * (m_sizes.Margin() * uses - JointSizes::kClearance);
+    if ((farther - foot).dotProduct((branch.lead.end - foot).inPlan().normal()) > m_sizes.Offset())
+        branch.lead.end = farther;
+    if (FootOnMain(main, branch.lead.end).Equal2d(foot))
+        branch.sidestep = main.TangentAt(0).inPlan() * (m_sizes.Margin() * (uses - 1));
+}
+
+// A vertical water port meets its main at the spacing from its neighbour of another system.
+void VrvRouter::SpaceVerticals(std::vector<Branch>& branches) {
+    for (size_t i = 0; i < branches.size() && branches.size() > 1; ++i) {
+        Branch& branch = branches[i];
+        const Branch& neighbour = branches[i == 0 ? 1 : i - 1];
+        const double spacing = (neighbour.port.pipeDistance > 0 ? neighbour : branch).port.pipeDistance;
+        if (!branch.IsVertical() || branch.port.IsRefrigerant() ||
+            branch.port.systemName == neighbour.port.systemName || spacing <= 0)
+            continue;
+        const AcGeVector3d along = m_mains.CourseOf(branch.mainId).TangentAt(0).inPlan().normal();
+        const double distance = (branch.connectPoint - neighbour.connectPoint).dotProduct(along);
+        branch.sidestep += along * ((distance < -g_distZero ? -spacing : spacing) - distance);
+        SquareToMain(branch, m_mains);
+    }
+}
+
+void VrvRouter::ConnectEquipmentPair(const UnitGroup& group, AcDbObjectId mainId) {
+    CurveSegment course = FreeStubCourse(group, m_mains.CourseOf(mainId));
+    const AcDbObjectId stubId =
+        AddToCurrentSpace(PipeLike(*OpenForRead<KyDbHvacPipe>(mainId), course.start, course.end));
+    MainIndex stub({stubId});
+    const size_t firstBranch = m_connections.size();
+    for (const AcDbObjectId id : group.units) {
+        const auto unit = OpenForRead<KyDbHvacPipeEquipment>(id);
+        KyArray<PipePort>* ports = OpenPorts(*unit);
+        if (!ports)
+            break;
+        ConnectToStub(*unit, *ports, stub, course);
+        m_groupedUnits.push_back(id);
+    }
+
+    const auto pipe = OpenForWrite<KyDbHvacPipe>(stubId);
+    const auto branches = std::span(m_connections).subspan(firstBranch);
+    if (branches.empty()) {
+        pipe->erase();
+        return;
+    }
+    const auto reach = [&](const Branch& branch) { return branch.connectPoint.distanceTo(course.end); };
+    course.start = std::ranges::max(branches, {}, reach).connectPoint;
+    pipe->SetStartPoint(course.start);
+    m_mains.Lengthen(mainId, course.end);
+    const Branch toMain{.port = branches.front().port, .mainId = mainId, .lead = course, .connectPoint = course.end};
+    const bool needsJoint = std::ranges::all_of(branches, &SConnectMainPipeData::needsJoint);
+    m_stubs.push_back({stubId, {toMain, m_directionPoint, needsJoint}});
+}
+
+// A port so near the main that its joint has no room on the stub is left for the main itself.
+void VrvRouter::ConnectToStub(const KyDbHvacPipeEquipment& unit, KyArray<PipePort>& ports, MainIndex& stub,
+                              const CurveSegment& course) {
+    std::vector<Branch> branches;
+    ports.RemoveIf([&](const PipePort& port) {
+        const std::optional<Branch> branch = PlanBranch(unit, port, stub);
+        const double room = m_sizes.Offset() + (port.IsRefrigerant() ? m_sizes.ToTip() : 0);
+        if (!branch || (course.end - branch->lead.end).dotProduct(course.TangentAt(0)) < room)
+            return false;
+        branches.push_back(*branch);
+        return true;
+    });
+    BreakMains(branches, stub);
+    SpreadRuns(unit.objectId(), branches, stub);
+    Record(unit, branches, course.end);
+}
+
+// Towards the main. It is moved on while it would run along an earlier stub, such as that of another system.
+CurveSegment VrvRouter::FreeStubCourse(const UnitGroup& group, const CurveSegment& main) {
+    const AcGeVector3d outward =
+        group.stubWay.isZeroLength() ? -main.TangentAt(0).perpVector() : group.stubWay.normal();
+    for (AcGePoint3d foot = group.stubFoot;; foot += main.TangentAt(0) * m_sizes.Margin()) {
+        const CurveSegment course = CurveSegment::Line(foot + group.stubWay + outward * m_sizes.Offset(), foot);
+        const AcDbExtents box = course.Extents().expandedBy(g_distZero);
+        const auto isInTheWay = [&](BoxIndex::Key key) { return RunTogether(m_stubCourses[key], course.InPlan()); };
+        if (std::ranges::none_of(m_stubIndex.Find(box), isInTheWay)) {
+            m_stubIndex.Insert(box, m_stubCourses.size());
+            m_stubCourses.push_back(course.InPlan());
+            return course;
+        }
+    }
+}
+
+// Stubs and sidesteps are planned system by system, so two pipes of one unit may have come to lie on one line.
+void VrvRouter::SpreadRuns(AcDbObjectId unit, std::vector<Branch>& branches, MainIndex& mains) {
+    std::vector<Branch>& earlier = m_branchesOfUnit[unit];
+    for (Branch& branch : branches) {
+        for (const Branch& other : earlier) {
+            const bool turns = std::abs(branch.leadDirection.cross2d(RunOf(branch).TangentAt(0))) > g_fZero;
+            if (turns && RunTogether(RunOf(branch), RunOf(other))) {
+                branch.lead.end += branch.leadDirection * std::max(branch.port.pipeDistance, other.port.pipeDistance);
+                SquareToMain(branch, mains);
+            }
+        }
+        earlier.push_back(branch);
+    }
+}
+
+// Outdoor units get no joint.
+void VrvRouter::Record(const KyDbHvacPipeEquipment& unit, const std::vector<Branch>& branches,
+                       const AcGePoint3d& source) {
+    for (const Branch& branch : branches)
+        m_connections.push_back(
+            {branch, source, branch.port.IsRefrigerant() && unit.GetEquipType() != EquipType::OutdoorUnit});
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "heating/equipment/mains/Branches.h"
+#include "heating/vrv/connect/RoutePlan.h"
+#include "heating/vrv/connect/VrvSelection.h"
+
+// One port's connection.
+struct SConnectMainPipeData : Branch {
+    AcGePoint3d source;  // its joint points this way
+    bool needsJoint;
+};
+
+// A pipe at right angles to a main, on which the branches of a group end. It is in the drawing, up to its main.
+struct GroupStub {
+    AcDbObjectId id;
+    SConnectMainPipeData connection;  // its port is that of its first branch
+};
+
+// Works out the way of every port. It lengthens mains and adds the stubs of groups, but lays no branch.
+class VrvRouter {
+public:
+    VrvRouter(const VrvSelection& selection, const JointSizes& sizes);
+
+    const std::vector<SConnectMainPipeData>& Connections() const { return m_connections; }
+    const std::vector<GroupStub>& Stubs() const { return m_stubs; }
+    const AcDbObjectIdArray& PlannedMains() const { return m_plannedMains; }
+
+private:
+    // The pipe ports of a unit that have no branch yet. Null, with a message, for a unit that has no pipe ports at all.
+    KyArray<PipePort>* OpenPorts(const KyDbHvacPipeEquipment& unit);
+    AcDbObjectIdArray PlanMains(const AcDbObjectIdArray& units, const AcDbObjectIdArray& candidates);
+    void ConnectEquipment(const AcDbObjectIdArray& units);
+    void ConnectEquipmentPair(const UnitGroup& group, AcDbObjectId mainId);
+    void ConnectToStub(const KyDbHvacPipeEquipment& unit, KyArray<PipePort>& ports, MainIndex& stub,
+                       const CurveSegment& course);
+    CurveSegment FreeStubCourse(const UnitGroup& group, const CurveSegment& main);
+    void AvoidUsedPoint(Branch& branch);
+    void SpaceVerticals(std::vector<Branch>& branches);
+    void SpreadRuns(AcDbObjectId unit, std::vector<Branch>& branches, MainIndex& mains);
+    void Record(const KyDbHvacPipeEquipment& unit, const std::vector<Branch>& branches, const AcGePoint3d& source);
+
+    struct UsedPoint {
+        AcGePoint3d point;
+        int uses;
+    };
+
+    JointSizes m_sizes;
+    AcGePoint3d m_directionPoint;
+    MainIndex m_mains;
+    std::unordered_map<AcDbObjectId, KyArray<PipePort>> m_openPorts;
+    std::unordered_map<AcDbObjectId, std::vector<Branch>> m_branchesOfUnit;
+    AcDbObjectIdArray m_groupedUnits;
+    std::vector<UsedPoint> m_usedPoints;
+    BoxIndex m_usedPointIndex;
+    std::vector<CurveSegment> m_stubCourses;  // in plan
+    BoxIndex m_stubIndex;
+    std::vector<SConnectMainPipeData> m_connections;
+    std::vector<GroupStub> m_stubs;
+    AcDbObjectIdArray m_plannedMains;
+};

@@ -1,0 +1,193 @@
+#include "tests/heating/vrv/VrvDrawing.h"
+
+namespace {
+
+constexpr double kLevel = 2900;
+constexpr double kOffset = 115.470054;
+
+class VrvConnection : public VrvDrawing {
+protected:
+    static AcDbObjectId AddUsualMain() { return AddMain({1000, 0, kLevel}, {30000, 0, kLevel}); }
+    void Connect() { Run("ORVOVRVSBLG", ":all", "", "1500,0"); }
+
+    static std::vector<const KyDbHvacPipe*> Pipes() { return All<KyDbHvacPipe>(); }
+    static auto RunsLevel(const AcGePoint3d& start, const AcGePoint3d& end) {
+        return Runs(start.atZ(kLevel), end.atZ(kLevel));
+    }
+
+    static std::vector<const KyDbHvacFitting*> Joints() {
+        std::vector<const KyDbHvacFitting*> joints = All<KyDbHvacFitting>();
+        std::erase_if(joints,
+                      [](const auto* fitting) { return fitting->GetFittingType() != FittingType::BranchJoint; });
+        return joints;
+    }
+
+    // Every port reaches the main of its system, no two pipes overlap, and only the given ends are loose.
+    static void ExpectSoundNetwork(const std::vector<AcDbObjectId>& mains, const AcGePoint3dArray& looseEnds) {
+        for (const AcDbObjectId main : mains) {
+            const CString& system = Peek<KyDbHvacPipe>(main)->GetSystemName();
+            const AcDbObjectIdSet reached = ReachedFrom(main);
+            for (const AcDbObjectId id : reached)
+                EXPECT_EQ(Peek<KyDbPipeEntity>(id)->GetSystemName(), system);
+            for (const Unit* unit : All<Unit>()) {
+                const auto port = unit->GetPortData(system);
+                const auto servesPort = [&](const KyDbHvacPipe* pipe) {
+                    return reached.contains(pipe->objectId()) && pipe->EndsAt(unit->GetPortPoint(*port));
+                };
+                EXPECT_TRUE(!port || std::ranges::count_if(Pipes(), servesPort) == 1) << system << unit->GetLocation();
+            }
+        }
+        AcGePoint3dArray loose;
+        for (const KyDbHvacPipe* pipe : Pipes()) {
+            const AcGePoint3d middle = MidPoint(pipe->GetStartPoint(), pipe->GetEndPoint());
+            for (const KyDbHvacPipe* other : Pipes()) {
+                EXPECT_FALSE(other != pipe && other->GetDirectionsFrom(middle).size() == 2 &&
+                             other->GetFlowDirection().isParallelTo(pipe->GetFlowDirection(), g_fZero))
+                    << middle;
+            }
+            for (const AcGePoint3d& end : {pipe->GetStartPoint(), pipe->GetEndPoint()}) {
+                if (IsLoose(*pipe, end))
+                    loose.push_back(end.inPlan());
+            }
+        }
+        EXPECT_THAT(loose, testing::UnorderedElementsAreArray(looseEnds));
+    }
+
+private:
+    static AcDbObjectIdSet ReachedFrom(AcDbObjectId start) {
+        AcDbObjectIdSet reached{start};
+        for (AcDbObjectIdArray open{start}; !open.empty();) {
+            const AcDbObjectIdArray next = Peek<KyDbPipeEntity>(open.back())->GetConnectEnt();
+            open.pop_back();
+            std::ranges::copy_if(next, std::back_inserter(open),
+                                 [&](AcDbObjectId id) { return !Peek<Unit>(id) && reached.insert(id).second; });
+        }
+        return reached;
+    }
+
+    static bool IsLoose(const KyDbHvacPipe& pipe, const AcGePoint3d& end) {
+        for (const AcDbObjectId id : pipe.GetConnectEnt()) {
+            for (const CurvePath& curve : Peek<KyDbPipeEntity>(id)->GetAllPipeCurves()) {
+                if (curve.ClosestPoint(end).Equal3d(end))
+                    return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(VrvConnection, TheLastUnitEndsTheMainWithoutAJoint) {
+    Place("IN-28", "5000,3000", "12000,3000");
+    AddUsualMain();
+    Connect();
+    EXPECT_THAT(Pipes(),
+                UnorderedElementsAre(RunsLevel({1000, 0}, {4300, 0}), RunsLevel({4300, 0}, {12200, 0}),
+                                     RunsLevel({5200, 2700}, {5200, 2500}), RunsLevel({5200, 2500}, {5200, kOffset}),
+                                     RunsLevel({5200, kOffset}, {4700, kOffset}),
+                                     RunsLevel({12200, 2700}, {12200, 2500}), RunsLevel({12200, 2500}, {12200, 0})));
+    EXPECT_NEAR(Pipes()[1]->GetDiameter(), 19.05, g_fZero);
+    EXPECT_EQ(Pipes()[1]->GetPipeType(), PipeType::Ordinary);
+    ASSERT_THAT(Joints(), SizeIs(1));
+    EXPECT_THAT(Joints()[0]->GetLocation(), IsAt({4300, 0, kLevel}));
+    EXPECT_THAT(Joints()[0]->GetVectorA(), Points({-1, 0}));
+    EXPECT_EQ(Joints()[0]->GetBranchJoint().flipType, 1);
+    EXPECT_THAT(Joints()[0]->GetConnectEnt(), SizeIs(3));
+    EXPECT_FALSE(g_bAutoBreak);
+
+    Run("U");
+    EXPECT_THAT(All<KyDbPipeBase>(), ElementsAre(RunsLevel({1000, 0}, {30000, 0})));
+}
+
+TEST_F(VrvConnection, AnOutdoorUnitGivesTheDirectionAlsoOnAMainFromTheOrigin) {
+    Place("IN-28", "2000,3000", "R", "9000,-3000");
+    Run("ORVOVRVSWJBZ", "20000,3000", ":esc");
+    const AcDbObjectId main = AddMain({0, 0, 0}, {25000, 0, 0});
+    Run("ORVOVRVSBLG", ":all", "");
+    EXPECT_THAT(Output(), Not(HasSubstr("方向点")));
+    ASSERT_THAT(Joints(), SizeIs(1));
+    EXPECT_THAT(Joints()[0]->GetLocation(), IsAt({10100, 0, 0}));
+    EXPECT_THAT(Joints()[0]->GetVectorA(), Points({1, 0}));
+    EXPECT_THAT(Pipes(), Contains(AllOf(Runs({9200, -2500, kLevel}, {9200, -2500, 0}),
+                                        testing::Property(&KyDbHvacPipe::GetPipeType, PipeType::LevelChange))));
+    ExpectSoundNetwork({Joints()[0]->GetConnectEnt().front()}, {{25000, 0}});
+    EXPECT_TRUE(main.isErased());
+}
+
+TEST_F(VrvConnection, EachMainOfEachSystemTakesItsOwnPortsOnce) {
+    Place("IN-36Q", "5000,3000", "12000,3000", "5000,23000", "12000,23000");
+    AddUsualMain();
+    AddMain({1000, 20000, kLevel}, {8000, 20000, kLevel});
+    AddMain({1000, 600, 2700}, {30000, 600, 2700}, "冷凝水");
+    Connect();
+    EXPECT_THAT(Joints(), SizeIs(2));
+    EXPECT_THAT(Pipes(),
+                AllOf(Contains(RunsLevel({4250, 0}, {12150, 0})), Contains(RunsLevel({4250, 20000}, {12150, 20000}))));
+    const auto isDrain = [](const KyDbHvacPipe* pipe) {
+        return pipe->IsVertical() && pipe->GetSystemName() == "冷凝水";
+    };
+    EXPECT_EQ(std::ranges::count_if(Pipes(), isDrain), 4);
+}
+
+TEST_F(VrvConnection, UnitsAtOneStationAllReachTheirMains) {
+    const std::vector<CStringArray> layouts = {
+        {"5000,3000", "R", "5000,-3000"},
+        {"5000,3000", "5000,6000", "5000,9000", "15000,3000"},
+        {"5000,3000", "5000,6000", "R", "5000,-3000", "5000,-6000"},
+        {"5000,1800", "5000,6000", "R", "5000,-1800", "R", "20000,3000", "20000,6000"},
+        {"Z", "5000,3000", "5000,6000", "F", "12000,3000", "12000,6000"},
+    };
+    for (const CStringArray& layout : layouts) {
+        SCOPED_TRACE(Join(layout, " "));
+        CStringArray lines{"ORVOVRVSNJBZ", Model("IN-36Q"), ":set 2069 2.8", "S", "0"};
+        lines.insert(lines.end(), layout.begin(), layout.end());
+        RunLines(lines);
+        const AcDbObjectIdArray mains{AddUsualMain(), AddMain({1000, 300, kLevel}, {30000, 300, kLevel}, "冷凝水")};
+        Connect();
+        ExpectSoundNetwork(mains, {{1000, 0}, {1000, 300}, {30000, 300}});
+        EXPECT_EQ(Joints().size(), All<Unit>().size() - 1);
+        Run("ERASE", ":all", "");
+    }
+}
+
+TEST_F(VrvConnection, PiecesKeepClearOfTheOtherLeadsOfTheirUnit) {
+    Place("IN-36Q", "5000,3000");
+    const AcDbObjectIdArray mains{AddMain({9000, -5000, 2950}, {9000, 9000, 2950}),
+                                  AddMain({9500, -5000, 2850}, {9500, 9000, 2850}, "冷凝水")};
+    Run("ORVOVRVSBLG", ":all", "", "9000,-4000");
+    ExpectSoundNetwork(mains, {{9000, -5000}, {9500, -5000}, {9500, 9000}});
+    EXPECT_THAT(Pipes(), Contains(Runs({5150, 2580, 2950}, {5150, 2380 - 180.28, 2950})));
+}
+
+TEST_F(VrvConnection, AVerticalPortDropsOntoItsLevel) {
+    Place("IN-28", "5000,3000");
+    Run("ORVOVRVLJDY", "4500,3000", ":cell 227 0 1 垂直方向", ":cell 227 0 2 x", "5000,3000", ":click 1");
+    const AcDbObjectId main = AddMain({1000, 0, 2800}, {30000, 0, 2800});
+    Connect();
+    ExpectSoundNetwork({main}, {{1000, 0}});
+    EXPECT_THAT(Pipes(), Contains(AllOf(Runs({5000, 3000, kLevel}, {5000, 3000, 2800}),
+                                        testing::Property(&KyDbHvacPipe::GetPipeType, PipeType::Riser))));
+}
+
+TEST_F(VrvConnection, SaysWhatIsMissing) {
+    Run("ORVOVRVSBLG", ":esc");
+    EXPECT_THAT(Output(), HasSubstr("取消选择!"));
+    KyDbHvacPipe arc = Pipe({0, 9000}, {3000, 9000});
+    arc.SetSweepAngle(1);
+    Put(arc);
+    Run("ORVOVRVSBLG", ":all", "");
+    EXPECT_THAT(Output(), HasSubstr("没有选择多联机设备!"));
+
+    Unit unknown;
+    unknown.SetEquipType(EquipType::IndoorUnit);
+    unknown.SetLocation({2000, 3000});
+    Put(unknown);
+    Place("IN-28", "5000,3000");
+    Run("ORVOVRVSBLG", ":all", "");
+    EXPECT_THAT(Output(), HasSubstr("不支持连接弧形水管.\n没有选择合适的多联机管线对象!"));
+    AddUsualMain();
+    Connect();
+    EXPECT_THAT(Output(), HasSubstr("多联机设备没有定义连接!"));
+    EXPECT_THAT(Pipes(), SizeIs(2));
+}
+
+}  // namespace
