@@ -3,6 +3,7 @@
 #include "heating/equipment/layout/EquipmentEditDialog.h"
 #include "heating/floor/coils/KyUiHvacFhDrawCoilsDlg.h"
 #include "heating/floor/coils/KyUiHvacFhSpecialShapedCoilsDlg.h"
+#include "heating/floor/manifold/ManifoldCommands.h"
 #include "heating/res/KyUtPushResource.h"
 #include "heating/shell/EditEquipment.h"
 #include "platform/hvac/Hvac.h"
@@ -10,7 +11,9 @@
 namespace {
 
 void EditEquipment(KyDbHvacPipeEquipment& equipment) {
-    if (const EquipmentKind* kind = LibraryKindOf(equipment.GetEquipType()))
+    if (equipment.GetEquipType() == EquipType::Manifold)
+        EditManifold(equipment);
+    else if (const EquipmentKind* kind = LibraryKindOf(equipment.GetEquipType()))
         RunModal<EquipmentEditDialog>(*kind, equipment);
 }
 

@@ -3,6 +3,7 @@
 #include "companions/waterpipe/WaterPipe.h"
 #include "heating/common/OrvoFhFunction.h"
 #include "heating/floor/CoilCommands.h"
+#include "heating/floor/manifold/ManifoldCommands.h"
 #include "heating/radiator/RadiatorCommands.h"
 #include "heating/shell/EditEquipment.h"
 #include "heating/shell/MarkRisers.h"
@@ -26,6 +27,7 @@ constexpr KyCmdTable kCommands[] = {
     {"OrvoPipeCoilCal", CalculateCoil, kFlags, kFloorMenu, "盘管计算"},
     {"OrvoDrawCoils", DrawRectangularCoils, kFlags, kFloorMenu, "地热盘管"},
     {"OrvoTelescopeCase", DrawExpansionJoints, kFlags, kFloorMenu, "伸缩线"},
+    {"OrvoDrawManifold", DrawManifolds, kFlags, kFloorMenu, "分集水器"},
     {"OrvoDrawSpecialShapeCoils", DrawPolygonCoils, kFlags, kFloorMenu, "异型盘管"},
 
     // Household radiator heating: pipes

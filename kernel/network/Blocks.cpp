@@ -51,6 +51,10 @@ Acad::ErrorStatus HVAC::InsertBlockFromDWGPath(const CString& path, const CStrin
     return DefineBlockFromDrawing(path, blockName, block, database, byBlock);
 }
 
+AcDbObjectId HVAC::FindBlockOfDWGPath(const CString& path) {
+    return WorkingDatabase().blockTable().getAt(BlockNameOf(path));
+}
+
 int HVAC::InsertNTDwgBlock(const CString& fileName, const CString& blockName, const AcGePoint3d& position, double scale,
                            double radians, AcDbObjectId& reference, const CString& layer, AcDbDatabase* database) {
     const std::optional<CString> path = SymbolPath(fileName);

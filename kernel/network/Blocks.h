@@ -14,6 +14,8 @@ TALMIRO_EXPORT AcDbObjectId InsertBlockFromDWGPath(const CString& path, AcDbData
 TALMIRO_EXPORT Acad::ErrorStatus InsertBlockFromDWGPath(const CString& path, const CString& blockName,
                                                         AcDbObjectId& block, AcDbDatabase* database = nullptr,
                                                         bool byBlock = true);
+// The block that the working drawing already has for that path, if any.
+TALMIRO_EXPORT AcDbObjectId FindBlockOfDWGPath(const CString& path);
 
 // Places a symbol; a relative file name lies in the symbol library. RTNORM or RTERROR.
 TALMIRO_EXPORT int InsertNTDwgBlock(const CString& fileName, const CString& blockName, const AcGePoint3d& position,

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kLayoutSnaps = SnapPoint::kEnd | SnapPoint::kMiddle | SnapPoint::kNode | SnapPoint::kIntersection;
-
 void Reverse(OrvoGroupRadiator& group) {
     group.SetDirection(-group.GetDirection());
 }
@@ -21,7 +19,6 @@ void OrvoHhDrawRadJig::RunRadiatorLayout() {
     NT::AddOSMODE(kLayoutSnaps);
     HVAC::GetDefaultValue(AngleKey(), m_angle);
     m_angle = UcsToWcs(m_angle);
-    setUserInputControls(kAccept3dCoordinates | kNullResponseAccepted);
 
     for (SelectStatus status = SelectStatus::None; status != SelectStatus::Cancel;) {
         m_preview.m_firstOnly = false;
@@ -146,11 +143,7 @@ SelectStatus OrvoHhDrawRadJig::OnCommonKeyword(const CString& key) {
 OrvoHhDrawRadJig::Answer OrvoHhDrawRadJig::Drag(Stage stage, const CString& prompt, const CString& keywords,
                                                 const CString& hotKeys) {
     m_stage = stage;
-    setDispPrompt(prompt);
-    setKeywordList(keywords);
-    const HotKeyCapture capture(hotKeys);
-    const DragStatus status = drag();
-    return {status, status >= kKW1 ? keywords.Split(" ")[status - kKW1] : OrvoSelect::GetInstance()->GetPressKey()};
+    return DragWithKeys(prompt, keywords, hotKeys);
 }
 
 // Takes the first groups of the preview into the drawing. A building's risers are numbered and labelled.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "heating/common/KeyedJig.h"
 #include "heating/common/WallGuide.h"
 #include "heating/radiator/layout/KyHvacHhRadEntity.h"
 #include "heating/radiator/layout/KyUiHvacHhDrawRadDlg.h"
-#include "platform/editor/Jig.h"
 
 // Places radiator groups freely, under windows or along a wall.
-class OrvoHhDrawRadJig : public PelkEdJig {
+class OrvoHhDrawRadJig : public KeyedJig {
 public:
     explicit OrvoHhDrawRadJig(SystemId system) : m_system(system), m_panel(system), m_preview(system) {}
 
@@ -14,12 +14,6 @@ public:
 
 private:
     enum class Stage { Position, Rotation, Windows, Wall };
-
-    // How a drag ended: with a keyword or a hot key, else with its status.
-    struct Answer {
-        DragStatus status;
-        CString key;
-    };
 
     DragStatus sampler() override;
     bool Update() override;
