@@ -67,6 +67,13 @@ std::optional<KyDtEquipLibParams> KyDtEquipLibGetParam(const CString& path, cons
     return item ? std::optional(ParametersOf(*item)) : std::nullopt;
 }
 
+void TakeParameters(const KyDtEquipLibParams& parameters, const StoredFields& fields) {
+    KyDtDictionary values;
+    for (const auto& [name, value] : parameters)
+        values.SetValue(name, value);
+    values.GetFields(fields);
+}
+
 const KyDtDictionary* ReadLibraryList(const CString& listFile) {
     static std::map<CString, CatalogFile, LessNoCase> lists;
     const CatalogFile& list = lists.try_emplace(listFile, listFile).first->second;

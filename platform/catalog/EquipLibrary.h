@@ -24,6 +24,8 @@ std::optional<CStringArray> KyDtEquipLibEnumItem(const CString& path, const CStr
 // Of the first item in the folder, or below it, whose parameter has the value, letter case apart.
 std::optional<KyDtEquipLibParams> KyDtEquipLibGetParam(const CString& path, const CString& parameter,
                                                        const CString& value);
+// Sets each field from the parameter of its name, if there is one.
+void TakeParameters(const KyDtEquipLibParams& parameters, const StoredFields& fields);
 
 // The tree of a list file, by its full path; null when it cannot be read.
 const KyDtDictionary* ReadLibraryList(const CString& listFile);

@@ -1,7 +1,7 @@
 #include "heating/equipment/layout/EquipmentEditDialog.h"
 
 #include "heating/equipment/PlacedUnit.h"
-#include "heating/equipment/layout/ModelLabel.h"
+#include "heating/equipment/layout/UnitLabel.h"
 #include "platform/hvac/Hvac.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "heating/equipment/layout/EquipmentJig.h"
 
-#include "heating/equipment/layout/ModelLabel.h"
+#include "heating/equipment/layout/UnitLabel.h"
 #include "kernel/containers/KyPushVar.h"
 #include "kernel/select/OrvoSelect.h"
 #include "platform/base/DefaultValues.h"

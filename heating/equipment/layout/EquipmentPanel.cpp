@@ -4,8 +4,8 @@
 
 #include "companions/pipekeeper/Rooms.h"
 #include "heating/equipment/layout/EquipmentManagerDialog.h"
-#include "heating/equipment/layout/ModelLabel.h"
 #include "heating/equipment/layout/ParameterList.h"
+#include "heating/equipment/layout/UnitLabel.h"
 #include "heating/res/KyUtPushResource.h"
 #include "kernel/nt/EditorUtilities.h"
 #include "platform/base/History.h"

@@ -50,8 +50,8 @@ void KyUiHvacFhManifoldDlg::OnInitDialog() {
     AddCheck(kLockCheck, "锁定比例").Bind(m_data.lockScale);
     AddValue(kEquipElevationEdit, m_data.equipElevation, {});
 
-    SetLayout({Row({Column({BodyGroup(), ValveGroup()}), Column({OutletGroup(), MainsGroup(), LayoutGroup()})}),
-               OkCancel()});
+    SetLayout(
+        {Row({Column({BodyGroup(), ValveGroup()}), Column({OutletGroup(), MainsGroup(), LayoutGroup()})}), OkCancel()});
     Show({IDOK, IDCANCEL}, m_edited);
     Show({kLayoutGroup}, !m_edited);
     m_firstDiameter = m_data.diameter;

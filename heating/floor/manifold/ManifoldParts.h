@@ -12,7 +12,6 @@ EntityList MakeManifoldPipes(const KyDbHvacPipeEquipment& manifold, const SFhFjS
 
 void AddManifoldModelLabel(const KyDbHvacPipeEquipment& manifold, const SFhFjSqData& data, const CString& text);
 
-
 ManifoldPorts PortsOfManifold(const KyDbHvacPipeEquipment& manifold);
 
 // Replaces the ports, the pipes with their valves and, if the record asks for one, the label. The new ports become

@@ -88,7 +88,7 @@ SelectStatus OrvoFhManifoldJig::LayoutAlongWall() {
         OnKey(keyword);
         return status;
     }
-    AlignWith(m_wall.Axis().EndPoint() - m_wall.Axis().StartPoint());
+    AlignWith(m_wall.Axis().end - m_wall.Axis().start);
     while (Data().mode == ManifoldLayoutMode::AlongWall) {
         const auto [status, key] = Drag(
             Stage::Wall, "\n请选择分集水器位置[左右翻(F)/上下翻(R)/旋转90°(Z)/任意布置(E)/窗中布置(C)]:", "C Z E F R");
@@ -166,7 +166,7 @@ void OrvoFhManifoldJig::FollowWindow() {
 
 void OrvoFhManifoldJig::FollowWall() {
     const auto [point, away] = m_wall.Follow(m_cursor, Data().spaceToWall);
-    if (const auto side = FlippedSideOf(m_wall.Axis().EndPoint() - m_wall.Axis().StartPoint()))
+    if (const auto side = FlippedSideOf(m_wall.Axis().end - m_wall.Axis().start))
         SetAutoFlip(side->IsSameDirection(away));
     m_preview.SetPosition(point);
 }

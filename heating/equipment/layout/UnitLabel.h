@@ -1,9 +1,7 @@
 #pragma once
 
+#include "heating/common/ModelLabel.h"
 #include "heating/equipment/EquipmentKind.h"
-
-// Where a label may stand beside its unit; the first is the usual place.
-CStringArray LabelPositions();
 
 // Adds the layout's label text at its mark position, attached to a unit of the drawing.
 void AddModelLabel(const KyDbHvacPipeEquipment& unit, const EquipmentKind& kind, const EquipmentLayoutData& layout);

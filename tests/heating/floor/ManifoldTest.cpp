@@ -1,0 +1,162 @@
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+#include "platform/base/TextFiles.h"
+#include "platform/hvac/Hvac.h"
+#include "platform/hvac/building/KyDbOpening.h"
+#include "tests/support/CommandTest.h"
+
+using namespace testing;
+
+namespace {
+
+class Manifold : public CommandTest {
+protected:
+    static const KyDbHvacPipeEquipment& Body() { return Only<KyDbHvacPipeEquipment>(); }
+    static std::vector<const KyDbHvacPipe*> Pipes() { return All<KyDbHvacPipe>(); }
+
+    static CString Systems() {
+        CStringArray names;
+        for (const KyDbHvacPipe* pipe : Pipes())
+            names.push_back(Format("%s%d", pipe->GetSystemName(), static_cast<int>(pipe->GetSystemId())));
+        return Join(names, " ");
+    }
+
+    static CString PortNames() {
+        CStringArray names;
+        for (const KyHvacEquipPortDef& port : Body().GetAllPortData())
+            names.push_back(port.GetPortName());
+        return Join(names, " ");
+    }
+
+    static void ExpectPipeOnEveryPort() {
+        EXPECT_EQ(Body().GetConnectEnt(KyDbHvacPipe::desc()).size(), Pipes().size());
+        EXPECT_EQ(Body().GetAllPortData().Length(), Pipes().size());
+    }
+
+    // The first outlet of the manifold that was placed as the given one.
+    static const KyDbHvacPipe* FirstOutlet(size_t manifold) { return Pipes().at(10 * manifold); }
+
+    CString PortFile() const { return HomePath("Data/HvacFhEquipConnectData.xml"); }
+};
+
+TEST_F(Manifold, HasARowOfOutletsWithValvesAndTwoMains) {
+    Run("OrvoDrawManifold", ":set 1013 1", "1000,2000", "");
+    SaveAndReopen();
+    ASSERT_THAT(Pipes(), SizeIs(10));
+    ASSERT_THAT(All<KyDbHvacValve>(), SizeIs(8));
+    for (int i = 0; i < 8; ++i) {
+        const double x = 1175 - 50 * i;
+        EXPECT_THAT(Pipes()[i], Runs({x, 2100}, {x, 2300}));
+        EXPECT_EQ(Pipes()[i]->GetDiameter(), 16);
+        EXPECT_EQ(Pipes()[i]->GetSystemName(), i % 2 ? "回水" : "供水");
+        EXPECT_EQ(Pipes()[i]->GetSystemId(), SystemId::FloorHeating);
+        EXPECT_THAT(All<KyDbHvacValve>()[i]->GetLocation(), IsAt({x, 2150}));
+    }
+    EXPECT_THAT(Pipes()[8], Runs({790, 2050, 500}, {590, 2050, 500}));
+    EXPECT_THAT(Pipes()[9], Runs({790, 1950, 350}, {590, 1950, 350}));
+    EXPECT_THAT(Systems().ToUtf8(), EndsWith("供水11401 回水11401"));
+    EXPECT_EQ(Body().GetModel(), "采暖分集水器");
+    EXPECT_TRUE(Body().GetBlock2D() && All<KyDbHvacValve>()[0]->GetBlock2D());
+    ExpectPipeOnEveryPort();
+}
+
+TEST_F(Manifold, OtherPairsAndSizesStayOnTheBodyAndOnTheirPorts) {
+    Run("OrvoDrawManifold", ":set 1014 1", ":set 1003 300", ":set 1015 80", ":set 1016 400", ":set 2069 1",
+        ":click 1011", ":set 1019 不锈钢", "0,0");
+    EXPECT_THAT(Pipes()[0], Runs({40, 150, 1000}, {40, 550, 1000}));
+    EXPECT_THAT(Pipes()[2], Runs({-210, 50, 1500}, {-610, 50, 1500}));
+    EXPECT_EQ(Systems(), "回水11401 供水11401 供水11401 回水11401");
+    EXPECT_EQ(PortNames(), "回水2 供水3 供水 回水");
+    EXPECT_EQ(Pipes()[0]->GetMaterial(), "不锈钢");
+    EXPECT_EQ(Body().GetModel(), "空调分集水器");
+    ExpectPipeOnEveryPort();
+
+    Run("U", "OrvoDrawManifold", ":set 1014 5", "0,0");
+    EXPECT_THAT(Pipes()[0], Runs({360, 150, 1000}, {360, 550, 1000}));
+    EXPECT_EQ(PortNames(), "供水1 回水1 供水2 回水2 供水3 回水3 供水4 回水4 供水5 回水5 供水 回水");
+    ExpectPipeOnEveryPort();
+}
+
+TEST_F(Manifold, TurnsAndFlipsAndKeepsBothForTheNextOne) {
+    Run("OrvoDrawManifold", ":set 1013 1", "R", "0,0", "1000,0", "R", "F", "2000,0", "F", "S", "90", "3000,0", "S",
+        ":esc", "Z", "4000,0");
+    EXPECT_THAT(FirstOutlet(0), Runs({175, -100}, {175, -300}));
+    EXPECT_THAT(All<KyDbHvacValve>()[0]->GetLocation(), IsAt({175, -150}));
+    EXPECT_THAT(FirstOutlet(1), Runs({1175, -100}, {1175, -300}));
+    EXPECT_THAT(FirstOutlet(2), Runs({1825, 100}, {1825, 300}));
+    EXPECT_THAT(FirstOutlet(3), Runs({2900, 175}, {2700, 175}));
+    EXPECT_THAT(FirstOutlet(4), Runs({3825, -100}, {3825, -300}));
+    EXPECT_THAT(Output(), HasSubstr("指定旋转角度<90.00°> :"));
+    Run("OrvoDrawManifold", "5000,0");
+    EXPECT_THAT(FirstOutlet(5), Runs({4825, -100}, {4825, -300}));
+}
+
+TEST_F(Manifold, FlipsAboutItsOwnAxisInATurnedUcs) {
+    Run("UCS", "Z", "90", "OrvoDrawManifold", "R", "0,0");
+    EXPECT_THAT(FirstOutlet(0), Runs({100, 175}, {300, 175}));
+}
+
+TEST_F(Manifold, TurnsItsOutletsAwayFromAWall) {
+    AddLine({0, 0}, {9000, 0});
+    Run("OrvoDrawManifold", "Q", "500,0", ":set 2067 300", "1000,800", ":move 2000,800", "2000,-800", ":click 224",
+        "3000,3000");
+    EXPECT_THAT(FirstOutlet(0), Runs({825, 400}, {825, 600}));
+    EXPECT_THAT(FirstOutlet(1), Runs({1825, -400}, {1825, -600}));
+    EXPECT_THAT(All<KyDbHvacPipeEquipment>().at(2)->GetLocation(), IsAt({3000, 3000}));
+}
+
+TEST_F(Manifold, StandsBeforeEachWindowOfTheLastSelection) {
+    for (const double x : {0, 3000, 6000})
+        Add<KyDbOpening>(OpeningKind::Window, AcGePoint3d(x, 0), 0, 1500);
+    Run("OrvoDrawManifold", ":set 2055 1", "C", ":all", "", "0,2000", ":esc", ":crossing -100,-500 3100,500", "",
+        "0,2000", "");
+    ASSERT_THAT(All<KyDbHvacPipeEquipment>(), SizeIs(2));
+    EXPECT_THAT(FirstOutlet(0), Runs({2825, 350}, {2825, 550}));
+    EXPECT_THAT(FirstOutlet(1), Runs({-175, 350}, {-175, 550}));
+    EXPECT_THAT(Only<KyDbHvacPipeLabel>().GetPtAttach(), IsAt({3000, 250}));
+}
+
+TEST_F(Manifold, EditingReplacesPipesValvesAndLabel) {
+    Run("OrvoDrawManifold", ":set 1013 1", ":set 2055 1", "R", "0,0", "");
+    Run(":edit 210,0", ":set 1014 9", ":click 2");
+    EXPECT_THAT(Pipes(), SizeIs(10));
+
+    Run(":edit 210,0", ":set 2059 示例FJS-6", ":set 2060 左面", ":set 2069 0.2", ":click 1");
+    EXPECT_THAT(Pipes(), SizeIs(14));
+    EXPECT_THAT(Pipes()[0], Runs({275, -100, 200}, {275, -300, 200}));
+    EXPECT_THAT(Pipes()[12], Runs({-310, -50, 700}, {-510, -50, 700}));
+    EXPECT_THAT(All<KyDbHvacValve>(), SizeIs(12));
+    ExpectPipeOnEveryPort();
+    EXPECT_EQ(Only<KyDbHvacPipeLabel>().GetText(), "示例FJS-6");
+    EXPECT_NEAR(Only<KyDbHvacPipeLabel>().getGeomExtents().maxPoint().x, -410, 1);
+    EXPECT_THAT(ReadWholeFile(PortFile()).bytes, HasSubstr("PIPE13"));
+}
+
+TEST_F(Manifold, PanelChecksAndCalculates) {
+    Run("OrvoDrawManifold", ":set 1014 0", ":set 1003 -1", ":set 2050 0.61", ":set 2051 0.6", ":set 1014 6",
+        ":click 1029", ":get 1002", ":get 1018", ":set 1014 40", "0,0");
+    EXPECT_THAT(Output(),
+                AllOf(HasSubstr("出管对数必须为正数!"), HasSubstr("宽度必须为正数!"),
+                      HasSubstr("相对标高不能大于设备高度!"), HasSubstr("1002 = 620.00"), HasSubstr("1018 = 1.13")));
+    ASSERT_THAT(Pipes(), SizeIs(62));
+    EXPECT_THAT(Pipes()[60]->GetStartPoint(), IsAt({-310, 50, 500}));
+    EXPECT_THAT(Pipes()[61]->GetStartPoint(), IsAt({-310, -50, 600}));
+}
+
+TEST_F(Manifold, TakesItsDrawingsFromTheLibrary) {
+    Run("OrvoDrawManifold", ":dclick 1000", ":row 100 示例FJS-6", ":click 1", ":get 1001", ":get 2059", ":dclick 2056",
+        ":row 100 截止阀", ":click 1", ":get 2056", "0,0");
+    EXPECT_THAT(Output(), AllOf(HasSubstr("00000004.dwg"), HasSubstr("2059 = 示例FJS-6"), HasSubstr("00000009.dwg")));
+    EXPECT_THAT(ReadWholeFile(PortFile()).bytes, HasSubstr("截止阀"));
+}
+
+TEST_F(Manifold, ADamagedPortFileIsReportedAndLeftAlone) {
+    ASSERT_TRUE(SaveDataFile(NT::GetDataPath() + "HvacFhEquipConnectData.xml", "<dict"));
+    Run("OrvoDrawManifold", "0,0");
+    EXPECT_THAT(Output(), HasSubstr("采暖模块设备数据库文件HvacFhEquipConnectData.xml!打开失败!"));
+    EXPECT_THAT(FirstOutlet(0), Runs({175, 100}, {175, 300}));
+    EXPECT_THAT(Pipes(), SizeIs(10));
+    EXPECT_EQ(ReadWholeFile(PortFile()).bytes, "<dict");
+}
+
+}  // namespace
