@@ -1,5 +1,6 @@
 #include "platform/base/CIDPEx.h"
 
+#include "platform/base/DamagedFiles.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TextFiles.h"
 #include "platform/base/TreeXml.h"
@@ -44,6 +45,8 @@ ReadStatus CIDPEx::Load(const CString& path) {
     const FileContent file = ReadDataFile(path);
     const ReadStatus status = file && !Parse(file.bytes) ? ReadStatus::Unreadable : file.status;
     m_unreadablePath = status == ReadStatus::Unreadable ? path : "";
+    if (status == ReadStatus::Unreadable)
+        NoteDamagedFile(path);
     return status;
 }
 

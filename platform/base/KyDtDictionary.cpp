@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/DamagedFiles.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/TextFiles.h"
 #include "platform/base/TreeXml.h"
@@ -42,6 +43,8 @@ ReadStatus KyDtDictionary::Load(const CString& path) {
     const bool damaged = file && !ReadTreeXml(file.bytes, kForm, *this, ReadAttributes);
     const ReadStatus status = damaged ? ReadStatus::Unreadable : file.status;
     m_unreadablePath = status == ReadStatus::Unreadable ? path : "";
+    if (status == ReadStatus::Unreadable)
+        NoteDamagedFile(path);
     return status;
 }
 

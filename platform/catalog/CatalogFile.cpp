@@ -4,8 +4,8 @@
 #include "platform/editor/CommandLine.h"
 
 CatalogFile::CatalogFile(CString path) : m_path(std::move(path)), m_loaded(ReadFromXML(m_path)) {
-    if (!m_loaded)
-        acutPrintf("\n无法读取数据文件 %s，文件不存在或已损坏。", ResolveFile(m_path).value_or(m_path));
+    if (!m_loaded && !ResolveFile(m_path))
+        acutPrintf("\n找不到数据文件 %s。", m_path);
 }
 
 bool CatalogFile::Save() const {

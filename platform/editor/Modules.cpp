@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/editor/Commands.h"
 #include "platform/editor/Screen.h"
@@ -63,13 +62,6 @@ bool acrxUnloadModule(const CString& name) {
     if (entryPoint)
         entryPoint(AcRx::kUnloadAppMsg, nullptr);
     return true;
-}
-
-void LoadInstalledModules(const CStringArray& names) {
-    for (const CString& name : names) {
-        if (FileExists(ModulePath(name)))
-            acrxLoadModule(name);
-    }
 }
 
 void UnloadAllModules() {

@@ -1,6 +1,3 @@
 #pragma once
 
-#include "platform/base/CString.h"
-
-void LoadInstalledModules(const CStringArray& names);
 void UnloadAllModules();  // the last one first

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "platform/base/DamagedFiles.h"
 #include "platform/base/History.h"
 #include "platform/dxf/Dxf.h"
+#include "platform/editor/Commands.h"
 #include "platform/editor/Modules.h"
 #include "platform/editor/Screen.h"
 #include "platform/editor/builtin/BuiltinCommands.h"
@@ -32,10 +34,14 @@ void MakeCurrent(std::unique_ptr<AcDbDatabase> drawing, const CString& path) {
 }  // namespace
 
 EditorSession::EditorSession(const CStringArray& modules) {
+    SetDamagedFileReporter([](const CString& file) {
+        PrintLine(Format("数据文件 %s 已损坏或无法读取：其内容未被采用，也不会被覆盖。", file));
+    });
     LoadHistoryData();
     DefineBuiltinCommands();
     NewDrawing();
-    LoadInstalledModules(modules);
+    for (const CString& module : modules)
+        acrxLoadModule(module);
     // What a module sets up in the first drawing is not the user's work.
     g_document.drawing->undoJournal().SetRecording(true);
     g_document.savedState = g_document.drawing->undoJournal().StateNumber();

@@ -8,7 +8,7 @@
 // There is one at a time, made after the QApplication.
 class EditorSession {
 public:
-    // Loads the modules in this order, leaving out those that are not installed.
+    // Loads the modules in this order; one that fails is reported.
     explicit EditorSession(const CStringArray& modules);
     EditorSession(const EditorSession&) = delete;
     ~EditorSession();

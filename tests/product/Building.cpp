@@ -11,6 +11,7 @@ namespace {
 constexpr std::pair<const char*, const char*> kExamples[] = {
     {"apartment.dxf", "floor-heating.scr"},
     {"apartment.dxf", "radiators.scr"},
+    {"apartment.dxf", "multi-split.scr"},
     {"line-drawn.dxf", nullptr},
 };
 constexpr double kSheetPitch = 50000;
@@ -48,6 +49,9 @@ private:
 
 Building::Building() {
     std::filesystem::current_path(HomePath("").ToUtf8());
+}
+
+void Building::DrawEveryExample() {
     std::vector<DxfReadResult> sheets;
     for (const auto& [plan, script] : kExamples) {
         plan ? Open(EXAMPLES_FOLDER + CString(plan)) : NewDrawing();

@@ -2,11 +2,13 @@
 
 #include "tests/support/CommandTest.h"
 
-// All the examples, played and set side by side in one drawing, in a working folder of its own.
+// Plays the examples, in a working folder of its own.
 class Building : public CommandTest {
 protected:
     Building();
 
+    // Side by side in one drawing.
+    void DrawEveryExample();
     void PlayExample(const CString& script);
 
     // All that the model space holds, a line for each entity.

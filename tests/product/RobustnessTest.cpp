@@ -1,4 +1,7 @@
+#include "platform/base/History.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Paths.h"
+#include "platform/base/TextFiles.h"
 #include "platform/editor/Screen.h"
 #include "platform/editor/Session.h"
 #include "platform/ui/Ui.h"
@@ -11,13 +14,14 @@ namespace {
 
 class Robustness : public Building {
 protected:
-    // The command, answered by a random user until it ends or has had so many lines. Returns those lines.
-    CString RunAtRandom(const CString& command, unsigned seed, size_t mostLines) {
+    // The command, answered by a random user until it ends or has had enough. Returns those lines.
+    CString RunAtRandom(const CString& command, unsigned seed) {
+        constexpr size_t kMostLines = 30;
         RandomUser user(seed);
         CStringArray played;
         Run();
         RunInput([&]() -> std::optional<CString> {
-            if (!played.empty() && (played.size() > mostLines || !(IsCommandRunning() || KyUiDialog::Topmost())))
+            if (!played.empty() && (played.size() > kMostLines || !(IsCommandRunning() || KyUiDialog::Topmost())))
                 return std::nullopt;
             played.push_back(played.empty() ? command : user.NextLine());
             if (m_traces)
@@ -58,12 +62,14 @@ protected:
 };
 
 TEST_F(Robustness, SavingAndReopeningChangesNothing) {
+    DrawEveryExample();
     const CStringArray drawn = Contents();
     SaveAndReopen();
     EXPECT_THAT(Difference(drawn, Contents()), IsEmpty());
 }
 
 TEST_F(Robustness, EscapeLeavesNothingBehind) {
+    DrawEveryExample();
     SaveAndReopen();
     const CStringArray before = Contents();
     for (const CString& command : DrawingCommands()) {
@@ -77,18 +83,37 @@ TEST_F(Robustness, EscapeLeavesNothingBehind) {
 // A long run: TALMIRO_RANDOM_ROUNDS=50, with TALMIRO_RANDOM_SEED for the first round and TALMIRO_RANDOM_TRACE=1 to see
 // the lines.
 TEST_F(Robustness, RandomInputDoesNoHarmThatUndoCannotMend) {
-    constexpr size_t kMostLines = 30;
+    DrawEveryExample();
     SaveAndReopen();
     const CStringArray before = Contents();
     const int firstRound = Setting("TALMIRO_RANDOM_SEED", 1);
     for (int round = firstRound; round < firstRound + Setting("TALMIRO_RANDOM_ROUNDS", 1); ++round) {
         unsigned seed = round * 1000;
         for (const CString& command : DrawingCommands()) {
-            const CString lines = RunAtRandom(command, ++seed, kMostLines);
+            const CString lines = RunAtRandom(command, ++seed);
             UndoIfChanged();
             ASSERT_THAT(Difference(before, Contents()), IsEmpty()) << lines;
         }
     }
+}
+
+TEST_F(Robustness, DamagedFilesAreNamedAndNeverSavedOver) {
+    std::map<CString, std::string> damaged{{NT::GetDataPath() + "History.xml", "<dictionary><item"}};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(NT::GetInstallPath().ToUtf8())) {
+        if (const FileContent file = ReadWholeFile(entry.path().string()))
+            damaged[entry.path().string()] = file.bytes.substr(0, file.bytes.size() / 2);
+    }
+    for (const auto& [path, bytes] : damaged)
+        ASSERT_TRUE(SaveDataFile(path, bytes));
+    Call([] { LoadHistoryData(); });
+    EXPECT_THAT(Output(), HasSubstr("History.xml 已损坏"));
+
+    Open(EXAMPLES_FOLDER "line-drawn.dxf");
+    unsigned seed = Setting("TALMIRO_RANDOM_SEED", 1) * 1000;
+    for (const CString& command : DrawingCommands())
+        RunAtRandom(command, ++seed);
+    for (const auto& [path, bytes] : damaged)
+        EXPECT_EQ(ReadDataFile(path).bytes, bytes) << path;
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(Catalog, ADamagedSettingsFileIsReportedAndKept) {
         DrawSettingsOf(SystemId::FloorHeating).showAngleDial = false;
         KyHvacDrawSetManager::GetInstance().SaveToDict(SystemId::FloorHeating);
     });
-    EXPECT_THAT(Output(), HasSubstr("无法读取数据文件"));
+    EXPECT_THAT(Output(), HasSubstr("HvacDrawSettings.xml 已损坏"));
     EXPECT_EQ(ReadDataFile(file).bytes, "<dictionary><item");
 }
 
