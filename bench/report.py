@@ -39,6 +39,8 @@ TARGETS = [
     ("add a pipe among 50,000, against 50", growth("AddAndEraseOnePipe", 50, 50000), 2),
     ("load 50,000 pipes, against 5,000", growth("LoadNetwork", 5000, 50000), 15),
     ("lay out a 20 x 20 m coil at spacing 100", ms("LayOutCoil/0"), 2),
+    ("measure a loop of 10,000 pipes, against 1,000", growth("CommandOnALoop/Statistics", 1000, 10000), 15),
+    ("round a loop of 10,000 pipes, against 1,000", growth("CommandOnALoop/Fillet", 1000, 10000), 15),
     ("join 20,000 lines, against 2,000", growth("JoinLinesIntoPolylines", 2000, 20000), 15),
     ("connect 2,000 radiators to mains, against 200", growth("ConnectRadiatorsToMains/DoublePipe", 200, 2000), 15),
     ("  to one main, which is cut", growth("ConnectRadiatorsToMains/Downflow", 200, 2000), 15),

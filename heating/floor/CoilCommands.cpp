@@ -3,7 +3,9 @@
 #include "heating/floor/calculation/KyUiHvacFhPipeCoilCalDlg.h"
 #include "heating/floor/coils/OrvoFhDrawCoilsJig.h"
 #include "heating/floor/coils/OrvoFhSpecialShapeCoilsJig.h"
+#include "heating/floor/hand/OrvoFhHandDrawCoilsJig.h"
 #include "heating/floor/joints/KyUiHvacFhTelescopeCaseDlg.h"
+#include "heating/floor/outline/OrvoHhDrawAuxiliaryGraphJig.h"
 #include "heating/res/KyUtPushResource.h"
 
 void CalculateCoil() {
@@ -23,4 +25,20 @@ void DrawPolygonCoils() {
 
 void DrawExpansionJoints() {
     RunModal<KyUiHvacFhTelescopeCaseDlg>();
+}
+
+void DrawDoubleCoilsByHand() {
+    OrvoFhHandDrawCoilsJig(true).Go();
+}
+
+void DrawSingleCoilsByHand() {
+    OrvoFhHandDrawCoilsJig(false).Go();
+}
+
+void DrawTrench() {
+    OrvoHhDrawAuxiliaryGraphJig(OutlineKind::Trench).RunAuxiliaryGraph();
+}
+
+void DrawPool() {
+    OrvoHhDrawAuxiliaryGraphJig(OutlineKind::Pool).RunAuxiliaryGraph();
 }

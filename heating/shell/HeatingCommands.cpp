@@ -28,7 +28,15 @@ constexpr KyCmdTable kCommands[] = {
     {"OrvoDrawCoils", DrawRectangularCoils, kFlags, kFloorMenu, "地热盘管"},
     {"OrvoTelescopeCase", DrawExpansionJoints, kFlags, kFloorMenu, "伸缩线"},
     {"OrvoDrawManifold", DrawManifolds, kFlags, kFloorMenu, "分集水器"},
+    {"OrvoHandDrawDoubleCoils", DrawDoubleCoilsByHand, kFlags, kFloorMenu, "双线盘管"},
+    {kSingleCoilCommand, DrawSingleCoilsByHand, kFlags, kFloorMenu, "单线盘管"},
     {"OrvoDrawSpecialShapeCoils", DrawPolygonCoils, kFlags, kFloorMenu, "异型盘管"},
+    {"OrvoYjCl", RunFhFunction<&OrvoFhFunction::FilletCoils>, kFlags, kFloorMenu, "圆角处理"},
+    {"OrvoCoilsToPLine", RunFhFunction<&OrvoFhFunction::CoilsToPolylines>, kFlags, kFloorMenu, "盘管转多段线"},
+    {"OrvoPLineToCoils", RunFhFunction<&OrvoFhFunction::PolylinesToCoils>, kFlags, kFloorMenu, "多段线转盘管"},
+    {"OrvoDelCoils", RunFhFunction<&OrvoFhFunction::DeleteCoils>, kFlags, kFloorMenu, "删除盘管"},
+    {"OrvoCoilStatistical", RunFhFunction<&OrvoFhFunction::CoilStatistics>, kFlags, kFloorMenu, "盘管统计"},
+    {"OrvoCoilConnect", RunFhFunction<&OrvoFhFunction::ConnectCoils>, kFlags, kFloorMenu, "盘管连接"},
 
     // Household radiator heating: pipes
     {"ORVOFHLGBZ", [] { HVAC::DO_RISERLAYOUT(SystemId::HouseholdHeating, false); }, kFlags, kHouseholdMenu, "立管布置"},
@@ -57,6 +65,8 @@ constexpr KyCmdTable kCommands[] = {
     // Building radiator heating: diagram
 
     // Trenches and pools
+    {"ORVOFHDGHZ", DrawTrench, kFlags, kHouseholdMenu, "地沟绘制"},
+    {"ORVOFHSCHZ", DrawPool, kFlags, kHouseholdMenu, "水池绘制"},
 
     // Diagrams drawn by hand
 

@@ -1,7 +1,9 @@
+#include "heating/floor/CoilCommands.h"
 #include "heating/res/KyUtPushResource.h"
 #include "heating/shell/EditCallbacks.h"
 #include "heating/shell/HeatingCommands.h"
 #include "platform/hvac/Hvac.h"
+#include "platform/hvac/members/PipeGrips.h"
 
 namespace {
 
@@ -10,12 +12,14 @@ KyDbEntity::EditMethod g_previousEquipmentEdit = nullptr;
 
 void RegisterHeatingCommands() {
     KyDefineCommand(kModuleName, HeatingCommands());
+    g_floorPipeGripCommand = kSingleCoilCommand;
     g_previousCoilEdit = KyDbHvacCoilPipe::SetEditMethod(OnEditCoilPipe);
     g_previousEquipmentEdit = KyDbHvacPipeEquipment::SetEditMethod(OnEditPipeEquipment);
 }
 
 void UnregisterHeatingCommands() {
     acedRemoveCommandGroup(kModuleName);
+    g_floorPipeGripCommand.Empty();
     KyDbHvacCoilPipe::SetEditMethod(g_previousCoilEdit);
     KyDbHvacPipeEquipment::SetEditMethod(g_previousEquipmentEdit);
 }

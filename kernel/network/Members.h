@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Export.h"
 #include "platform/hvac/members/KyDbPipeBase.h"
 
 // What the operations on pipes and on ducts share.
@@ -37,7 +38,7 @@ inline bool RunsThrough(const KyDbPipeBase& member, const AcGePoint3d& point) {
 
 std::optional<AcGePoint3d> FirstOf(const AcGePoint3dArray& points);
 // Of equally near points the first.
-std::optional<AcGePoint3d> NearestInPlan(const AcGePoint3dArray& points, const AcGePoint3d& to);
+TALMIRO_EXPORT std::optional<AcGePoint3d> NearestInPlan(const AcGePoint3dArray& points, const AcGePoint3d& to);
 
 // Where two curves, both extended, cross in plan; the points lie on the first.
 AcGePoint3dArray CrossingsInPlan(const CurvePath& first, const CurvePath& second);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/hvac/floor/KyDbHvacCoilPipe.h"
+#include "heating/floor/common/CoilPipes.h"
 
 // The settings of a rectangular coil, in mm unless noted.
 struct SFhDrawCoilsData {
     CoilPattern pattern = CoilPattern::Spiral;
     bool simpleSpacing = true;  // one spacing in place of the side records
-    CString material = "耐热聚乙烯(PE-RT)";
+    CString material = kCoilMaterial;
     double wallDistance = 100;
     double spacing = 300;
     double radius = 100;

@@ -50,6 +50,9 @@ class KyDbHvacPipe : public KyDbPipeBase {
     KyHvacBranchDef GetSection() const override;
     void VisitFields(FieldTable& fields) override;
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& matrix) override;
+    // The free ends of a floor-heating pipe; see PipeGrips.h.
+    AcGePoint3dArray GetGripPoints() const override;
+    CString OnGripClicked(int index) const override;
 
 protected:
     std::optional<int> GetFilterKind() const override { return static_cast<int>(m_type); }

@@ -1,0 +1,151 @@
+#include "kernel/nt/NT.h"
+#include "tests/heating/floor/FloorDrawing.h"
+
+namespace {
+
+constexpr char kPlainLayer[] = "地板-地板盘管";
+constexpr char kSupplyLayer[] = "暖-地板-平面图-供水-管线";
+constexpr char kReturnLayer[] = "暖-地板-平面图-回水-管线";
+
+class CoilEditing : public FloorDrawing {
+protected:
+    static void AddPolylinePipe(const KyGePolyline2d& course) {
+        const auto pipe = OpenForWrite<KyDbHvacPipe>(AddPipe({}, {}));
+        pipe->SetPipeType(PipeType::Polyline);
+        pipe->SetBasePoly(course);
+    }
+};
+
+TEST_F(CoilEditing, FilletReplacesTheBendsOfConnectedPipes) {
+    Run("OrvoHandDrawSingleCoils", "0,0", "2000,0", "2000,2000", "4000,2000", "");
+    Run("OrvoYjCl", "500,0", "Z", "300", "3500,2000", "");
+    EXPECT_THAT(Output(), HasSubstr("请选择盘管或 [处理选中盘管段(Q)/半径(Z)]<处理相连盘管 半径=300>"));
+    EXPECT_THAT(Bends(), UnorderedElementsAre(BendsAbout(Point(1700, 300), 300), BendsAbout(Point(2300, 1700), 300)));
+    EXPECT_EQ(Bends().front()->GetMaterial(), "聚乙烯管(PE)");
+
+    Run("OrvoYjCl", "Z", "0", "500,0", "");
+    EXPECT_THAT(All<KyDbHvacPipe>(), UnorderedElementsAre(Joins({0, 0}, {2000, 0}), Joins({2000, 0}, {2000, 2000}),
+                                                          Joins({2000, 2000}, {4000, 2000})));
+}
+
+TEST_F(CoilEditing, FilletLeavesVerticalAndCollinearPairs) {
+    AddPipe({0, 0}, {1000, 0});
+    AddPipe({1000, 0}, {2000, 0});
+    AddPipe({2000, 0}, {2000, 0, 500});
+    Run("OrvoYjCl", ":all", "");
+    EXPECT_THAT(All<KyDbHvacPipe>(),
+                ElementsAre(Runs({0, 0}, {1000, 0}), Runs({1000, 0}, {2000, 0}), Runs({2000, 0}, {2000, 0, 500})));
+}
+
+TEST_F(CoilEditing, APolylinePipeIsStraightenedByTheTangentsOfItsArcs) {
+    AddPolylinePipe({{{{0, 100}, kHalfPi}, {{100, 0}}, {{1000, 0}, kHalfPi}, {{1100, 100}, kHalfPi}, {{1000, 200}}, {{500, 200}}}});
+    Run("OrvoYjCl", "Z", "0", ":all", "");
+    EXPECT_THAT(&Only<KyDbHvacPipe>(), OpenThrough({{0, 100}, {0, 0}, {1100, 0}, {1100, 200}, {500, 200}}));
+    Run("OrvoYjCl", "Z", "40", ":all", "");
+    EXPECT_NEAR(Only<KyDbHvacPipe>().getLength(), 2000 - 3 * 40 * (2 - kHalfPi), g_distZero);
+    EXPECT_NEAR(Only<KyDbHvacPipe>().GetBasePoly().vertices[1].sweep, kHalfPi, g_angleZero);
+}
+
+TEST_F(CoilEditing, PlainLinesOfBothHalvesComeBackAsLinesAndArcs) {
+    AddLine({0, 0}, {1000, 0}, kSupplyLayer);
+    AddLine({1000, 0}, {1000, 1000}, kSupplyLayer);
+    AddLine({1000, 1000}, {500, 1000}, kReturnLayer);
+    AddLine({500, 1000}, {500, 500}, kReturnLayer);
+    Run("OrvoYjCl", "500,0", "");
+    EXPECT_THAT(All<AcDbArc>(), UnorderedElementsAre(BendsAbout(Point(900, 100), 100), BendsAbout(Point(900, 900), 100),
+                                                     AllOf(BendsAbout(Point(600, 900), 100), OnLayer(kReturnLayer))));
+    EXPECT_THAT(All<AcDbLine>(), SizeIs(4));
+    EXPECT_THAT(Polylines(), IsEmpty());
+}
+
+TEST_F(CoilEditing, ACoilBecomesAPolylineAndAPipeOfTheSameLength) {
+    DrawRoomCoil();
+    const double length = Only<KyDbHvacCoilPipe>().GetLength();
+    Run("OrvoCoilStatistical", ":all", "", "5000,0");
+    Run("OrvoCoilsToPLine", ":all", "");
+    EXPECT_THAT(Output(), HasSubstr("盘管转化多段线成功!"));
+    EXPECT_THAT(Polylines(), ElementsAre(AllOf(Runs({0, 1000}, {0, 1300}), OnLayer(kSupplyLayer))));
+    EXPECT_NEAR(Only<AcDbPolyline>().getLength(), length, g_distZero);
+    CString name;
+    NT::GetXdata(&Only<AcDbPolyline>(), "Sysname", name);
+    EXPECT_EQ(name, "供水");
+    EXPECT_THAT(LabelTexts(), ElementsAre("盘管间距:300mm", testing::_));
+
+    Run("OrvoPLineToCoils", ":all", "");
+    EXPECT_THAT(Polylines(), IsEmpty());
+    EXPECT_NEAR(Only<KyDbHvacPipe>().getLength(), length, g_distZero);
+    EXPECT_EQ(Only<KyDbHvacPipe>().GetMaterial(), "耐热聚乙烯(PE-RT)");
+}
+
+TEST_F(CoilEditing, LongArcsAndClosingSegmentsSurviveTheConversion) {
+    Add<AcDbArc>(Point(), 100, 0, 1.5 * kPi);
+    Add<AcDbPolyline>(AcGePoint3dArray{{1000, 0}, {1300, 0}, {1300, 400}}, true);
+    Run("OrvoPLineToCoils", ":all", "");
+    ASSERT_THAT(All<KyDbHvacPipe>(), SizeIs(2));
+    EXPECT_NEAR(All<KyDbHvacPipe>()[0]->GetSweepAngle(), 1.5 * kPi, g_angleZero);
+    EXPECT_NEAR(All<KyDbHvacPipe>()[1]->getLength(), 1200, g_distZero);
+}
+
+TEST_F(CoilEditing, DeletionTakesThePickOrItsLoopAndRemembersWhich) {
+    for (const double x : {0, 1000, 2000})
+        AddPipe({x, 0}, {x + 1000, 0});
+    AddLine({3000, 0}, {3000, 1000}, kPlainLayer);
+    const AcDbObjectId wall = AddLine({3000, 1000}, {0, 1000});
+    Run("OrvoDelCoils", "Q", "500,0", "");
+    EXPECT_THAT(All<KyDbHvacPipe>(), SizeIs(2));
+    Run("OrvoDelCoils", "Q", "1500,0", "");
+    EXPECT_THAT(Output(), HasSubstr("选择需要删除的盘管或 [删除相连盘管(Q)]<删除选中盘管段>"));
+    EXPECT_THAT(All(), ElementsAre(Peek<AcDbEntity>(wall)));
+}
+
+TEST_F(CoilEditing, ACoilIsLedToTwoPipesSideBySide) {
+    DrawRoomCoil();
+    AddPipe({-1000, -2000}, {-1000, -1000});
+    AddPipe({-1300, -2000}, {-1300, -1000}, "回水");
+    Run("OrvoCoilConnect", "0,1000", "", "-1000,-1500", "-1300,-1500", "");
+    EXPECT_THAT(Bends(), ElementsAre(BendsAbout(Point(-900, 900), 100), BendsAbout(Point(-1200, 1200), 100)));
+    Run("OrvoDelCoils", "-1000,-1500", "");
+    EXPECT_THAT(All(), IsEmpty());
+}
+
+TEST_F(CoilEditing, ARouteStepsToTheTargetsHeightAndLaysNothingOnTopOfIt) {
+    AddPipe({0, 0, 500}, {0, 1000, 500});
+    AddPipe({-1000, 2000}, {2000, 2000});
+    Run("OrvoCoilConnect", "0,500", "", "1500,2000", "");
+    EXPECT_THAT(Straights(), ElementsAre(Runs({0, 0, 500}, {0, 1000, 500}), Runs({-1000, 2000}, {2000, 2000}),
+                                         Runs({0, 1000, 500}, {0, 1000}), Runs({0, 1000}, {0, 1900})));
+}
+
+TEST_F(CoilEditing, PlainLinesAreExtendedToMeetAndAFailureLeavesNoStubs) {
+    DrawRoomCoil();
+    AddLine({5000, 0}, {6000, 0}, kPlainLayer);
+    AddLine({7000, 1000}, {7000, 2000}, kPlainLayer);
+    Run("OrvoCoilConnect", "0,1000", "", "5500,0", "");
+    EXPECT_THAT(Output(), HasSubstr("Talmiro提示：连接失败！"));
+    EXPECT_THAT(All<KyDbHvacPipe>(), IsEmpty());
+    Run("OrvoCoilConnect", "5500,0", "", "7000,1500", "");
+    EXPECT_THAT(Polylines(), ElementsAre(OpenThrough({{7000, 1000}, {7000, 100}, {6900, 0}, {6000, 0}})));
+}
+
+TEST_F(CoilEditing, AMixedLoopIsSummedAndWrittenAsText) {
+    AddPipe({0, 0}, {2000, 0});
+    AddLine({2000, 0}, {2000, 500}, kPlainLayer);
+    Run("OrvoCoilStatistical", "500,0", "", "0,1000");
+    const auto texts = All<AcDbText>();
+    ASSERT_THAT(texts, SizeIs(2));
+    EXPECT_EQ(texts[0]->textString(), "盘管间距:-1mm");
+    EXPECT_EQ(texts[1]->textString(), "盘管长度:2.5m");
+    EXPECT_THAT(texts[1]->position(), IsAt({0, 1000 + 1.2 * texts[0]->height()}));
+}
+
+TEST_F(CoilEditing, ThePanelChangesTheLabelsBeingPlacedAndEscapeSkipsTheRest) {
+    for (const double y : {0, 1000, 2000})
+        AddPipe({0, y}, {2000, y});
+    Run("OrvoCoilStatistical", ":all", "", ":click 207", ":click 236", ":set 238 L=", ":set 237 7.5", "0,300", "0,1300",
+        ":esc");
+    EXPECT_THAT(LabelTexts(), ElementsAre("L=7.5m", "L=2m"));
+    EXPECT_THAT(All<KyDbHvacPipeLabel>()[1]->GetPtAttach(), IsAt({1000, 1000}));
+    EXPECT_THAT(All<KyDbHvacPipeLabel>()[1]->GetLocation(), IsAt({0, 1300}));
+}
+
+}  // namespace
