@@ -37,9 +37,14 @@ void CommandOnALoop(benchmark::State& state, const CStringArray& script) {
             return state.SkipWithError("the command failed");
     }
 }
-BENCHMARK_CAPTURE(CommandOnALoop, Statistics, CStringArray{"OrvoCoilStatistical", ":crossing 1000,-1 1001,1", "", "0,0"})
-    ->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CommandOnALoop, Statistics,
+                  CStringArray{"OrvoCoilStatistical", ":crossing 1000,-1 1001,1", "", "0,0"})
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CommandOnALoop, Fillet, CStringArray{"OrvoYjCl", ":crossing 1000,-1 1001,1", ""})
-    ->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -70,9 +70,8 @@ void LayAlong(KyDbHvacPipe& pipe, const CurveSegment& segment) {
 }
 
 bool LiesOn(const CurveSegment& piece, const KyDbHvacPipe& pipe) {
-    return std::ranges::all_of(std::array{0.0, 0.5, 1.0}, [&](double fraction) {
-        return Holds(pipe, piece.PointAt(fraction));
-    });
+    return std::ranges::all_of(std::array{0.0, 0.5, 1.0},
+                               [&](double fraction) { return Holds(pipe, piece.PointAt(fraction)); });
 }
 
 void LayRoute(KyDbHvacPipe& from, KyDbHvacPipe& to, AcGePoint3dArray route, double radius) {
@@ -96,7 +95,8 @@ void LayRoute(KyDbHvacPipe& from, KyDbHvacPipe& to, AcGePoint3dArray route, doub
 bool Connect(SCOIL_CONNECT_PIPE_DATA& entry, ConnectPipes& candidates, double radius) {
     const auto from = OpenForWrite<KyDbHvacPipe>(entry.pipeId);
     for (SCOIL_CONNECT_PIPE_DATA& candidate : candidates) {
-        const auto to = from && !candidate.isUsed ? OpenForWrite<KyDbHvacPipe>(candidate.pipeId) : Opened<KyDbHvacPipe>();
+        const auto to =
+            from && !candidate.isUsed ? OpenForWrite<KyDbHvacPipe>(candidate.pipeId) : Opened<KyDbHvacPipe>();
         if (!to)
             continue;
         const AcGePoint3dArray route =

@@ -42,7 +42,8 @@ AcGePoint3dArray BuildConnectSolution(const CurveSegment& from, const CurveSegme
 }
 
 bool TurnsInPlan(const Corner& corner) {
-    return corner.Turns() && (corner.from - corner.at).crossProduct(corner.to - corner.at).isParallelTo(AcGeVector3d::kZAxis);
+    return corner.Turns() &&
+           (corner.from - corner.at).crossProduct(corner.to - corner.at).isParallelTo(AcGeVector3d::kZAxis);
 }
 
 }  // namespace

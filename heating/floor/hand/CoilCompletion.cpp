@@ -26,7 +26,8 @@ AcDbObjectId CloseCoil(const AcDbObjectIdArray& pair, double diameter) {
 }
 
 // Leads the coil's outlet to the pipe of the pair that is not at its inlet. False when their lines do not meet.
-bool JoinOutlet(const KyDbHvacCoilPipe& coil, const AcDbObjectIdArray& pair, double diameter, AcDbObjectIdArray& added) {
+bool JoinOutlet(const KyDbHvacCoilPipe& coil, const AcDbObjectIdArray& pair, double diameter,
+                AcDbObjectIdArray& added) {
     const auto isAtInlet = [&](AcDbObjectId id) {
         const auto pipe = OpenForRead<KyDbHvacPipe>(id);
         return pipe && pipe->EndsAt(coil.GetPortEnter());

@@ -44,7 +44,9 @@ StoredFields KyUiHvacFhHandDrawCoilsDlg::Fields() {
         {"YJBJ", m_data.radius},
     };
     for (int i = 0; i < std::ssize(m_data.loops); ++i) {
-        const auto key = [&](const char* name) { return Format("%s\\%s%d", m_double ? "DOUBLE" : "SINGLE", name, i + 1); };
+        const auto key = [&](const char* name) {
+            return Format("%s\\%s%d", m_double ? "DOUBLE" : "SINGLE", name, i + 1);
+        };
         fields.emplace_back(key("COILNAME"), m_data.loops[i].name);
         fields.emplace_back(key("BHASCOILDIST"), m_data.loops[i].drawn);
         fields.emplace_back(key("COILDIST"), m_data.loops[i].spacing);

@@ -48,10 +48,9 @@ void OrvoHhDrawAuxiliaryGraph::Explode2d(EntityList& parts) const {
 std::unique_ptr<AcDbText> OrvoHhDrawAuxiliaryGraph::LengthText() const {
     const double angle = m_drawn.TangentAt(0).angle();
     const bool flipped = angle > kFlipFrom && angle < kFlipTo;
-    auto text = std::make_unique<AcDbText>((flipped ? m_right.Reversed() : m_left).PointAt(kTextPlace),
-                                           NT::itoa(TruncateToInt(m_drawn.Length())),
-                                           acedGetVar("VIEWSIZE").AsReal() / kTextLinesInView,
-                                           flipped ? GetStdAngle(angle - kPi) : angle);
+    auto text = std::make_unique<AcDbText>(
+        (flipped ? m_right.Reversed() : m_left).PointAt(kTextPlace), NT::itoa(TruncateToInt(m_drawn.Length())),
+        acedGetVar("VIEWSIZE").AsReal() / kTextLinesInView, flipped ? GetStdAngle(angle - kPi) : angle);
     text->setColorIndex(kRed);
     return text;
 }

@@ -96,8 +96,8 @@ bool OrvoHhDrawAuxiliaryGraphJig::AskSettings() {
 bool OrvoHhDrawAuxiliaryGraphJig::AskStart() {
     for (;;) {
         CString keyword;
-        const SelectStatus status =
-            OrvoSelect::GetInstance()->SelectPoint("\n请选择起始点或 [参考点(R)/两线(G)]<退出>", "R G", keyword, m_start);
+        const SelectStatus status = OrvoSelect::GetInstance()->SelectPoint("\n请选择起始点或 [参考点(R)/两线(G)]<退出>",
+                                                                           "R G", keyword, m_start);
         if (status == SelectStatus::Normal || status == SelectStatus::Cancel)
             return status == SelectStatus::Normal;
         if (status != SelectStatus::Keyword)

@@ -138,7 +138,9 @@ OutlineEnds CleanUpCrossings(const std::vector<OutlineEdges>& outline, const CSt
         const auto polyline = OpenForWrite<AcDbPolyline>(edge.id);
         if (!polyline)
             continue;
-        const auto isOf = [&](const OutlineEdges& segment) { return edge.id == segment.left || edge.id == segment.right; };
+        const auto isOf = [&](const OutlineEdges& segment) {
+            return edge.id == segment.left || edge.id == segment.right;
+        };
         const KeptEnds kept = Cut(*polyline, edge.cuts);
         if (kept.start && isOf(outline.front()))
             ends.start.push_back(edge.path.StartPoint());

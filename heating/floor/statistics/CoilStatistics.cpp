@@ -46,7 +46,8 @@ AcDbObjectIdArray PlaceResults(Panel& panel, bool asLabels) {
         AcDbObjectIdArray results;
         for (const CString& text : panel.Texts()) {
             const size_t line = results.size();
-            results.push_back(AddToCurrentSpace(asLabels ? NewLabel(text, line, panel.MasksText()) : NewText(text, line)));
+            results.push_back(
+                AddToCurrentSpace(asLabels ? NewLabel(text, line, panel.MasksText()) : NewText(text, line)));
         }
         if (NT::DragGenEntity(results, AcGePoint3d::kOrigin, true))
             return results;

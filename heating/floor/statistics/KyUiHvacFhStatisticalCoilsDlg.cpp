@@ -59,7 +59,11 @@ ui::Items KyUiHvacFhStatisticalCoilsDlg::ControlsOf(Figure& figure) {
     return {
         AddCheck(figure.checkId, {}).Bind(figure.shown).OnChange([this, &figure] { OnSwitch(figure); }),
         AddEdit(figure.prefixId).Bind(figure.prefix).OnKillFocus(AskForRefresh),
-        AddNumber(figure.valueId).Decimals(figure.decimals).Bind(figure.value).Tip(figure.name).OnKillFocus(AskForRefresh),
+        AddNumber(figure.valueId)
+            .Decimals(figure.decimals)
+            .Bind(figure.value)
+            .Tip(figure.name)
+            .OnKillFocus(AskForRefresh),
         figure.unit,
     };
 }

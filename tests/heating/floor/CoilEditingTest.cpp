@@ -38,7 +38,8 @@ TEST_F(CoilEditing, FilletLeavesVerticalAndCollinearPairs) {
 }
 
 TEST_F(CoilEditing, APolylinePipeIsStraightenedByTheTangentsOfItsArcs) {
-    AddPolylinePipe({{{{0, 100}, kHalfPi}, {{100, 0}}, {{1000, 0}, kHalfPi}, {{1100, 100}, kHalfPi}, {{1000, 200}}, {{500, 200}}}});
+    AddPolylinePipe(
+        {{{{0, 100}, kHalfPi}, {{100, 0}}, {{1000, 0}, kHalfPi}, {{1100, 100}, kHalfPi}, {{1000, 200}}, {{500, 200}}}});
     Run("OrvoYjCl", "Z", "0", ":all", "");
     EXPECT_THAT(&Only<KyDbHvacPipe>(), OpenThrough({{0, 100}, {0, 0}, {1100, 0}, {1100, 200}, {500, 200}}));
     Run("OrvoYjCl", "Z", "40", ":all", "");

@@ -92,16 +92,17 @@ TEST_F(HandDrawnCoil, AGripOnAFreeEndDrawsOnePath) {
     const AcDbObjectId id = AddPipe({0, 0}, {2000, 0}, "回水");
     EXPECT_THAT(Peek<KyDbHvacPipe>(id)->GetGripPoints(), ElementsAre(IsAt({2000, 0})));
     Run("1000,0", "2000,0", "2000,1000", "", "OrvoDelCoils");
-    EXPECT_THAT(Named("回水"), UnorderedElementsAre(Runs({0, -1000}, {0, 0}), Joins({0, 0}, {1900, 0}),
-                                                    Joins({2000, 100}, {2000, 1000}), BendsAbout(Point(1900, 100), 100)));
+    EXPECT_THAT(Named("回水"),
+                UnorderedElementsAre(Runs({0, -1000}, {0, 0}), Joins({0, 0}, {1900, 0}),
+                                     Joins({2000, 100}, {2000, 1000}), BendsAbout(Point(1900, 100), 100)));
 }
 
 TEST_F(HandDrawnCoil, ConnectsToParallelPipesWithStaggeredLinks) {
     AddPipe({3000, 1000}, {4000, 1000});
     AddPipe({3000, 1200}, {4000, 1200}, "回水");
     Run(kDouble, "0,0", "1000,0", "E", "3500,1000", "3500,1200", "N");
-    EXPECT_THAT(Named("供水"), ElementsAre(Runs({2800, 1000}, {4000, 1000}), Runs({0, 0}, {2800, 0}),
-                                           Runs({2800, 0}, {2800, 1000})));
+    EXPECT_THAT(Named("供水"),
+                ElementsAre(Runs({2800, 1000}, {4000, 1000}), Runs({0, 0}, {2800, 0}), Runs({2800, 0}, {2800, 1000})));
     EXPECT_THAT(Named("回水"), Contains(Runs({3000, 200}, {3000, 1200})));
 }
 
@@ -109,9 +110,9 @@ TEST_F(HandDrawnCoil, ASingleCoilConnectsAlongAndAcross) {
     AddPipe({3000, 1000}, {4000, 1000});
     AddPipe({3000, 6000, 400}, {3000, 7000, 400});
     Run(kSingle, "0,0", "1000,0", "E", "3500,1000", "0,5000", "1000,5000", "E", "3000,6500");
-    EXPECT_THAT(All<KyDbHvacPipe>(), AllOf(Contains(Runs({3000, 0}, {3000, 1000})),
-                                           Contains(Runs({3000, 5000}, {3000, 5000, 400})),
-                                           Contains(Runs({3000, 5000, 400}, {3000, 6000, 400}))));
+    EXPECT_THAT(All<KyDbHvacPipe>(),
+                AllOf(Contains(Runs({3000, 0}, {3000, 1000})), Contains(Runs({3000, 5000}, {3000, 5000, 400})),
+                      Contains(Runs({3000, 5000, 400}, {3000, 6000, 400}))));
 }
 
 }  // namespace

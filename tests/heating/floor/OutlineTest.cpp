@@ -18,10 +18,11 @@ TEST_F(Outline, CrossingTrenchesAreOpenedAndCapped) {
     Draw(kTrench, "1000,-1000", "1000,1000");
     std::vector<testing::Matcher<const AcDbCurve*>> expected;
     for (const double side : {-50, 50}) {
-        expected.insert(expected.end(),
-                        {Runs({0, side}, {950, side}), Runs({1050, side}, {2000, side}),
-                         Runs({1000 + side, -1000}, {1000 + side, -50}), Runs({1000 + side, 50}, {1000 + side, 1000}),
-                         Joins({1000 + side * 20, -50}, {1000 + side * 20, 50}), Joins({950, side * 20}, {1050, side * 20})});
+        expected.insert(
+            expected.end(),
+            {Runs({0, side}, {950, side}), Runs({1050, side}, {2000, side}),
+             Runs({1000 + side, -1000}, {1000 + side, -50}), Runs({1000 + side, 50}, {1000 + side, 1000}),
+             Joins({1000 + side * 20, -50}, {1000 + side * 20, 50}), Joins({950, side * 20}, {1050, side * 20})});
     }
     EXPECT_THAT(Polylines(), testing::UnorderedElementsAreArray(expected));
 }
