@@ -31,7 +31,7 @@ public:
         CString familyName;      // in titles and messages, such as "多联机设备"
         CString libraryFolder;   // the category in the equipment library
         CString blockParameter;  // the library parameter that names the 2D block
-        CString historyGroup;    // the last angle is the default value "ANGLE" below the same path
+        CString historyGroup;
         CString commonListKey;
         bool selectsByLoad;
     };
@@ -50,6 +50,9 @@ public:
     // The commonly used models, as list entries. Until a list is stored they are the first of the library.
     CStringArray CommonModels() const;
     void StoreCommonModels(const CStringArray& entries) const;
+
+    // The default value that keeps the last angle of placing.
+    virtual CString AngleKey() const { return traits.historyGroup + "\\ANGLE"; }
 
     // With its block's ports, or with none when the block has no definition.
     virtual std::optional<EquipmentData> ReadModel(const ModelKey& key) const = 0;

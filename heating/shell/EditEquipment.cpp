@@ -1,6 +1,7 @@
 #include "heating/shell/EditEquipment.h"
 
 #include "heating/equipment/layout/EquipmentEditDialog.h"
+#include "heating/fancoil/FanCoilKinds.h"
 #include "heating/res/KyUtPushResource.h"
 #include "heating/vrv/VrvKinds.h"
 #include "kernel/containers/KyPushVar.h"
@@ -26,7 +27,8 @@ std::optional<EquipType> CommonType(const AcDbObjectIdArray& ids) {
 }  // namespace
 
 const EquipmentKind* LibraryKindOf(EquipType type) {
-    return FindKind(VrvKinds(), type);
+    const EquipmentKind* kind = FindKind(FanCoilKinds(), type);
+    return kind ? kind : FindKind(VrvKinds(), type);
 }
 
 void EditSelectedEquipment() {

@@ -2,6 +2,7 @@
 
 #include "companions/waterpipe/WaterPipe.h"
 #include "heating/common/OrvoFhFunction.h"
+#include "heating/fancoil/FanCoilCommands.h"
 #include "heating/floor/CoilCommands.h"
 #include "heating/floor/manifold/ManifoldCommands.h"
 #include "heating/radiator/RadiatorCommands.h"
@@ -81,6 +82,10 @@ constexpr KyCmdTable kCommands[] = {
     {"ORVOSZLGXTT", MarkRisersForDiagram, kFlags, kDiagramMenu, "设置立管系统图"},
 
     // Fan coils, air conditioners and water pumps
+    {"ORVOKTFJPGHZ", PlaceFanCoils, kFlags, kFanCoilMenu, "风机盘管布置"},
+    {"ORVOKTQHZ", PlaceAirConditioners, kFlags, kFanCoilMenu, "空调器布置"},
+    {"ORVOKTFJPGGLQ", ManageFanCoilLibrary, kFlags, kFanCoilMenu, "设备数据管理"},
+    {"ORVOWATERPUMPQHZ", PlaceWaterPumps, kFlags, kFanCoilMenu, "水泵布置"},
 
     // Multi-split units
     {"ORVOVRVSNJBZ", PlaceIndoorUnits, kFlags, kVrvMenu, "室内机布置"},
@@ -89,9 +94,12 @@ constexpr KyCmdTable kCommands[] = {
 
     // Editing equipment and its ports
     {"ORVOSBBJ", EditSelectedEquipment, kFlags, kVrvMenu, "设备编辑"},
+    {"ORVOKTFJPGLJDY", DefineFanCoilPorts, kFlags, kFanCoilMenu, "设备连接定义"},
     {"ORVOVRVLJDY", DefineVrvPorts, kFlags, kVrvMenu, "设备连接定义"},
 
     // Connecting equipment
+    {"ORVOKTFJPGLJGG", ConnectFanCoilsToMains, kFlags, kFanCoilMenu, "设备连干管"},
+    {"ORVOKTFJPGLJFG", ConnectFanCoilsToDucts, kFlags, kFanCoilMenu, "设备连风管"},
     {"ORVOVRVSBLG", ConnectVrvUnits, kFlags, kVrvMenu, "设备连管"},
 };
 // clang-format on

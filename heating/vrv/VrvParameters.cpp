@@ -1,6 +1,6 @@
 #include "heating/vrv/VrvParameters.h"
 
-#include "heating/equipment/RecordField.h"
+#include "heating/equipment/ParameterTable.h"
 
 namespace {
 
@@ -9,16 +9,8 @@ using Data = SVrvEquipmentData;
 // A bit for each VrvKind.
 enum Kinds { kIndoor = 1, kOutdoor = 2, kExchanger = 4, kCooling = kIndoor | kOutdoor, kAll = kCooling | kExchanger };
 
-struct Parameter {
-    const char* libraryName;  // empty for what the model's place in the library says
-    RecordField<Data> field;
-    const char* group;
-    const char* label;
-    Kinds kinds = kAll;
-};
-
 // In the order of the parameter list.
-const Parameter kParameters[] = {
+const ParameterField<Data> kParameters[] = {
     {"", &Data::factoryName, "一般参数", "厂家名称"},
     {"", &Data::seriesName, "一般参数", "系列名称"},
     {"", &Data::formName, "一般参数", "设备形式"},
@@ -104,33 +96,20 @@ const Column kColumns[] = {
     {"重量", &Data::weight},
 };
 
-bool Includes(Kinds kinds, VrvKind kind) {
-    return kinds & (1 << static_cast<int>(kind));
-}
-
 }  // namespace
 
 void StoreParameter(SVrvEquipmentData& data, const KyDtEquipLibParam& parameter) {
-    const std::string name = parameter.name.ToUtf8();
-    for (const Parameter& known : kParameters) {
-        if (!name.empty() && name == known.libraryName)
-            SetFieldText(data, known.field, parameter.value);
-    }
+    StoreParameter(kParameters, data, parameter);
 }
 
 ModelParameters VrvParameterRows(const SVrvEquipmentData& data) {
-    ModelParameters rows;
-    for (const Parameter& parameter : kParameters) {
-        if (Includes(parameter.kinds, data.kind))
-            rows.push_back({parameter.group, parameter.label, FieldText(data, parameter.field)});
-    }
-    return rows;
+    return ParameterRowsOf(kParameters, data);
 }
 
 ModelParameters VrvTableColumns(const SVrvEquipmentData& data) {
     ModelParameters columns;
     for (const Column& column : kColumns) {
-        if (Includes(column.kinds, data.kind))
+        if (IsShownFor(data, column.kinds))
             columns.push_back({.label = column.title, .value = FieldText(data, column.field)});
     }
     return columns;

@@ -24,7 +24,7 @@ SHvacDrawSetData& DialSettings() {
 
 void EquipmentJig::RunEquipmentPlacement() {
     m_panel.Create();
-    HVAC::GetDefaultValue(AngleKey(), m_angle);
+    HVAC::GetDefaultValue(m_kind.AngleKey(), m_angle);
     Unit().SetAngle(UcsToWcs(m_angle));
     HVAC::SetHvacEntLayer(Unit(), "", true, m_kind.traits.system);
     setKeywordList(kKeywords);
@@ -40,7 +40,7 @@ void EquipmentJig::RunEquipmentPlacement() {
         else if (status == kCancel || status == kNull)
             break;
     }
-    HVAC::SetDefaultValue(AngleKey(), m_angle);
+    HVAC::SetDefaultValue(m_kind.AngleKey(), m_angle);
 }
 
 AcEdJig::DragStatus EquipmentJig::DragPosition() {
@@ -56,7 +56,7 @@ void EquipmentJig::OnKey(char16_t key) {
         case u'Z':
             Unit().SetAngle(GetStdAngle(Unit().GetAngle() + kHalfPi));
             m_angle = WcsToUcs(Unit().GetAngle());
-            HVAC::SetDefaultValue(AngleKey(), m_angle);
+            HVAC::SetDefaultValue(m_kind.AngleKey(), m_angle);
             break;
         case u'S': RotateByInput(); break;
         case u'F': MirrorEquipment(along.perpVector()); break;

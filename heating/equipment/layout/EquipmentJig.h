@@ -24,7 +24,6 @@ private:
     void MirrorEquipment(const AcGeVector3d& axis);
     void InsertEquipmentBlocks(const EquipmentLayoutData& layout);
     void PlaceUnit();
-    CString AngleKey() const { return m_kind.traits.historyGroup + "\\ANGLE"; }
     KyDbHvacPipeEquipment& Unit() const { return m_preview->Unit(); }
 
     const KyUtPushResource m_resources;

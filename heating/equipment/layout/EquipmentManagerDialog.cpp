@@ -22,7 +22,7 @@ bool SuitsLoad(double capacity, double load) {
 }  // namespace
 
 EquipmentManagerDialog::EquipmentManagerDialog(const EquipmentKind& kind, CString currentEntry)
-    : KyUiDialog(kind.traits.familyName + "数据管理"), m_kind(kind), m_chosen(std::move(currentEntry)) {}
+    : KyUiDialog(kind.traits.familyName + "数据管理"), m_kind(&kind), m_chosen(std::move(currentEntry)) {}
 
 void EquipmentManagerDialog::OnInitDialog() {
     using namespace ui;
@@ -36,6 +36,7 @@ void EquipmentManagerDialog::OnInitDialog() {
             AddCommon(TableEntry());
     });
     SetLayout({
+        Row(Heading()),
         Row({CommonGroup(), ListButtons(), Group("设备列表", m_tree),
              Group("设备参数", Row({m_preview.Size(200), m_parameters.VisibleRows(11)}))}),
         FilterGroup(),
@@ -76,28 +77,50 @@ ui::Item EquipmentManagerDialog::FilterGroup() {
 }
 
 void EquipmentManagerDialog::LoadLibrary() {
-    m_common = m_kind.CommonModels();
-    AddCommon(m_chosen);
+    const auto earlier = m_earlierLists.extract(m_kind);
+    m_common = earlier ? earlier.mapped() : m_kind->CommonModels();
+    if (m_chosen.IsEmpty() && !m_common.empty())
+        m_chosen = m_common.front();
+    if (!m_chosen.IsEmpty())
+        AddCommon(m_chosen);
 
     CStringArray makers{kAll};
-    for (const LibraryNode& maker : m_kind.Library().children)
+    for (const LibraryNode& maker : m_kind->Library().children)
         makers.push_back(maker.name);
     std::sort(makers.begin() + 1, makers.end());
     m_maker.SetItems(makers);
 
-    AddTreeNode(m_kind.Library(), ui::Tree::kRoot);
+    m_tree.Clear();
+    m_nodes.clear();
+    AddTreeNode(m_kind->Library(), ui::Tree::kRoot);
     m_tree.ExpandAll();
     m_tree.SetIndex(0);
 
     std::vector<ui::Grid::Column> columns;
-    for (const ModelParameter& column : m_kind.TableColumns({}))
+    for (const ModelParameter& column : m_kind->TableColumns({}))
         columns.push_back({column.label});
     columns[kMakerColumn].width = columns[kModelColumn].width = kModelColumnWidth;
     m_table.SetColumns(columns);
-    FillTable(m_kind.Models());
+    FillTable(m_kind->Models());
 
-    m_record = m_kind.FindModel(m_chosen).value_or(EquipmentData());
+    m_record = m_kind->FindModel(m_chosen).value_or(EquipmentData());
     ShowRecord();
+}
+
+bool EquipmentManagerDialog::CheckCommonList() const {
+    if (m_common.empty())
+        ShowMessage("常用设备列表不能为空!");
+    return !m_common.empty();
+}
+
+bool EquipmentManagerDialog::ShowKind(const EquipmentKind& kind) {
+    if (!m_kind->Models().empty() && !CheckCommonList())
+        return false;
+    m_earlierLists[std::exchange(m_kind, &kind)] = m_common;
+    m_chosen = {};
+    m_list.SetItems({});
+    LoadLibrary();
+    return true;
 }
 
 void EquipmentManagerDialog::AddTreeNode(const LibraryNode& node, int parent) {
@@ -108,16 +131,18 @@ void EquipmentManagerDialog::AddTreeNode(const LibraryNode& node, int parent) {
 }
 
 void EquipmentManagerDialog::OnIdle() {
-    const bool byLoad = m_kind.traits.selectsByLoad;
+    const bool byLoad = m_kind->traits.selectsByLoad;
     Enable({kCoolingEdit}, byLoad && !m_byHeatingLoad);
     Enable({kHeatingEdit}, byLoad && m_byHeatingLoad);
     m_ratio.Show(byLoad);
 }
 
 void EquipmentManagerDialog::OnOK() {
-    if (m_common.empty())
-        return ShowMessage("常用设备列表不能为空!");
-    m_kind.StoreCommonModels(m_common);
+    if (!CheckCommonList())
+        return;
+    for (const auto& [kind, list] : m_earlierLists)
+        kind->StoreCommonModels(list);
+    m_kind->StoreCommonModels(m_common);
     m_chosen = m_common[std::max(m_list.Index(), 0)];
     EndDialog(IDOK);
 }
@@ -166,13 +191,13 @@ void EquipmentManagerDialog::MoveCommon(int step) {
 }
 
 void EquipmentManagerDialog::ShowModel(const CString& entry) {
-    m_record = m_kind.FindModel(entry).value_or(m_record);
+    m_record = m_kind->FindModel(entry).value_or(m_record);
     ShowRecord();
 }
 
 void EquipmentManagerDialog::ShowRecord() {
-    FillParameterGrid(m_parameters, m_kind.ParameterRows(m_record));
-    if (!m_preview.ShowLibraryDrawing(m_kind.BlockPath(m_record.block2DName))) {
+    FillParameterGrid(m_parameters, m_kind->ParameterRows(m_record));
+    if (!m_preview.ShowLibraryDrawing(m_kind->BlockPath(m_record.block2DName))) {
         EntityList notice;
         notice.push_back(std::make_unique<AcDbText>(AcGePoint3d::kOrigin, "Failed to Open Files!", kNoticeHeight));
         m_preview.ShowEntities(std::move(notice));
@@ -196,13 +221,13 @@ bool EquipmentManagerDialog::Passes(const EquipmentData& record) const {
     const bool suitsLoad = m_byHeatingLoad ? SuitsLoad(record.heatingCapacity, m_heatingLoad)
                                            : SuitsLoad(record.coolingCapacity, m_coolingLoad);
     return IsFilterMatch(m_maker, record.factoryName) && IsFilterMatch(m_form, record.installForm) &&
-           (suitsLoad || !m_kind.traits.selectsByLoad);
+           (suitsLoad || !m_kind->traits.selectsByLoad);
 }
 
 std::vector<ModelKey> EquipmentManagerDialog::SelectedModels() const {
     std::vector<ModelKey> models;
-    for (const ModelKey& key : m_kind.Models()) {
-        if (const auto record = m_kind.ReadModel(key); record && Passes(*record))
+    for (const ModelKey& key : m_kind->Models()) {
+        if (const auto record = m_kind->ReadModel(key); record && Passes(*record))
             models.push_back(key);
     }
     return models;
@@ -223,7 +248,7 @@ void EquipmentManagerDialog::FillTable(const std::vector<ModelKey>& models) {
     m_table.Clear();
     for (const ModelKey& key : models) {
         std::vector<ui::Cell> cells;
-        for (const ModelParameter& column : m_kind.TableColumns(key))
+        for (const ModelParameter& column : m_kind->TableColumns(key))
             cells.emplace_back(column.value);
         m_table.AddRow(std::move(cells));
     }

@@ -12,6 +12,12 @@ public:
     const CStringArray& CommonModels() const { return m_common; }
     const CString& ChosenEntry() const { return m_chosen; }
 
+protected:
+    // What stands above the lists.
+    virtual ui::Items Heading() { return {}; }
+    // Goes on to another kind, unless the present list is empty. OK stores the lists of all kinds shown.
+    bool ShowKind(const EquipmentKind& kind);
+
 private:
     enum {
         kTable = 97,
@@ -42,6 +48,7 @@ private:
     ui::Item ListButtons();
     ui::Item FilterGroup();
     void LoadLibrary();
+    bool CheckCommonList() const;
     void AddTreeNode(const LibraryNode& node, int parent);
 
     void ShowCommonList(int selected);
@@ -62,8 +69,9 @@ private:
     void OnHeaderClick(int column);
     void FillTable(const std::vector<ModelKey>& models);
 
-    const EquipmentKind& m_kind;
+    const EquipmentKind* m_kind;
     CStringArray m_common;
+    std::map<const EquipmentKind*, CStringArray> m_earlierLists;  // of the kinds that were shown before
     CString m_chosen;
     EquipmentData m_record;                   // the model that is shown
     std::vector<const LibraryNode*> m_nodes;  // by the tree's index

@@ -32,10 +32,21 @@ std::unique_ptr<KyDbHvacPipe> PipeLike(const KyDbHvacPipe& model, const AcGePoin
     return pipe;
 }
 
-BranchPipes LayBranch(const Branch& branch, const KyDbHvacPipe& model, const AcGePoint3d& end) {
-    const auto add = [&](const AcGePoint3d& from, const AcGePoint3d& to, PipeType verticalType) {
-        return from.Equal3d(to) ? AcDbObjectId() : AddToCurrentSpace(PipeLike(model, from, to, verticalType));
-    };
+std::unique_ptr<KyDbHvacDuct> PortDuct(const DuctPort& port, const AcGePoint3d& start, const AcGePoint3d& end) {
+    auto duct = std::make_unique<KyDbHvacDuct>(start, end);
+    duct->SetSystemName(port.systemName);
+    duct->SetSectionShape(port.shape);
+    duct->SetWidth(port.ductWidth);
+    duct->SetHeight(port.ductHeight);
+    if (duct->IsVertical()) {
+        duct->SetDuctType(DuctType::Vertical);
+        duct->SetHoleSymbolType(KyHvacDuctFitManager::GetInstance().holeSymbolType);
+    }
+    HVAC::SetHvacEntLayer(*duct, port.systemName, true);
+    return duct;
+}
+
+std::array<CurveSegment, 4> BranchCourse(const Branch& branch, const AcGePoint3d& end) {
     CurveSegment lead = branch.lead;
     AcGePoint3d atLevel = lead.end.atZ(end.z), pieceStart = branch.PieceStart();
     // A lead is cut back rather than having the next pipe run back over it.
@@ -43,10 +54,20 @@ BranchPipes LayBranch(const Branch& branch, const KyDbHvacPipe& model, const AcG
         lead.end = atLevel;
     else if (branch.sidestep.isZeroLength() && lead.DistanceTo(end) <= g_distZero)
         lead.end = atLevel = pieceStart = end;
+    return {lead, CurveSegment::Line(lead.end, atLevel), CurveSegment::Line(atLevel, pieceStart),
+            CurveSegment::Line(pieceStart, end)};
+}
 
-    BranchPipes pipes{.lead = add(lead.start, lead.end, PipeType::Riser)};
-    add(lead.end, atLevel, PipeType::LevelChange);
-    add(atLevel, pieceStart, PipeType::LevelChange);
-    pipes.piece = add(pieceStart, end, PipeType::LevelChange);
+BranchPipes LayBranch(const Branch& branch, const KyDbHvacPipe& model, const AcGePoint3d& end) {
+    const auto add = [&](const CurveSegment& course, PipeType verticalType = PipeType::LevelChange) {
+        return course.start.Equal3d(course.end)
+                   ? AcDbObjectId()
+                   : AddToCurrentSpace(PipeLike(model, course.start, course.end, verticalType));
+    };
+    const auto [lead, vertical, sidestep, piece] = BranchCourse(branch, end);
+    BranchPipes pipes{.lead = add(lead, PipeType::Riser)};
+    add(vertical);
+    add(sidestep);
+    pipes.piece = add(piece);
     return pipes;
 }

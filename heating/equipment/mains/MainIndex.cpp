@@ -12,12 +12,12 @@ constexpr double kFarthestReach = 1e8;
 
 MainIndex::MainIndex(const AcDbObjectIdArray& mains) {
     for (const AcDbObjectId id : mains) {
-        if (const auto pipe = OpenForRead<KyDbHvacPipe>(id)) {
-            const CurveSegment course = CurveSegment::Line(pipe->GetStartPoint(), pipe->GetEndPoint());
+        if (const auto main = OpenForRead<KyDbPipeBase>(id)) {
+            const CurveSegment course = CurveSegment::Line(main->GetStartPoint(), main->GetEndPoint());
             m_boxes.Insert(course.Extents(), m_mains.size());
             m_positions[id] = m_mains.size();
-            m_systemNames.insert(pipe->GetSystemName());
-            m_mains.push_back({id, pipe->GetSystemName(), course});
+            m_systemNames.insert(main->GetSystemName());
+            m_mains.push_back({id, main->GetSystemName(), course});
         }
     }
 }

@@ -3,7 +3,7 @@
 #include "platform/geometry/BoxIndex.h"
 #include "platform/hvac/members/KyDbHvacPipe.h"
 
-// Straight mains, found by place. Of equally near ones the earlier wins.
+// Straight mains, pipes or ducts, found by place. Of equally near ones the earlier wins.
 class MainIndex {
 public:
     explicit MainIndex(const AcDbObjectIdArray& mains);
@@ -14,7 +14,7 @@ public:
     AcDbObjectId FindMainAtPoint(const AcGePoint3d& point, const CString& systemName) const;
 
     const CurveSegment& CourseOf(AcDbObjectId main) const { return m_mains[m_positions.at(main)].course; }
-    // Moves a main's nearer end to a point on its line, unless it reaches that far. A locked main stays as it is.
+    // Moves a pipe's nearer end to a point on its line, unless it reaches that far. A locked main stays as it is.
     void Lengthen(AcDbObjectId main, const AcGePoint3d& point);
 
 private:

@@ -20,16 +20,7 @@ void PortStubs::Show(const KyDbHvacPipeEquipment& unit, const KyArray<DuctPort>&
     Erase();
     for (const DuctPort& port : ports) {
         const CurveSegment lead = LeadOf(unit, port);
-        auto duct = std::make_unique<KyDbHvacDuct>(lead.start, lead.end);
-        duct->SetSectionShape(port.shape);
-        duct->SetWidth(port.ductWidth);
-        duct->SetHeight(port.ductHeight);
-        if (duct->IsVertical()) {
-            duct->SetDuctType(DuctType::Vertical);
-            duct->SetHoleSymbolType(KyHvacDuctFitManager::GetInstance().holeSymbolType);
-        }
-        HVAC::SetHvacEntLayer(*duct, port.systemName, true);
-        m_ids.push_back(AddToCurrentSpace(std::move(duct)));
+        m_ids.push_back(AddToCurrentSpace(PortDuct(port, lead.start, lead.end)));
     }
     NT::FlushGraphics();
 }

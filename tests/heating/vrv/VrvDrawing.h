@@ -1,12 +1,12 @@
 #pragma once
 
 #include "kernel/equipment/ports/PortFile.h"
-#include "tests/platform/hvac/HvacDrawing.h"
+#include "tests/heating/UnitNetwork.h"
 
 using Unit = KyDbHvacPipeEquipment;
 
 // Places units from the delivered library. IN-28 is 1000 x 600 x 250, with one refrigerant port at (200, -300, 100).
-class VrvDrawing : public HvacDrawing {
+class VrvDrawing : public UnitNetwork {
 protected:
     static CString Model(const CString& name) { return ":set 2061 " + name + "|示例甲（虚构）"; }
 
