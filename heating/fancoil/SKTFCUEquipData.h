@@ -42,9 +42,9 @@ struct SKTFCUEquipData : EquipmentData {
     double noise = 0;  // dB(A)
     CString coilForm;
     int coilCount = 0;
-    double workingPressure = 0;   // MPa
-    double ratedAirFlow = 0;      // m³/h
-    double ratedCooling = 0;      // kW
+    double workingPressure = 0;  // MPa
+    double ratedAirFlow = 0;     // m³/h
+    double ratedCooling = 0;     // kW
     double ratedHeating = 0;
     double waterResistance = 30;  // kPa
     double flow = 0;              // m³/h

@@ -17,7 +17,8 @@ protected:
                 const auto servesPort = [&](const KyDbHvacPipe* pipe) {
                     return reached.contains(pipe->objectId()) && pipe->EndsAt(unit->GetPortPoint(*port));
                 };
-                EXPECT_TRUE(!port || std::ranges::count_if(All<KyDbHvacPipe>(), servesPort) == 1) << system << unit->GetLocation();
+                EXPECT_TRUE(!port || std::ranges::count_if(All<KyDbHvacPipe>(), servesPort) == 1)
+                    << system << unit->GetLocation();
             }
         }
         AcGePoint3dArray loose;
@@ -42,8 +43,9 @@ private:
         for (AcDbObjectIdArray open{start}; !open.empty();) {
             const AcDbObjectIdArray next = Peek<KyDbPipeEntity>(open.back())->GetConnectEnt();
             open.pop_back();
-            std::ranges::copy_if(next, std::back_inserter(open),
-                                 [&](AcDbObjectId id) { return !Peek<KyDbHvacPipeEquipment>(id) && reached.insert(id).second; });
+            std::ranges::copy_if(next, std::back_inserter(open), [&](AcDbObjectId id) {
+                return !Peek<KyDbHvacPipeEquipment>(id) && reached.insert(id).second;
+            });
         }
         return reached;
     }

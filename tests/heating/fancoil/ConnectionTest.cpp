@@ -62,7 +62,12 @@ struct DuctCase {
     AcGePoint3d start, end;  // the port is at (0, 250, 2950)
     std::vector<FittingType> fittings;
     CStringArray moreUnits;
+    int bareBranches = 0;  // that reach to the unit, and so have no duct for a flange
 };
+
+void PrintTo(const DuctCase& duct, std::ostream* out) {
+    *out << duct.name;
+}
 
 class FanCoilDucts : public FanCoilDrawing, public WithParamInterface<DuctCase> {
 protected:
@@ -88,7 +93,7 @@ TEST_P(FanCoilDucts, PortsReachTheDuctThroughFlangedFittings) {
     size_t branches = 0;
     for (const KyDbHvacDuctFitting* fitting : All<KyDbHvacDuctFitting>())
         branches += fitting->GetBranchCurves().size();
-    EXPECT_THAT(All<KyDbHvacDuctFlange>(), SizeIs(branches));
+    EXPECT_THAT(All<KyDbHvacDuctFlange>(), SizeIs(branches - GetParam().bareBranches));
     const size_t count = All().size();
     Run("ORVOKTFJPGLJFG", ":all", "");
     EXPECT_THAT(All(), SizeIs(count));
@@ -96,7 +101,7 @@ TEST_P(FanCoilDucts, PortsReachTheDuctThroughFlangedFittings) {
 
 const DuctCase kDuctCases[] = {
     {"Across", {-3000, 3000, 2950}, {3000, 3000, 2950}, {Tee}},
-    {"AcrossClose", {-3000, 550, 2950}, {3000, 550, 2950}, {Tee}},
+    {"AcrossClose", {-3000, 550, 2950}, {3000, 550, 2950}, {Tee}, {}, 1},
     {"AcrossALittleHigher", {-3000, 3000, 3000}, {3000, 3000, 3000}, {Tee}},
     {"AcrossHigher", {-3000, 3000, 3200}, {3000, 3000, 3200}, {Tee, Offset}},
     {"Alongside", {3000, -3000, 2950}, {3000, 3000, 2950}, {Tee, Elbow}},

@@ -65,8 +65,8 @@ TEST_F(FanCoilLayout, ADefinedPortIsSavedAndGivenToTheUnitsOfThatBlock) {
         ":click 1");
     Place(Model("FP-51"), "9000,0");
     const auto hasReturnAir = [](const Unit* unit) { return unit->GetPortData("回风").has_value(); };
-    EXPECT_THAT(All<Unit>(), ElementsAre(Truly(hasReturnAir), Truly(hasReturnAir), Not(Truly(hasReturnAir)),
-                                         Truly(hasReturnAir)));
+    EXPECT_THAT(All<Unit>(),
+                ElementsAre(Truly(hasReturnAir), Truly(hasReturnAir), Not(Truly(hasReturnAir)), Truly(hasReturnAir)));
     PortSet stored;
     ASSERT_TRUE(PortFile(kPortFile, PortFile::Layout::FanCoil).Read("示例丙（虚构）", "fcu-51.dwg", stored));
     ASSERT_EQ(stored.ductPorts.Length(), 2);
