@@ -3,6 +3,7 @@
 #include "companions/waterpipe/WaterPipe.h"
 #include "heating/common/OrvoFhFunction.h"
 #include "heating/fancoil/FanCoilCommands.h"
+#include "heating/diagram/DiagramCommands.h"
 #include "heating/floor/CoilCommands.h"
 #include "heating/floor/manifold/ManifoldCommands.h"
 #include "heating/radiator/RadiatorCommands.h"
@@ -49,6 +50,7 @@ constexpr KyCmdTable kCommands[] = {
     {"ORVOFHSRQLGG", ConnectRadiatorsToMains, kFlags, kHouseholdMenu, "散热器连干管"},
 
     // Household radiator heating: diagram
+    {"ORVOFHXTT", DrawHouseholdDiagram, kFlags, kDiagramMenu, "分户系统图"},
 
     // Building radiator heating: radiators
     {"ORVOCZSRQBJ", EditRadiators, kFlags, kBuildingMenu, "散热器编辑"},
@@ -64,14 +66,23 @@ constexpr KyCmdTable kCommands[] = {
     {"ORVOCZSRQLG", ConnectRadiatorsToRisers, kFlags, kBuildingMenu, "散热器连立管"},
 
     // Building radiator heating: diagram
+    {"ORVOCZPMTFZ", CopyPlan, kFlags, kDiagramMenu, "平面图复制"},
+    {"ORVOCZXTT", DrawBuildingDiagram, kFlags, kDiagramMenu, "垂直系统图"},
 
     // Trenches and pools
     {"ORVOFHDGHZ", DrawTrench, kFlags, kHouseholdMenu, "地沟绘制"},
     {"ORVOFHSCHZ", DrawPool, kFlags, kHouseholdMenu, "水池绘制"},
 
     // Diagrams drawn by hand
+    {"ORVOTHSHGGXTT", DrawDiagramMains, kFlags, kDiagramMenu, "手绘干管系统图"},
+    {"ORVOTHSHLGXTT", DrawRiserDiagrams, kFlags, kDiagramMenu, "手绘立管系统图"},
 
     // Changing radiators, risers and pipes
+    {"ORVOTHSRQTH", RunFhFunction<&OrvoFhFunction::ReplaceRadiators>, kFlags, kDiagramMenu, "散热器替换"},
+    {"ORVOTHMOVELG", RunFhFunction<&OrvoFhFunction::MoveRisers>, kFlags, kDiagramMenu, "移动立管"},
+    {"ORVOTHCOPYLG", RunFhFunction<&OrvoFhFunction::CopyRisers>, kFlags, kDiagramMenu, "复制立管"},
+    {"ORVOTHDELLG", RunFhFunction<&OrvoFhFunction::DeleteRisers>, kFlags, kDiagramMenu, "删除立管"},
+    {"ORVOTHLGLINK", RunFhFunction<&OrvoFhFunction::SetRiserLinkStyle>, kFlags, kDiagramMenu, "立管接头"},
     {"ORVOTHGHSQF", RunFhFunction<&OrvoFhFunction::MarkSupplyReturn>, kFlags, kPipeMenu, "供回水区分"},
     {"ORVOKTQZLJ", RunFhFunction<&OrvoFhFunction::ForceConnectPipes>, kFlags, kPipeMenu, "强制连接"},
     {"ORVOKTCDTJ", RunFhFunction<&OrvoFhFunction::CountPipeLength>, kFlags, kPipeMenu, "长度统计"},

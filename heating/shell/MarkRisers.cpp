@@ -1,5 +1,6 @@
 #include "heating/shell/MarkRisers.h"
 
+#include "kernel/equipment/riser/RiserRecords.h"
 #include "kernel/nt/XData.h"
 #include "kernel/select/OrvoSelect.h"
 #include "platform/editor/CommandLine.h"
@@ -12,5 +13,5 @@ void MarkRisersForDiagram() {
         return;
     }
     for (const AcDbObjectId pipe : pipes)
-        NT::SetXdata(pipe, "RiserSys", "true");
+        NT::SetXdata(pipe, kRiserMarkName, kRiserMarkValue);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/drawing/Open.h"
 #include "platform/editor/ArxDbg.h"
+#include "platform/hvac/equipment/DiagramEquipment.h"
 
 Acad::ErrorStatus HVAC::TransFormEntAry(const AcDbObjectIdArray& ids, const AcGeMatrix3d& matrix) {
     Acad::ErrorStatus status = Acad::eOk;
@@ -13,9 +14,7 @@ Acad::ErrorStatus HVAC::TransFormEntAry(const AcDbObjectIdArray& ids, const AcGe
 }
 
 AcGePoint3d HVAC::ConvertToSys(const AcGePoint3d& point, double radians) {
-    const AcGeVector3d turned = point.asVector().rotatedBy(radians, AcGeVector3d::kYAxis);
-    const double depth = turned.z * std::cos(kPi / 4);
-    return {turned.x - depth, turned.y - depth};
+    return AcGePoint3d::kOrigin + ProjectToDiagram(point.asVector(), radians);
 }
 
 double HVAC::DealValueAccuracy(double value, int decimals) {

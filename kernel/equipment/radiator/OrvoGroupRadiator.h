@@ -36,6 +36,8 @@ public:
     // Finds the group of a radiator, or with `byGroup` of any member of its drawing group, and makes that drawing
     // group anew. False for any other entity. It reads the ids, the sides, the location and the direction.
     bool AttachRadiatorID(AcDbObjectId id, bool byGroup);
+    // The same from a radiator, without a change to the drawing.
+    bool AnalyzeRadiator(AcDbObjectId id);
     // Makes the analysis pause at every node.
     void SetTrace(bool trace) { m_trace = trace; }
 

@@ -240,14 +240,20 @@ private:
 };
 
 bool OrvoGroupRadiator::AttachRadiatorID(AcDbObjectId id, bool byGroup) {
+    const bool found = AnalyzeRadiator(byGroup ? GetRadIDByGroup(id) : id);
+    if (found)
+        CreateGroup();
+    return found;
+}
+
+bool OrvoGroupRadiator::AnalyzeRadiator(AcDbObjectId id) {
     ResetIDData();
-    auto radiator = OpenRadiator(byGroup ? GetRadIDByGroup(id) : id);
+    auto radiator = OpenRadiator(id);
     if (!radiator)
         return false;
     Analysis(*this).AnalyzeByGraph(*radiator);
     radiator.close();
     AnalyzeData();
-    CreateGroup();
     return true;
 }
 

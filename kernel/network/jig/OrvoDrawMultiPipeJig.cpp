@@ -18,6 +18,7 @@ void UpdateNetwork() {
 
 void Apply(const SMultiPipeData& record, KyDbHvacPipe& pipe) {
     pipe.SetSystemId(record.m_nSysType);
+    pipe.SetSysDrawingEnt(HVAC::IsHvacSysDiagramID(record.m_nSysType));
     pipe.SetDiameter(record.m_dDiameter);
     pipe.SetSystemName(record.m_strSysName);
     pipe.SetMaterial(record.m_strMaterial);
@@ -201,7 +202,7 @@ void OrvoDrawMultiPipeJig::CreateNewCurPipe() {
     m_pMultiPipe->m_lstLastPipe = std::exchange(m_pMultiPipe->m_lstCurPipe, {});
     for (const SMultiPipeData& record : m_aryPipeData) {
         KyDbHvacPipe& pipe = m_pMultiPipe->m_lstCurPipe.emplace_back(GetPtStart(), GetPtStart());
-        HVAC::SetHvacEntLayer(pipe, record.m_strSysName, true, record.m_nSysType);
+        HVAC::SetHvacEntLayer(pipe, record.m_strSysName, !HVAC::IsHvacSysDiagramID(record.m_nSysType), record.m_nSysType);
         Apply(record, pipe);
     }
 }

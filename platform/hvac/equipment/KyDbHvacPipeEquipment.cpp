@@ -4,6 +4,7 @@
 
 #include "platform/hvac/core/HvacGeometry.h"
 #include "platform/hvac/core/Picture.h"
+#include "platform/hvac/equipment/DiagramPicture.h"
 #include "platform/hvac/members/KyDbPipeBase.h"
 
 DB_DEFINE_CLASS(KyDbHvacPipeEquipment, KyDbPipeEquipmentBase, KyDbHvacPipeEquipment::kDxfName)
@@ -72,11 +73,14 @@ bool KyDbHvacPipeEquipment::ConnectsTo(const KyDbPipeEntity& other) const {
            });
 }
 
-// The body reaches from three quarters of its height below the location to one quarter above it.
+std::pair<double, double> KyDbHvacPipeEquipment::GetRiserBand() const {
+    const double margin = m_radiator.elevation * kMmPerMetre / 2;
+    const double bottom = GetLocation().y - DiagramRadiator::kLocationLevel * GetHeight();
+    return {bottom - margin, bottom + GetHeight() + margin};
+}
+
 std::array<CurveSegment, 2> KyDbHvacPipeEquipment::GetRiserBands() const {
-    const double margin = m_radiator.elevation * 1000 / 2;
-    const double low = GetLocation().y - 0.75 * GetHeight() - margin,
-                 high = GetLocation().y + 0.25 * GetHeight() + margin;
+    const auto [low, high] = GetRiserBand();
     const auto band = [&](const AcGePoint3d& p) { return CurveSegment::Line({p.x, low, p.z}, {p.x, high, p.z}); };
     return {band(m_radiator.inlet.point), band(m_radiator.outlet.point)};
 }
@@ -102,6 +106,10 @@ std::vector<CurvePath> KyDbHvacPipeEquipment::GetBranchCurves() const {
 }
 
 void KyDbHvacPipeEquipment::Explode2d(EntityList& parts) const {
+    if (m_type == EquipType::DiagramRadiator)
+        return Picture::AddDiagramRadiator(parts, *this, GetShownLineWidth());
+    if (m_type == EquipType::RiserJoint)
+        return Picture::AddRiserJoint(parts, *this, GetShownLineWidth());
     const AcDbObjectId block = IsSysDrawingEnt() && m_blockDiagram ? m_blockDiagram : m_block2d;
     if (Picture::AddFittedBlock(parts, block, GetLocation(), m_angle, GetLength(), GetWidth(), m_mirrored))
         return;

@@ -96,6 +96,8 @@ class KyDbHvacPipeEquipment : public KyDbPipeEquipmentBase {
     // The data of the two diagram types; each is saved only with its type.
     const DiagramRadiator& GetDiagramRadiator() const { return m_radiator; }
     void SetDiagramRadiator(const DiagramRadiator& radiator) { Set(m_radiator, radiator); }
+    // The lowest and the highest Y at which a diagram radiator takes the ends of pipes.
+    std::pair<double, double> GetRiserBand() const;
     const RiserJoint& GetRiserJoint() const { return m_joint; }
     void SetRiserJoint(const RiserJoint& joint) { Set(m_joint, joint); }
 
@@ -114,7 +116,7 @@ protected:
 private:
     CString GetText(const CString& name) const;
     void SetText(const CString& name, const CString& text);
-    // The stretches of its two risers on which a diagram radiator takes the ends of pipes.
+    // That band on each of its two risers.
     std::array<CurveSegment, 2> GetRiserBands() const;
     bool DiagramRadiatorConnectsTo(const KyDbPipeEntity& other) const;
 

@@ -1,0 +1,7 @@
+#pragma once
+
+void DrawHouseholdDiagram();
+void DrawBuildingDiagram();
+void CopyPlan();
+void DrawDiagramMains();
+void DrawRiserDiagrams();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "kernel/containers/KyArray.h"
+#include "kernel/equipment/riser/RiserRecords.h"
+#include "platform/base/Export.h"
+
+// One riser of a system diagram: the settings by which it is drawn, or what is found of it from a picked entity. The
+// analysis only reads the drawing.
+class TALMIRO_EXPORT OrvoGroupRiser {
+public:
+    // The two pieces that end at the mains, and the heights between which the riser and its joints lie.
+    struct Ends {
+        AcDbObjectId first;  // the upper one, or the supply's once there are joints; both are null when not found
+        AcDbObjectId second;
+        double lowestY = 0;
+        double extent = 0;
+    };
+
+    // From a piece of the riser, a radiator, a joint or the label. For a fresh group only.
+    bool Attach(AcDbObjectId picked);
+    Ends GetRiserTwoPipeId() const;
+    // The label, then floor by floor the radiators, the return and the supply pieces; each once. Without the joints.
+    AcDbObjectIdArray GetEntities() const;
+
+    // Every riser number of the drawing.
+    static AcDbObjectIdArray GetAllLabelIds();
+
+    STHDrawRiserRadPairSet radPairSet;
+    STHDrawRiserPipeSet pipeSet;
+    STHDrawRiserLabelSet labelSet;  // the analysis sets its labelId
+    STHDrawRiserFloorSet floorSet;
+
+    // These five come from the radiator that was read last.
+    double riserStartElevation = 0;  // mm
+    RiserSystemForm riserSysStyle = RiserSystemForm::SinglePipe;
+    RiserForm riserStyle = RiserForm::Downflow;
+    RiserArrangement supRetType = RiserArrangement::TopBottom;
+    double riserOffset = 0.2;  // between supply and return, m
+
+    CString labelCode = "1";
+    CString labelPrefix = "L";
+    int floorNum = 1;         // a supply piece without a radiator counts as a floor
+    AcDbObjectId supJointId;  // at the first end
+    AcDbObjectId retJointId;
+    SAnalysisRiserConnect supConnect;  // of the joint in the supply
+    SAnalysisRiserConnect retConnect;
+    KyArray<SHvacFloorData> floorData;  // from the lowest up
+
+private:
+    void AddFloors(const AcDbObjectIdArray& supplyPieces);
+    SAnalysisRad GetInfoFromRad(AcDbObjectId id);
+    void GetAnalysicLabel();
+    void GetInfoFromRiserConnect(AcDbObjectId id);
+    void ResetFloorElv(double lowestY, double extent);
+};
