@@ -56,8 +56,10 @@ ui::Item RadiatorFittings::AddTo(KyUiDialog& dialog) {
         {"入水口位置：", position(kInletCombo, m_settings.inPosition)},
         {"出水口位置：", position(kOutletCombo, m_settings.outPosition)},
         {"散热器主体个数：", bodies},
-        {"阀门缩放比例：",
-         dialog.AddNumber(kScaleEdit, ui::kNonNegative).Decimals(2, false).Bind(m_settings.valveScale).OnKillFocus(read)},
+        {"阀门缩放比例：", dialog.AddNumber(kScaleEdit, ui::kNonNegative)
+                               .Decimals(2, false)
+                               .Bind(m_settings.valveScale)
+                               .OnKillFocus(read)},
         {check(kVentCheck, "散热器自动加排气阀", m_settings.drawAirVent)},
         {check(kInValveCheck, "散热器入口阀", m_settings.drawInletValve),
          AddValvePicture(dialog, kInValvePicture, m_inValveSymbol, m_settings.inValveName, read)},

@@ -39,7 +39,8 @@ void DiagramMainsPanel::OnInitDialog() {
     };
     PerSide<bool>& drawn = m_settings.drawn;
     SetLayout({Form({
-        {side(kSupplyCheck, "供水干管", drawn.supply, drawn.back), side(kReturnCheck, "回水干管", drawn.back, drawn.supply)},
+        {side(kSupplyCheck, "供水干管", drawn.supply, drawn.back),
+         side(kReturnCheck, "回水干管", drawn.back, drawn.supply)},
         {"供回水间距(mm)：", AddNumber(kSpacingEdit, kPositive).Bind(m_settings.spacing)},
         {"管材：", AddCombo(kMaterialCombo, CNTPipeMaterialManager::GetInstance().GetAllPipeMaterialName())
                        .Bind(m_settings.material)

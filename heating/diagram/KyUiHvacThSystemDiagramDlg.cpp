@@ -10,9 +10,10 @@ constexpr ui::NumberRange kRepeats{.min = 1, .max = 200, .wholeOnly = true};
 
 void KyUiHvacThSystemDiagramDlg::OnInitDialog() {
     m_grid.VisibleRows(4).OnCellChanged([this](int row, int) { ReadRow(row); });
-    LayOut(ui::Row({m_grid, ui::Column({AddButton(kPickButton, "选择平面图", [this] { PickPlan(); }),
-                                        AddButton(kAddButton, "添加楼层", [this] { AddFloor(); }),
-                                        AddButton(kRemoveButton, "删除楼层", [this] { RemoveFloor(); }), ui::Stretch()})}));
+    LayOut(ui::Row(
+        {m_grid, ui::Column({AddButton(kPickButton, "选择平面图", [this] { PickPlan(); }),
+                             AddButton(kAddButton, "添加楼层", [this] { AddFloor(); }),
+                             AddButton(kRemoveButton, "删除楼层", [this] { RemoveFloor(); }), ui::Stretch()})}));
     ShowFloors(0);
 }
 

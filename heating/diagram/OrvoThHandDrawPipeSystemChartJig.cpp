@@ -1,7 +1,7 @@
 #include "heating/diagram/OrvoThHandDrawPipeSystemChartJig.h"
 
-#include "platform/catalog/SystemLayers.h"
 #include "platform/catalog/DrawSettings.h"
+#include "platform/catalog/SystemLayers.h"
 
 void OrvoThHandDrawPipeSystemChartJig::RefreshMultiPipeData() {
     const DiagramMainsPanel::Settings& settings = m_panel.Data();

@@ -27,7 +27,8 @@ ResBufList BranchFilter() {
 
 void OrvoThPlanCopy::Run() {
     OrvoSelect& select = *OrvoSelect::GetInstance();
-    if (select.SelectEntity("\n选择要复制的支管、阀门、散热器和管件", m_entities, BranchFilter()) != SelectStatus::Normal ||
+    if (select.SelectEntity("\n选择要复制的支管、阀门、散热器和管件", m_entities, BranchFilter()) !=
+            SelectStatus::Normal ||
         select.SelectPoint("\n请指定基准点", m_base) != SelectStatus::Normal)
         return;
     AcDbObjectIdArray clones;

@@ -13,8 +13,8 @@ constexpr double kSteepestBody = 0.1;  // the least share of its length that a r
 class Projector {
 public:
     Projector(SystemId system, double radians) : m_system(system), m_radians(radians) {
- LoadValve(kStopValveSymbol, m_valveBlock, m_valvePath);
-}
+        LoadValve(kStopValveSymbol, m_valveBlock, m_valvePath);
+    }
 
     void AddPipe(const KyDbHvacPipe& source) {
         for (const CurveSegment& segment : source.path().segments) {
@@ -55,7 +55,8 @@ public:
 
         // Half way between the two risers' levels, so that the radiators on either side of them are abreast.
         const double z = body.GetLocation().z + DiagramRadiator::kLocationLevel * body.GetHeight();
-        const AcGePoint3d middle = data.betweenRisers ? source.points.supply : MidPoint(source.points.supply, source.points.back);
+        const AcGePoint3d middle =
+            data.betweenRisers ? source.points.supply : MidPoint(source.points.supply, source.points.back);
         const AcGePoint3d location((inletIsNearer ? data.inlet : data.outlet).point.x, Project(middle.atZ(z)).y);
         auto radiator = DiagramRadiatorAt(location, data, m_system);
         radiator->SetLength(body.GetLength() * seen.length());
@@ -85,7 +86,8 @@ private:
         using enum RadiatorPortPosition;
         const double level = source.points[side].z - source.body.GetLocation().z;
         const bool upper = level > source.body.GetHeight() / 2;
-        DiagramRadiator::Connection connection{.point = Project(source.points[side]), .hasValve = source.hasValve[side]};
+        DiagramRadiator::Connection connection{.point = Project(source.points[side]),
+                                               .hasValve = source.hasValve[side]};
         if (level <= g_distZero)
             connection.position = side == FlowSide::Supply ? BottomLeft : BottomRight;
         else

@@ -20,7 +20,8 @@ void PlanDiagramDialog::LayOut(const ui::Item& floors) {
 void PlanDiagramDialog::Pick(Floor& floor) {
     OrvoSelect& select = *OrvoSelect::GetInstance();
     const ResBufList filter{
-        {AcDb::kDxfStart, Join({KyDbHvacPipe::kDxfName, KyDbHvacValve::kDxfName, KyDbHvacPipeEquipment::kDxfName}, ",")},
+        {AcDb::kDxfStart,
+         Join({KyDbHvacPipe::kDxfName, KyDbHvacValve::kDxfName, KyDbHvacPipeEquipment::kDxfName}, ",")},
         {kFilterSystemId, static_cast<int>(m_system)}};
     Floor picked = floor;
     BeginEditorCommand();

@@ -64,7 +64,8 @@ struct Column {
     }
 
     const KyDbHvacPipe& PieceNearest(double level) const {
-        return *std::ranges::min_element(pieces, {}, [&](const KyDbHvacPipe& piece) { return DistanceTo(piece, level); });
+        return *std::ranges::min_element(pieces, {},
+                                         [&](const KyDbHvacPipe& piece) { return DistanceTo(piece, level); });
     }
 
     bool RunsThrough(double level) const { return DistanceTo(PieceNearest(level), level) <= g_distZero; }

@@ -21,9 +21,11 @@ public:
 
         const int floors = settings.floorSet.floorCount;
         const DiagramRadiator lowest = RadiatorOn(0), highest = RadiatorOn(floors - 1);
-        m_bottom = std::min(-kMainBelowFloor, std::min(lowest.inlet.point.y, lowest.outlet.point.y) - kShortestEndPiece);
+        m_bottom =
+            std::min(-kMainBelowFloor, std::min(lowest.inlet.point.y, lowest.outlet.point.y) - kShortestEndPiece);
         m_top = std::max(FloorY(floors), std::max(highest.inlet.point.y, highest.outlet.point.y) + kShortestEndPiece);
-        m_mainY = {IsSupplyAtTop(pipes.supRetType) ? m_top : m_bottom, IsReturnAtTop(pipes.supRetType) ? m_top : m_bottom};
+        m_mainY = {IsSupplyAtTop(pipes.supRetType) ? m_top : m_bottom,
+                   IsReturnAtTop(pipes.supRetType) ? m_top : m_bottom};
     }
 
     EntityList Build() const {
@@ -67,7 +69,8 @@ private:
         PerSide<std::vector<double>> ports;
         for (int floor = 0; floor < m_settings.floorSet.floorCount; ++floor) {
             const DiagramRadiator radiator = RadiatorOn(floor);
-            taps.push_back({radiator.inlet.point.y, radiator.outlet.point.y, radiator.riserForm == RiserForm::Crossover1});
+            taps.push_back(
+                {radiator.inlet.point.y, radiator.outlet.point.y, radiator.riserForm == RiserForm::Crossover1});
             ports.supply.push_back(taps.back().inlet);
             ports.back.push_back(taps.back().outlet);
         }

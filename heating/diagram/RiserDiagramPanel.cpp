@@ -72,10 +72,11 @@ void RiserDiagramPanel::OnInitDialog() {
     using namespace ui;
     const Item sides = Row({AddCheck(kLeftCheck, "左散热器").Bind(m_riser.radPairSet.hasLeft),
                             AddCheck(kRightCheck, "右散热器").Bind(m_riser.radPairSet.hasRight)});
-    SetLayout({Row({Column({Group("立管", AddPipeControls()), Group("楼层", AddFloorControls()),
-                            Group("编号", AddLabelControls())}),
-                    Group("散热器", Column({sides, m_fittings.AddTo(*this), Stretch()})), AddPicture(kPreview).Size(220)}),
-               AddLabel(kObjection)});
+    SetLayout(
+        {Row({Column({Group("立管", AddPipeControls()), Group("楼层", AddFloorControls()),
+                      Group("编号", AddLabelControls())}),
+              Group("散热器", Column({sides, m_fittings.AddTo(*this), Stretch()})), AddPicture(kPreview).Size(220)}),
+         AddLabel(kObjection)});
     ListRiserForms();
 }
 
@@ -86,9 +87,11 @@ ui::Item RiserDiagramPanel::AddPipeControls() {
         pipes.riserType = static_cast<RiserForm>(static_cast<int>(FirstFormOf(pipes.sysType)) + forms.Index());
     });
     return ui::Form({
-        {"系统形式：", AddCombo(kSystemCombo, {"单管", "双管"}).Bind(pipes.sysType).OnChange([this] { ListRiserForms(); })},
+        {"系统形式：",
+         AddCombo(kSystemCombo, {"单管", "双管"}).Bind(pipes.sysType).OnChange([this] { ListRiserForms(); })},
         {"立管形式：", forms},
-        {"供回水方式：", AddCombo(kArrangementCombo, {"上供下回", "上供上回", "下供上回", "下供下回"}).Bind(pipes.supRetType)},
+        {"供回水方式：",
+         AddCombo(kArrangementCombo, {"上供下回", "上供上回", "下供上回", "下供下回"}).Bind(pipes.supRetType)},
         {"立管间距(m)：", AddNumber(kDistanceEdit, {.min = 0.01}).Bind(pipes.riserDistance)},
     });
 }

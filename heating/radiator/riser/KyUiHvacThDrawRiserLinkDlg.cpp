@@ -3,8 +3,8 @@
 #include "heating/common/RadiatorFittings.h"
 #include "kernel/network/Blocks.h"
 #include "kernel/network/NetworkUtilities.h"
-#include "kernel/nt/NT.h"
 #include "kernel/nt/Blocks.h"
+#include "kernel/nt/NT.h"
 #include "kernel/preview/CQvAcGsPreviewCtrl.h"
 #include "platform/base/History.h"
 #include "platform/base/Paths.h"
@@ -73,10 +73,11 @@ void KyUiHvacThDrawRiserLinkDlg::OnInitDialog() {
     LoadHistory(kHistoryGroup, Fields());
 
     const auto changed = [this] { OnChanged(); };
-    const Item style = AddRadios({{kOneOffsetRadio, "接头一"}, {kTwoOffsetsRadio, "接头二"}, {kStraightRadio, "无接头"}})
-                           .InRow()
-                           .Bind(set.jointStyle)
-                           .OnChange(changed);
+    const Item style =
+        AddRadios({{kOneOffsetRadio, "接头一"}, {kTwoOffsetsRadio, "接头二"}, {kStraightRadio, "无接头"}})
+            .InRow()
+            .Bind(set.jointStyle)
+            .OnChange(changed);
     const Item wall = AddRadios({{kWallInFrontRadio, "墙体在管线前方"}, {kWallBehindRadio, "墙体在管线后方"}})
                           .InRow()
                           .Bind(set.wallPosition)
@@ -101,7 +102,8 @@ ui::Item KyUiHvacThDrawRiserLinkDlg::AddValves() {
         {AddCheck(kReturnCheck, "回水端加阀门").Bind(set.retHasValve).OnChange(changed),
          places(kReturnAtJointRadio, kReturnOnRiserRadio, set.retValvePosition),
          AddValvePicture(*this, kReturnPicture, set.retValvePath, set.retValveName, redraw)},
-        {"阀门缩放比例：", AddNumber(kScaleEdit, ui::kNonNegative).Decimals(2, false).Bind(set.valveScale).OnChange(changed)},
+        {"阀门缩放比例：",
+         AddNumber(kScaleEdit, ui::kNonNegative).Decimals(2, false).Bind(set.valveScale).OnChange(changed)},
     });
 }
 
@@ -136,7 +138,8 @@ void KyUiHvacThDrawRiserLinkDlg::DrawPreview() {
     auto database = std::make_unique<AcDbDatabase>();
     const double angle = ToRadians(m_mainsAngle);
     for (const double y : {kMainY, -kMainY})
-        AddLine(*database, HVAC::ConvertToSys({-kMainHalfLength, y}, angle), HVAC::ConvertToSys({kMainHalfLength, y}, angle));
+        AddLine(*database, HVAC::ConvertToSys({-kMainHalfLength, y}, angle),
+                HVAC::ConvertToSys({kMainHalfLength, y}, angle));
     DrawJoint(*database, true);
     DrawJoint(*database, false);
     Get<CQvAcGsPreviewCtrl>(kPreview).init(std::move(database));
@@ -156,9 +159,11 @@ void KyUiHvacThDrawRiserLinkDlg::DrawJoint(AcDbDatabase& database, bool supply) 
     const auto path = JoinInside(GetSymbolLibraryDir(), supply ? set.supValvePath : set.retValvePath);
     if (!path || !(supply ? set.supHasValve : set.retHasValve))
         return;
-    const bool atJoint = (supply ? set.supValvePosition : set.retValvePosition) == STHRiserConnectSet::ValvePlace::AtJoint;
+    const bool atJoint =
+        (supply ? set.supValvePosition : set.retValvePosition) == STHRiserConnectSet::ValvePlace::AtJoint;
     const size_t leg = atJoint ? 1 : corners.size() - 1;
     AcDbObjectId valve;
     HVAC::InsertNTDwgBlock(*path, kAnonymousBlockName, MidPoint(corners[leg - 1], corners[leg]),
-                           set.valveScale * NT::GetOutDwgScale(), (-AcGeVector3d::kYAxis).angle(), valve, {}, &database);
+                           set.valveScale * NT::GetOutDwgScale(), (-AcGeVector3d::kYAxis).angle(), valve, {},
+                           &database);
 }

@@ -21,7 +21,8 @@ KyUiHvacThReplaceRadDlg::KyUiHvacThReplaceRadDlg(const STHDrawRiserRadPairSet& s
 void KyUiHvacThReplaceRadDlg::OnInitDialog() {
     auto& preview = Add<CQvAcGsPreviewCtrl>(kPreview).Size(360, 260);
     preview.SetEnableOrbiting(false);
-    SetLayout({ui::Row({m_fittings.AddTo(*this), AddPane(kPreviewGroup, "散热器连接形式预览图", preview)}), OkCancel()});
+    SetLayout(
+        {ui::Row({m_fittings.AddTo(*this), AddPane(kPreviewGroup, "散热器连接形式预览图", preview)}), OkCancel()});
     UpdatePreview();
 }
 

@@ -52,9 +52,10 @@ void Refit(KyDbHvacPipeEquipment& radiator, const STHDrawRiserRadPairSet& settin
     const double height = radiator.GetHeight(), elevation = former.elevation * kMmPerMetre;
     DiagramRadiator data = former;
     SetUpDiagramRadiator(data, settings);
-    data.inlet.point = MovePortPoint(former.inlet.position, data.inlet.position, height, elevation, data.inlet.point, false);
-    data.outlet.point = MovePortPoint(former.outlet.position, data.outlet.position, height, elevation, data.outlet.point,
-                                      data.betweenRisers);
+    data.inlet.point =
+        MovePortPoint(former.inlet.position, data.inlet.position, height, elevation, data.inlet.point, false);
+    data.outlet.point = MovePortPoint(former.outlet.position, data.outlet.position, height, elevation,
+                                      data.outlet.point, data.betweenRisers);
     KeepOutletClear(data, radiator.GetLocation(), height);
     radiator.SetDiagramRadiator(data);
 }
@@ -68,7 +69,8 @@ void OrvoFhFunction::ReplaceRadiators() {
     if (selection.userSelect("\n选择要替换的散热器:", filter) != ArxDbgSelSet::kSelected)
         return;
     const AcDbObjectIdArray& ids = selection.asArray();
-    const STHDrawRiserRadPairSet first = SettingsOf(OpenForRead<KyDbHvacPipeEquipment>(ids.front())->GetDiagramRadiator());
+    const STHDrawRiserRadPairSet first =
+        SettingsOf(OpenForRead<KyDbHvacPipeEquipment>(ids.front())->GetDiagramRadiator());
 
     const KyUtPushResource resources;
     KyUiHvacThReplaceRadDlg dialog(first);

@@ -57,16 +57,19 @@ RiserJoint JointData(const STHRiserConnectSet& set, const CString& systemName) {
     return data;
 }
 
-// The joint stands `formerShift` back from the piece's end. A piece of another system name is taken to rise from its start.
+// The joint stands `formerShift` back from the piece's end. A piece of another system name is taken to rise from its
+// start.
 RiserEnd PlanJoint(const KyDbHvacPipe& piece, const STHRiserConnectSet& set, RiserArrangement arrangement,
                    double formerShift) {
     const CString& name = piece.GetSystemName();
-    const bool mainAtTop = name == kSupplyName ? IsSupplyAtTop(arrangement) : name == kReturnName && IsReturnAtTop(arrangement);
+    const bool mainAtTop =
+        name == kSupplyName ? IsSupplyAtTop(arrangement) : name == kReturnName && IsReturnAtTop(arrangement);
     const bool rises = piece.GetEndPoint().y > piece.GetStartPoint().y;
     RiserEnd end{piece.objectId(), (name == kSupplyName || name == kReturnName) && rises == mainAtTop,
                  std::make_unique<KyDbHvacPipeEquipment>()};
 
-    const AcGePoint3d onMain = (end.mainAtEnd ? piece.GetEndPoint() : piece.GetStartPoint()) - AcGeVector3d(formerShift, 0);
+    const AcGePoint3d onMain =
+        (end.mainAtEnd ? piece.GetEndPoint() : piece.GetStartPoint()) - AcGeVector3d(formerShift, 0);
     RiserJoint data = JointData(set, name);
     data.riserPoint = data.Course(onMain, !mainAtTop).back();
     end.joint->SetEquipType(EquipType::RiserJoint);

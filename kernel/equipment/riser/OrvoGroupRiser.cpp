@@ -150,7 +150,9 @@ bool Accepts(const Equipment& radiator, const Pipe& piece, FlowSide side) {
 void SortLeftAndRight(const Equipment& radiator, SHvacFloorData& floor) {
     // A step towards the body tells two radiators at one location apart.
     constexpr double kStep = 20;
-    const auto towardsRiser = [](const Equipment& one) { return kStep * one.GetDiagramRadiator().direction.normal().x; };
+    const auto towardsRiser = [](const Equipment& one) {
+        return kStep * one.GetDiagramRadiator().direction.normal().x;
+    };
     const auto bodyX = [&](const Equipment& one) { return one.GetLocation().x - towardsRiser(one); };
 
     const std::vector<const Equipment*> partners = Connected(radiator, EquipType::DiagramRadiator);
@@ -320,7 +322,8 @@ AcDbObjectIdArray OrvoGroupRiser::GetEntities() const {
     AcDbObjectIdArray ids;
     AcDbObjectIdSet seen;
     const auto add = [&](const AcDbObjectIdArray& more) {
-        std::ranges::copy_if(more, std::back_inserter(ids), [&](AcDbObjectId id) { return id && seen.insert(id).second; });
+        std::ranges::copy_if(more, std::back_inserter(ids),
+                             [&](AcDbObjectId id) { return id && seen.insert(id).second; });
     };
     add({labelSet.labelId});
     for (const SHvacFloorData& floor : floorData) {

@@ -202,7 +202,8 @@ void OrvoDrawMultiPipeJig::CreateNewCurPipe() {
     m_pMultiPipe->m_lstLastPipe = std::exchange(m_pMultiPipe->m_lstCurPipe, {});
     for (const SMultiPipeData& record : m_aryPipeData) {
         KyDbHvacPipe& pipe = m_pMultiPipe->m_lstCurPipe.emplace_back(GetPtStart(), GetPtStart());
-        HVAC::SetHvacEntLayer(pipe, record.m_strSysName, !HVAC::IsHvacSysDiagramID(record.m_nSysType), record.m_nSysType);
+        HVAC::SetHvacEntLayer(pipe, record.m_strSysName, !HVAC::IsHvacSysDiagramID(record.m_nSysType),
+                              record.m_nSysType);
         Apply(record, pipe);
     }
 }

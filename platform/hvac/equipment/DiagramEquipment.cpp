@@ -37,7 +37,9 @@ void DiagramRadiator::VisitFields(FieldTable& fields) {
 AcGePoint3dArray RiserJoint::Course(const AcGePoint3d& onMain, bool upwards) const {
     const AcGeVector3d along = upwards ? AcGeVector3d::kYAxis : -AcGeVector3d::kYAxis;
     AcGePoint3dArray corners{onMain};
-    const auto add = [&](const AcGeVector3d& leg) { corners.push_back(corners.back() + ProjectToDiagram(leg, viewAngle)); };
+    const auto add = [&](const AcGeVector3d& leg) {
+        corners.push_back(corners.back() + ProjectToDiagram(leg, viewAngle));
+    };
     if (style != RiserJointStyle::Straight) {
         add(along * mainConnectionLength);
         add(AcGeVector3d::kZAxis * (offsetToFront ? firstLegLength : -firstLegLength));

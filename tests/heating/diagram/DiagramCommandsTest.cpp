@@ -131,6 +131,20 @@ TEST_F(DiagramCommands, HouseholdPlanIsProjected) {
     }
 }
 
+TEST_F(DiagramCommands, StackedRisersEndAtTheirMains) {
+    Run("ORVOCZSRQHZ", "0,0", "20000,0");
+    // The supply riser stands at x = 800 and the return at 600; both mains lie under the lower floor's radiator.
+    for (const auto& [x, name] : {std::pair(800.0, "供水"), std::pair(600.0, "回水")})
+        Put(Pipe({x, -2000}, {x, 2000}, name, 0, SystemId::BuildingHeating));
+    Run("ORVOCZXTT", ":click 100", ":crossing -3000,-3000 3000,3000", "", "0,0", ":cell 103 0 3 3.3", ":click 104",
+        ":click 100", ":crossing 17000,-3000 23000,3000", "", "20000,0", ":click 1", "0,10000");
+    EXPECT_THAT(DiagramPipes(),
+                testing::IsSupersetOf({Runs({800, 10000}, {800, 10500}), Runs({800, 10500}, {800, 13800}),
+                                       Runs({600, 10000}, {600, 10400}), Runs({600, 10400}, {600, 13700})}));
+    EXPECT_THAT(DiagramPipes(), SizeIs(6));
+    EXPECT_EQ(Radiators().front()->GetDiagramRadiator().arrangement, RiserArrangement::BottomBottom);
+}
+
 class StackedPlan : public DiagramCommands, public testing::WithParamInterface<int> {};
 
 TEST_P(StackedPlan, BecomesAnEditableRiser) {

@@ -155,8 +155,8 @@ TEST_F(RiserEditing, ReplacementFindsAnotherInstallationsValveAndKeepsOneThatIsM
 }
 
 TEST_F(RiserEditing, CopiesAreNumberedAndStandOnTheirOwn) {
-    Run("ORVOTHCOPYLG", "0,5000", "", "0,0", "3000,0", "0,5000", "N1L1", "0,0", "6000,0", "0,5000", ":esc", "0,5000", "7",
-        "0,0", ":esc");
+    Run("ORVOTHCOPYLG", "0,5000", "", "0,0", "3000,0", "0,5000", "N1L1", "0,0", "6000,0", "0,5000", ":esc", "0,5000",
+        "7", "0,0", ":esc");
     Run("ORVOTHCOPYLG", "6000,5000", "9", "0,0", "3000,0");
     EXPECT_THAT(Output(), HasSubstr("输入新立管编号<N1L3>"));
     CStringArray codes;
