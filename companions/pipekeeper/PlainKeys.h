@@ -39,4 +39,17 @@ inline constexpr char kSymbolScale[] = "比例";
 inline constexpr char kObliqueAngle[] = "轴测角度";
 inline constexpr char kObliqueScale[] = "轴测X轴比例";
 
+inline constexpr char kPortPairs[] = "PORTPAIR";
+
+inline constexpr char kRiserLink[] = "立管连接";
+inline constexpr char kLinkMaterial[] = "立管管材";
+inline constexpr char kLinkSize[] = "立管管径";
+inline constexpr char kElbowCount[] = "弯头数";
+inline constexpr char kInletValve[] = "进口阀门";
+inline constexpr char kOutletValve[] = "出口阀门";
+inline constexpr char kBypass[] = "跨越管";
+inline constexpr char kBranchLength[] = "支管长度";
+inline constexpr char kInlet[] = "进水口";
+inline constexpr char kOutlet[] = "出水口";
+
 }  // namespace plain

@@ -13,6 +13,12 @@ bool PlainRecord::GetText(const CString& key, CString& text) const {
     return true;
 }
 
+CString PlainRecord::TextOf(const CString& key) const {
+    CString text;
+    GetText(key, text);
+    return text;
+}
+
 bool PlainRecord::SetText(const CString& key, const CString& text) {
     return Entity() && NT::SetXdata(m_id, key, text);
 }

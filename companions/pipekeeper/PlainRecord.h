@@ -13,6 +13,7 @@ public:
     void AttachEntityId(AcDbObjectId id) { m_id = id; }
 
     bool GetText(const CString& key, CString& text) const;
+    CString TextOf(const CString& key) const;  // empty when it is absent
     bool SetText(const CString& key, const CString& text);
     // The number with which the text begins.
     bool GetNumber(const CString& key, double& number) const;

@@ -1,5 +1,6 @@
 #include "tools/shell/ToolsCommands.h"
 
+#include "tools/material/MaterialCommands.h"
 #include "tools/shell/SmallCommands.h"
 #include "tools/shell/crossings/CrossingCommands.h"
 #include "tools/shell/drafting/CHvacRevertHole.h"
@@ -54,6 +55,10 @@ constexpr KyCmdTable kCommands[] = {
     {"KNT_FJPGBJOLD", CNTEditUserCmd::EditFCU, kFlags, kPipeMenu, "风机盘管编辑"},
 
     // Material lists
+    {"KNT_CLBTJ", CountMaterials, kFlags, kMaterialMenu, "材料表统计"},
+    {"KNT_CLBSZ", EditMaterialTableSettings, kFlags, kMaterialMenu, "材料表设置"},
+    {"KNT_CLBBJ", EditMaterialTable, kFlags, kMaterialMenu, "材料表编辑"},
+    {"KNT_CLBHB", MergeMaterialTables, kFlags, kMaterialMenu, "材料表合并"},
 
     // Layers
     {"ORVOLAYEROP_OPENHVAC", SwitchLayers<LayerSet::Hvac, LayerChange::On>, kFlags, kLayerMenu, "打开暖通图层"},

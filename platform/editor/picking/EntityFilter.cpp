@@ -50,8 +50,8 @@ bool EntityFilter::Node::MayPassType(const CString& dxfName) const {
 bool EntityFilter::Node::PassesTest(const AcDbEntity& entity) const {
     const short code = wanted.restype;
     switch (code) {
-        case AcDb::kDxfStart: return Accepts({code, entity.dxfName()});
-        case AcDb::kDxfLayerName: return Accepts({code, entity.layer()});
+        case AcDb::kDxfStart: return AcceptsName(entity.dxfName());
+        case AcDb::kDxfLayerName: return AcceptsName(entity.layer());
         case AcDb::kDxfLinetypeName: return Accepts({code, entity.linetype()});
         case AcDb::kDxfColor: return Accepts({code, entity.colorIndex()});
     }
@@ -64,4 +64,11 @@ bool EntityFilter::Node::PassesTest(const AcDbEntity& entity) const {
 
 bool EntityFilter::Node::Accepts(const resbuf& value) const {
     return pattern ? pattern->Matches(value.AsText()) : wanted.AsReal() == value.AsReal();
+}
+
+bool EntityFilter::Node::AcceptsName(const CString& name) const {
+    const auto [verdict, isNew] = verdicts.try_emplace(name);
+    if (isNew)
+        verdict->second = Accepts({wanted.restype, name});
+    return verdict->second;
 }

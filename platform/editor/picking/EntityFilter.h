@@ -20,11 +20,13 @@ private:
         std::vector<Node> operands;
         resbuf wanted;
         std::optional<WildcardPattern> pattern;  // when a text is wanted
+        mutable std::unordered_map<CString, bool> verdicts;  // on the types or layers met so far
 
         bool Passes(const AcDbEntity& entity) const;
         bool MayPassType(const CString& dxfName) const;
         bool PassesTest(const AcDbEntity& entity) const;
         bool Accepts(const resbuf& value) const;
+        bool AcceptsName(const CString& name) const;
     };
 
     // Consumes the items up to the group's closing bracket.

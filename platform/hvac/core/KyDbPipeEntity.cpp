@@ -4,12 +4,6 @@
 
 DB_DEFINE_BASE_CLASS(KyDbPipeEntity, KyDbPipeSysEntity)
 
-namespace {
-
-constexpr char kInsulationMaterialField[] = "INSULATIONMET";
-
-}  // namespace
-
 AcDbObjectIdArray KyDbPipeEntity::GetConnectEnt(const AcRxClass* type) const {
     if (!database())
         return {};

@@ -6,6 +6,9 @@
 enum class SectionShape { Rectangular, Round, Oval };  // an oval section is drawn like a rectangular one
 enum class ConnectType { Threaded, Flanged };
 
+// The named field that holds the material of a part's insulation.
+inline constexpr char kInsulationMaterialField[] = "INSULATIONMET";
+
 // A part through which water or air flows, and which connects to others.
 class KyDbPipeEntity : public KyDbPipeSysEntity {
     DB_BASE_CLASS(KyDbPipeEntity)

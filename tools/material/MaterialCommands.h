@@ -1,0 +1,6 @@
+#pragma once
+
+void CountMaterials();
+void EditMaterialTableSettings();
+void EditMaterialTable();
+void MergeMaterialTables();

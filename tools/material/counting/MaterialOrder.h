@@ -1,0 +1,6 @@
+#pragma once
+
+#include "tools/material/SMaterialList.h"
+
+// By name, then by the numbers in the specification. Equal items keep their order.
+void SortMaterials(MaterialList& items);

@@ -1,0 +1,190 @@
+#include "tools/material/counting/WaterSide.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/catalog/PipeFlanges.h"
+#include "platform/drawing/Open.h"
+#include "platform/hvac/Hvac.h"
+#include "tools/material/counting/PipeSizes.h"
+
+namespace {
+
+constexpr int kArcElbow = 0;
+constexpr int kWeldedBranch = 1;
+
+bool IsHeating(SystemId type) {
+    return type == SystemId::FloorHeating || type == SystemId::HouseholdHeating || type == SystemId::BuildingHeating;
+}
+
+CString SizeName(const CString& material, double diameter) {
+    return GetSizePrefix(material) + NT::ftoa(diameter, 0);
+}
+
+// In mm. A diagram shows heights along the plan's Y, so there a pipe counts with its length in plan.
+double CountedLength(const KyDbHvacPipe& pipe) {
+    const AcGeVector3d course = pipe.GetEndPoint() - pipe.GetStartPoint();
+    const bool flatten = HVAC::IsHvacSysDiagramID(pipe.GetSystemId()) && !NT::IsEqual(course.z, 0);
+    return pipe.GetActualLength() * (flatten ? course.inPlan().length() / course.length() : 1);
+}
+
+// One name, or two for a refrigerant pair whose lines are counted apart.
+CStringArray SizeNames(const KyDbHvacPipe& pipe, const SMaterialListOptions& options) {
+    const bool isPair = pipe.GetSystemType() == SystemId::Refrigerant && pipe.GetSystemName() == "冷媒";
+    if (!isPair || options.pipes.countType != CountType::Length)
+        return {SizeName(pipe.GetMaterial(), pipe.GetDiameter())};
+    const CString liquid = NT::ftoa(pipe.GetVrvWtPipeDiameter().value_or(0));
+    const CString gas = NT::ftoa(pipe.GetVrvAirPipeDiameter().value_or(0));
+    if (options.splitRefrigerantPairs)
+        return {"φ" + liquid, "φ" + gas};
+    return {"φ" + liquid + "/" + gas};
+}
+
+void StatPipe(const KyDbHvacPipe& pipe, const SMaterialListOptions& options, Tally& tally) {
+    if (NT::IsEqual(CountedLength(pipe), 0))
+        return;
+    const double length = CountedLength(pipe) / kMmPerMetre;
+    for (const CString& size : SizeNames(pipe, options)) {
+        SMaterialList item = PipeItem(pipe.GetMaterial(), size, pipe.GetDiameter(), length, options);
+        if (options.pipes.bySystemName)
+            item.remark = (IsHeating(pipe.GetSystemType()) ? "采暖-" : "空调水-") + pipe.GetSystemName();
+        tally.AddMaterial(std::move(item));
+    }
+    if (options.pipes.insulation && pipe.IsHaveInsulationLayer())
+        tally.AddMaterial(Pieces("水管保温层", NT::ftoa(pipe.GetInsulationThickness()) + "厚",
+                                 Bore{true, pipe.GetDiameter()}.Surface(length), "m2"));
+}
+
+void StatCoilPipe(const KyDbHvacCoilPipe& coil, const SMaterialListOptions& options, Tally& tally) {
+    const CString size = options.pipes.countType == CountType::Length ? SizeName(coil.GetMaterial(), coil.GetDiameter())
+                                                                      : "DN" + NT::ftoa(coil.GetDiameter());
+    SMaterialList item = PipeItem(coil.GetMaterial(), size, coil.GetDiameter(), coil.GetLength() / kMmPerMetre, options);
+    if (item.unit.IsEmpty())
+        item.unit = "米";
+    tally.AddMaterial(std::move(item));
+}
+
+// Empty for an angle in which no elbows are made. A diagram shows a right angle as 45°.
+CString ElbowAngleName(const KyDbHvacFitting& elbow) {
+    const double bend = kPi - elbow.GetVector(kPortA).angleTo(elbow.GetVector(kPortB));
+    for (const double degrees : {22.5, 30.0, 45.0, 60.0, 90.0}) {
+        if (NT::IsEqual(bend, ToRadians(degrees), g_angleZero))
+            return NT::ftoa(degrees == 45 && HVAC::IsHvacSysDiagramID(elbow.GetSystemId()) ? 90 : degrees) + "°";
+    }
+    return {};
+}
+
+SMaterialList FittingItem(const KyDbHvacFitting& fitting) {
+    CStringArray widths;
+    for (const KyHvacBranchDef& branch : fitting.GetBranchList())
+        widths.push_back(NT::ftoa(branch.GetWidth(), 0));
+    const CString all = Join(widths, "-"), first = widths.empty() ? CString() : widths.front();
+    const auto reduces = [&] { return !NT::IsEqual(fitting.GetWidth(kPortA), fitting.GetWidth(kPortB)); };
+    const char* make = fitting.GetSubtype() == kWeldedBranch ? "焊接" : "普通";
+
+    switch (fitting.GetFittingType()) {
+        case FittingType::Elbow: {
+            const CString angle = ElbowAngleName(fitting), form = fitting.GetElbowType() == kArcElbow ? "圆弧" : "分段";
+            SMaterialList item = reduces() ? Pieces(angle + "异径弯头", form) : Pieces(angle + "弯头", form + first);
+            if (angle.IsEmpty())
+                item.remark = "非常规角度弯头";
+            return item;
+        }
+        case FittingType::Transition: return reduces() ? Pieces("变径", all) : Pieces("管箍", first);
+        case FittingType::Offset: return Pieces("乙字弯", all);
+        case FittingType::Tee: return Pieces("三通", make + all);
+        case FittingType::Cross: return Pieces("四通", make + all);
+        case FittingType::Cap: return Pieces("管帽", first);
+        case FittingType::Bridge: return Pieces("过桥弯", all + "-" + NT::ftoa(fitting.GetBridgeHeight(), 0));
+        case FittingType::MultiWay: return Pieces("多通", all);
+        case FittingType::BranchJoint: return Pieces("分歧管", fitting.GetName(), 1, "组");
+    }
+    return Pieces("", all);
+}
+
+void StatPipeFitting(const KyDbHvacFitting& fitting, Tally& tally) {
+    tally.AddMaterial(FittingItem(fitting));
+    if (fitting.IsDrawToSingleLine() || fitting.GetConnectType() != ConnectType::Flanged)
+        return;
+    for (const KyHvacBranchDef& branch : fitting.GetBranchList()) {
+        const double width = branch.GetWidth();
+        const CString size = "φ" + NT::ftoa(width + 2 * g_HvacPipeGBData.GetFlangeExtrude(width)) +
+                             " 厚:" + NT::ftoa(g_HvacPipeGBData.GetFlangeThickness(width));
+        tally.AddMaterial({.name = "法兰", .specification = size, .unit = "对", .quantity = 1, .remark = "水管法兰"});
+    }
+}
+
+void StatValve(const KyDbHvacValve& valve, Tally& tally) {
+    const AcDbObjectIdArray pipes = valve.GetConnectEnt(KyDbHvacPipe::desc());
+    const auto pipe = OpenForRead<KyDbHvacPipe>(pipes.empty() ? AcDbObjectId() : pipes.front());
+    tally.AddMaterial(Pieces(valve.GetValveName(), pipe ? SizeName(pipe->GetMaterial(), pipe->GetDiameter()) : ""));
+}
+
+CString EquipmentName(EquipType type) {
+    switch (type) {
+        case EquipType::Manifold: return "分集水器";
+        case EquipType::FanCoil: return "风机盘管";
+        case EquipType::IndoorUnit: return "室内机";
+        case EquipType::OutdoorUnit: return "室外机";
+        case EquipType::HeatExchanger: return "全热交换机";
+        case EquipType::Radiator:
+        case EquipType::DiagramRadiator: return "散热器";
+        case EquipType::RiserJoint: return "立管接头";
+        case EquipType::AirConditioner: return "空调器";
+        case EquipType::WaterPump: return "水泵";
+    }
+    return {};
+}
+
+void StatPipeEquipment(const KyDbHvacPipeEquipment& equipment, Tally& tally) {
+    SMaterialList item = Pieces(EquipmentName(equipment.GetEquipType()), equipment.GetModel());
+    if (equipment.GetEquipType() == EquipType::Radiator) {
+        item.unit = "组";
+        for (const CString& part : equipment.GetRadValue().Split("&")) {
+            if (const CStringArray nameAndText = part.Split("$"); nameAndText.size() == 2)
+                item.remark = nameAndText[1];
+        }
+    }
+    tally.AddMaterial(std::move(item));
+}
+
+void StatPipePart(const KyDbPipeSysEntity* entity, const SMaterialListOptions& options, Tally& tally) {
+    if (const auto* pipe = KyDbHvacPipe::cast(entity))
+        StatPipe(*pipe, options, tally);
+    else if (const auto* fitting = KyDbHvacFitting::cast(entity))
+        StatPipeFitting(*fitting, tally);
+    else if (const auto* valve = KyDbHvacValve::cast(entity))
+        StatValve(*valve, tally);
+    else if (const auto* equipment = KyDbHvacPipeEquipment::cast(entity))
+        StatPipeEquipment(*equipment, tally);
+}
+
+}  // namespace
+
+void StatWaterSystem(const AcDbObjectIdArray& ids, const SMaterialListOptions& options, Tally& tally) {
+    for (const AcDbObjectId id : ids) {
+        const auto entity = OpenForRead<KyDbPipeEntity>(id);
+        if (!entity)
+            continue;
+        const SystemId type = entity->GetSystemType();
+        if ((type == SystemId::AirConditioningWater && options.water) ||
+            (type == SystemId::Refrigerant && options.multiSplit))
+            StatPipePart(entity.get(), options, tally);
+        else if (type == SystemId::Water)
+            ++tally.uncountable;
+    }
+}
+
+void StatHeatingSystem(const AcDbObjectIdArray& ids, const SMaterialListOptions& options, Tally& tally) {
+    for (const AcDbObjectId id : ids) {
+        const auto entity = OpenForRead<KyDbPipeSysEntity>(id);
+        if (!entity || !IsHeating(entity->GetSystemType()))
+            continue;
+        const auto* casing = KyDbHvacTelescopeCase::cast(entity.get());
+        if (const auto* coil = KyDbHvacCoilPipe::cast(entity.get()))
+            StatCoilPipe(*coil, options, tally);
+        else if (casing && casing->GetTelescopeType() == TelescopeType::Sleeve)
+            tally.AddMaterial(
+                Pieces("伸缩套管", "D" + NT::ftoa(casing->GetDiameter()) + "_L" + NT::ftoa(casing->GetLength())));
+        else
+            StatPipePart(entity.get(), options, tally);
+    }
+}
