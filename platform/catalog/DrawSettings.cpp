@@ -44,7 +44,7 @@ SHvacDrawSetData ReadSystem(SystemId system) {
 }
 
 KyHvacDuctFitManager::Fittings ReadFittings(const CString& group, int firstType) {
-    KyHvacDuctFitManager::Fittings data{{"弯头", firstType}, {"变径", firstType}, {"乙字弯", firstType}};
+    KyHvacDuctFitManager::Fittings data{{"圆弧", firstType}, {"变径", firstType}, {"乙字弯", firstType}};
     Read(group, {{"弯头类型", data.elbow.elbowType},
                  {"弯头曲率半径倍数", data.elbow.radiusRatio},
                  {"弯头节数", data.elbow.segmentCount},

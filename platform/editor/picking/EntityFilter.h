@@ -19,7 +19,7 @@ private:
         Kind kind;
         std::vector<Node> operands;
         resbuf wanted;
-        std::optional<WildcardPattern> pattern;  // when a text is wanted
+        std::optional<WildcardPattern> pattern;              // when a text is wanted
         mutable std::unordered_map<CString, bool> verdicts;  // on the types or layers met so far
 
         bool Passes(const AcDbEntity& entity) const;

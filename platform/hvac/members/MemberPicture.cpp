@@ -23,6 +23,10 @@ AcGePoint3dArray FittingLocations(const KyDbPipeBase& member) {
     return locations;
 }
 
+double ShownInsulation(const KyDbPipeBase& member) {
+    return member.IsHaveInsulationLayer() ? std::max(member.GetInsulationThickness(), 0.0) : 0;
+}
+
 }  // namespace
 
 std::vector<CurvePath> KyDbPipeBase::GetFinalPipeCurve() const {
@@ -52,7 +56,7 @@ AcDbExtents KyDbPipeBase::getGeomExtents() const {
         const AcGeVector3d reach(GetVerticalSymbolRadius(), GetVerticalSymbolRadius());
         box.addExt({m_start - reach, m_start + reach});
     } else if (!IsDrawToSingleLine()) {
-        for (const CurvePath& edge : Picture::Edges(course, GetPlanWidth()))
+        for (const CurvePath& edge : Picture::Edges(course, GetPlanWidth() + 2 * ShownInsulation(*this)))
             box.addExt(edge.Extents());
     }
     return box;
@@ -140,6 +144,10 @@ void KyDbPipeBase::DrawDoubleLine(EntityList& parts, const CurvePath& stretch) c
     const double width = GetPlanWidth();
     for (const CurvePath& edge : Picture::Edges(stretch, width))
         Picture::AddPath(parts, edge, GetShownLineWidth());
+    if (const double insulation = ShownInsulation(*this); insulation > 0) {
+        for (const CurvePath& edge : Picture::Edges(stretch, width + 2 * insulation))
+            Picture::AddPath(parts, edge, 0, GetPropEndLine());
+    }
     Picture::AddPath(parts, stretch, 0, GetPropAxisLine());
     for (double param : {0.0, stretch.EndParam()}) {
         if (EndsAt(stretch.PointAt(param)))

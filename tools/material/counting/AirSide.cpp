@@ -58,7 +58,8 @@ CString PortsText(const KyDbHvacDuctFitting& fitting) {
 CString SheetText(const KyDbHvacDuctFitting& fitting) {
     double size = 0;
     for (const KyHvacBranchDef& branch : fitting.GetBranchList())
-        size = std::max(size, LongerSide({branch.GetShape() == SectionShape::Round, branch.GetWidth(), branch.GetHeight()}));
+        size = std::max(size,
+                        LongerSide({branch.GetShape() == SectionShape::Round, branch.GetWidth(), branch.GetHeight()}));
     const auto thickness = SheetThickness(fitting.GetMaterial(), size);
     return thickness ? " " + *thickness : "";
 }

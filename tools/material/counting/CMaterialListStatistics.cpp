@@ -2,6 +2,7 @@
 
 #include "kernel/select/OrvoSelect.h"
 #include "platform/drawing/KyDbEntity.h"
+#include "platform/drawing/Open.h"
 #include "platform/editor/Editor.h"
 #include "tools/material/counting/AirSide.h"
 #include "tools/material/counting/CountFilter.h"

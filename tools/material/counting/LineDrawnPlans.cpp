@@ -136,7 +136,7 @@ private:
     void CountEntity(const AcDbEntity& entity) {
         const AcDbObjectId id = entity.objectId();
         switch (RoleOf(entity).part) {
-            case Part::None: return;
+            case Part::None: ++m_tally.uncountable; return;
             case Part::FloorValve: return CountFloorValve(entity);
             case Part::Coil: return CountCoil(entity);
             case Part::Manifold: return CountManifold(id);

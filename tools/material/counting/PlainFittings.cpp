@@ -88,8 +88,7 @@ bool IsJunction(const std::vector<const PipeLine*>& lines, const AcGePoint3d& po
     return false;
 }
 
-// In a diagram the plan's Y runs at 45°, which halves a bend's angle. Its right angles lie between level and
-// vertical runs, and count as straight.
+// In a diagram the plan's Y runs at 45°, which halves a bend's angle; a right angle drawn there counts as straight.
 void CountBend(const PipeLine& first, const PipeLine& second, Tally& tally) {
     const bool inDiagram = first.inDiagram || second.inDiagram;
     const double straightUpTo = ToRadians(inDiagram ? 13 : 22.5), halfBendUpTo = ToRadians(inDiagram ? 32 : 67.5);

@@ -79,8 +79,8 @@ public:
     void CountJunctions() {
         for (auto first = m_ends.begin(); first != m_ends.end();) {
             const AcGePoint3d point = first->point;
-            const auto rest =
-                std::stable_partition(first + 1, m_ends.end(), [&](const End& end) { return end.point.isEqualTo(point); });
+            const auto rest = std::stable_partition(first + 1, m_ends.end(),
+                                                    [&](const End& end) { return end.point.isEqualTo(point); });
             CountJunction({first, rest});
             first = rest;
         }

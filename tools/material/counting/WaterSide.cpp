@@ -19,7 +19,7 @@ CString SizeName(const CString& material, double diameter) {
     return GetSizePrefix(material) + NT::ftoa(diameter, 0);
 }
 
-// In mm. A diagram shows heights along the plan's Y, so there a pipe counts with its length in plan.
+// In mm. In a diagram a sloped pipe counts with its length in plan.
 double CountedLength(const KyDbHvacPipe& pipe) {
     const AcGeVector3d course = pipe.GetEndPoint() - pipe.GetStartPoint();
     const bool flatten = HVAC::IsHvacSysDiagramID(pipe.GetSystemId()) && !NT::IsEqual(course.z, 0);
@@ -56,7 +56,8 @@ void StatPipe(const KyDbHvacPipe& pipe, const SMaterialListOptions& options, Tal
 void StatCoilPipe(const KyDbHvacCoilPipe& coil, const SMaterialListOptions& options, Tally& tally) {
     const CString size = options.pipes.countType == CountType::Length ? SizeName(coil.GetMaterial(), coil.GetDiameter())
                                                                       : "DN" + NT::ftoa(coil.GetDiameter());
-    SMaterialList item = PipeItem(coil.GetMaterial(), size, coil.GetDiameter(), coil.GetLength() / kMmPerMetre, options);
+    SMaterialList item =
+        PipeItem(coil.GetMaterial(), size, coil.GetDiameter(), coil.GetLength() / kMmPerMetre, options);
     if (item.unit.IsEmpty())
         item.unit = "米";
     tally.AddMaterial(std::move(item));

@@ -52,7 +52,8 @@ AcDbObjectId CreateLogo(const AcGePoint3d& position) {
         return {};
     auto logo = std::make_unique<AcDbBlockReference>(position, block);
     const double height = logo->getGeomExtents().size().y;
-    const double scale = kTitleHeight * KyDbGetPrintScale() / (height > g_fZero ? kRowToLogo * height : kRoomOfFlatLogo);
+    const double scale =
+        kTitleHeight * KyDbGetPrintScale() / (height > g_fZero ? kRowToLogo * height : kRoomOfFlatLogo);
     logo->setScaleFactors({scale, scale, 1});
     NT::SetXdata(logo.get(), kLogoMark, "");
     return AddToCurrentSpace(std::move(logo));

@@ -8,11 +8,12 @@
 namespace {
 
 KyHvacEntProperty GetLabelProperty(const CString& layer) {
-    constexpr std::array kWithLabelLayer = {"NT_MODEL_PIPE",      "NT_MODEL_RISER",     "NT_MODEL_BRANCHPIPE",
-                                            "NT_MODEL_MAINPIPE",  "NT_MODEL_MAINRISER", "NT_MODEL_EQUIPMENT",
+    constexpr std::array kWithLabelLayer = {"NT_MODEL_PIPE",     "NT_MODEL_RISER",     "NT_MODEL_BRANCHPIPE",
+                                            "NT_MODEL_MAINPIPE", "NT_MODEL_MAINRISER", "NT_MODEL_EQUIPMENT",
                                             "NT_MODEL_RADIATOR"};
     CString name = KyHvacDuctLayerManager::TransUserLayerToSys(layer);
-    if (std::ranges::count(kWithLabelLayer, name.Mid(name.ReverseFind(u'-') + 1), [](auto part) { return CString(part); }))
+    if (std::ranges::count(kWithLabelLayer, name.Mid(name.ReverseFind(u'-') + 1),
+                           [](auto part) { return CString(part); }))
         name += "LABEL";
     const auto property = KyHvacDuctLayerManager::GetLayerProp(name);
     return property ? *property : HVAC::GetPropCommonLabel();
