@@ -64,6 +64,11 @@ TEST_F(Counting, EachSwitchAnswersForItsOwnSystem) {
     EXPECT_THAT(Counted({":set 251 0"}), IsEmpty());
 }
 
+TEST_F(Counting, ARefrigerantPipeWithoutThePairsSizesGoesByItsDiameter) {
+    CustomPipe({0, 0}, {1000, 0}, 20, SystemId::Refrigerant)->SetSystemName("冷媒");
+    EXPECT_THAT(Counted(), ElementsAre("镀锌钢管|DN20|米|1"));
+}
+
 TEST_F(Counting, APickReplacesTheListAndACancelledOneKeepsIt) {
     DrawThreeArticles();
     EXPECT_THAT(ListAfter({":click 215", ":click 213", "1000,1000", "", ":click 213", ":esc"}),

@@ -2,5 +2,5 @@
 
 #include "tools/material/SMaterialList.h"
 
-// By name, then by the numbers in the specification. Equal items keep their order.
+// By name, then by the numbers in their size texts. Equal items keep their order.
 void SortMaterials(MaterialList& items);

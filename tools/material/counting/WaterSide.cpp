@@ -29,7 +29,8 @@ double CountedLength(const KyDbHvacPipe& pipe) {
 // One name, or two for a refrigerant pair whose lines are counted apart.
 CStringArray SizeNames(const KyDbHvacPipe& pipe, const SMaterialListOptions& options) {
     const bool isPair = pipe.GetSystemType() == SystemId::Refrigerant && pipe.GetSystemName() == "冷媒";
-    if (!isPair || options.pipes.countType != CountType::Length)
+    const bool hasSizes = pipe.GetVrvWtPipeDiameter() || pipe.GetVrvAirPipeDiameter();
+    if (!isPair || !hasSizes || options.pipes.countType != CountType::Length)
         return {SizeName(pipe.GetMaterial(), pipe.GetDiameter())};
     const CString liquid = NT::ftoa(pipe.GetVrvWtPipeDiameter().value_or(0));
     const CString gas = NT::ftoa(pipe.GetVrvAirPipeDiameter().value_or(0));
