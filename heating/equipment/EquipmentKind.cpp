@@ -2,8 +2,6 @@
 
 #include "platform/base/DefaultValues.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Paths.h"
-#include "platform/catalog/EquipLibrary.h"
 #include "platform/catalog/SystemLayers.h"
 
 namespace {
@@ -36,11 +34,6 @@ const std::vector<ModelKey>& EquipmentKind::Models() const {
 std::optional<EquipmentData> EquipmentKind::FindModel(const CString& listEntry) const {
     const auto found = std::ranges::find(Models(), listEntry, &ModelKey::ListEntry);
     return found == Models().end() ? std::nullopt : ReadModel(*found);
-}
-
-CString EquipmentKind::BlockPath(const CString& blockName) const {
-    const CString folder = Format("%s\\%s\\%s\\", GetEquipLibDir(), traits.libraryFolder, traits.libraryFolder);
-    return JoinInside(folder, blockName).value_or("");
 }
 
 CStringArray EquipmentKind::CommonModels() const {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "heating/equipment/EquipmentData.h"
+#include "heating/equipment/EquipmentLayoutData.h"
 #include "platform/hvac/equipment/KyDbHvacPipeEquipment.h"
 
 // A folder of a library, or with `model` one of its items.
@@ -11,14 +11,6 @@ struct LibraryNode {
     std::vector<LibraryNode> children;
     std::optional<ModelKey> model;
 };
-
-struct ModelParameter {
-    CString group;  // empty for a column of the selection table
-    CString label;
-    CString value;
-};
-
-using ModelParameters = std::vector<ModelParameter>;
 
 // One kind of equipment, such as indoor units: all that the dialogs and the jig of this folder need to know of it.
 class EquipmentKind {
@@ -45,7 +37,7 @@ public:
     // The first model with that manufacturer and name.
     std::optional<EquipmentData> FindModel(const CString& listEntry) const;
     // Empty for a name that would leave the library's folder.
-    CString BlockPath(const CString& blockName) const;
+    CString BlockPath(const CString& blockName) const { return LibraryBlockPath(traits.libraryFolder, blockName); }
 
     // The commonly used models, as list entries. Until a list is stored they are the first of the library.
     CStringArray CommonModels() const;

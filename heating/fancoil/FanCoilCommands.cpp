@@ -1,23 +1,23 @@
 #include "heating/fancoil/FanCoilCommands.h"
 
-#include "heating/equipment/layout/EquipmentJig.h"
-#include "heating/equipment/ports/PortDialog.h"
-#include "heating/fancoil/FanCoilKinds.h"
+#include "heating/fancoil/KyUiHvacKTFCUConnectionDefDlg.h"
 #include "heating/fancoil/KyUiHvacKTFCUDataManagerDlg.h"
+#include "heating/fancoil/OrvoKTFCUAssignJig.h"
 #include "heating/fancoil/connect/OrvoKTFCUConnectDuctPipe.h"
 #include "heating/fancoil/connect/OrvoKTFCUConnectMainPipe.h"
 #include "kernel/select/OrvoSelect.h"
+#include "platform/drawing/Open.h"
 
 void PlaceFanCoils() {
-    EquipmentJig(FanCoilKind(FcuKind::FanCoil)).RunEquipmentPlacement();
+    OrvoKTFCUAssignJig(/*airConditioner=*/false, /*waterPump=*/false).RunEquipmentPlacement();
 }
 
 void PlaceAirConditioners() {
-    EquipmentJig(FanCoilKind(FcuKind::AirConditioner)).RunEquipmentPlacement();
+    OrvoKTFCUAssignJig(/*airConditioner=*/true, /*waterPump=*/false).RunEquipmentPlacement();
 }
 
 void PlaceWaterPumps() {
-    EquipmentJig(FanCoilKind(FcuKind::WaterPump)).RunEquipmentPlacement();
+    OrvoKTFCUAssignJig(/*airConditioner=*/false, /*waterPump=*/true).RunEquipmentPlacement();
 }
 
 void ManageFanCoilLibrary() {
@@ -27,8 +27,10 @@ void ManageFanCoilLibrary() {
 void DefineFanCoilPorts() {
     AcDbObjectId unit;
     if (OrvoSelect::GetInstance()->SelectEntity("\n请选择风机盘管、空调器或者水泵", unit,
-                                                EquipmentFilter(FanCoilKinds())) == SelectStatus::Normal)
-        RunModal<PortDialog>(unit, FanCoilKinds(), "HVAC\\KT\\CONNECTDEFINE\\SHOWTYPE");
+                                                EquipmentFilter(FanCoilKinds())) != SelectStatus::Normal)
+        return;
+    const EquipType type = Peek<KyDbHvacPipeEquipment>(unit)->GetEquipType();
+    RunModal<KyUiHvacKTFCUConnectionDefDlg>(unit, type == EquipType::AirConditioner, type == EquipType::WaterPump);
 }
 
 void ConnectFanCoilsToMains() {

@@ -1,11 +1,11 @@
 #include "heating/fancoil/FanCoilKinds.h"
 
-#include "heating/fancoil/OrvoKTFCUManager.h"
+#include "kernel/equipment/library/OrvoKTFCUManager.h"
 
 namespace {
 
 OrvoKTFCUManager& Manager() {
-    return OrvoKTFCUManager::GetInstance();
+    return *OrvoKTFCUManager::GetInstance();
 }
 
 class FcuEquipmentKind : public EquipmentKind {
@@ -21,16 +21,21 @@ public:
                          .historyGroup = Format("HVAC\\KT\\%s\\%sBZ", key, key),
                          .commonListKey = Format("HVAC\\KT\\%s\\MANAGER\\COMMON%s", key, key),
                          .selectsByLoad = kind == FcuKind::FanCoil}),
-          m_kind(kind) {}
+          m_airConditioner(kind == FcuKind::AirConditioner),
+          m_waterPump(kind == FcuKind::WaterPump) {}
 
     CString AngleKey() const override { return "HVAC\\KT\\FCU\\FCUBZ\\ANGLE"; }
 
     std::optional<EquipmentData> ReadModel(const ModelKey& key) const override {
-        return Manager().GetFCUData(m_kind, key);
+        SKTFCUEquipData data;
+        return Read(key, data) ? std::optional(data) : std::nullopt;
     }
 
     ModelParameters ParameterRows(const ModelKey& key) const override {
-        return Manager().GetFCUData(m_kind, key).value_or(SKTFCUEquipData(m_kind, key)).ParameterRows();
+        SKTFCUEquipData data;
+        static_cast<ModelKey&>(data) = key;
+        Read(key, data);
+        return data.ParameterRows(FcuKindOf(m_airConditioner, m_waterPump));
     }
 
     ModelParameters TableColumns(const ModelKey& key) const override {
@@ -43,7 +48,7 @@ public:
     }
 
     bool ReadPorts(EquipmentData& data) const override {
-        return Manager().GetFCUConnectData(m_kind, data.factoryName, data.block2DName, data);
+        return Manager().FindConnectData(data.factoryName, data.block2DName, data, m_airConditioner, m_waterPump);
     }
 
     bool WritePorts(const EquipmentData& data) const override { return Manager().AddOrModifyFCUConnectData(data); }
@@ -53,17 +58,26 @@ public:
     }
 
 private:
+    bool Read(const ModelKey& key, SKTFCUEquipData& data) const {
+        return Manager().GetFCUData(key.factoryName, key.modelName, data, m_airConditioner, m_waterPump);
+    }
+
     std::vector<LibraryNode> ReadManufacturers() const override {
+        CStringArray factories;
+        Manager().GetAllFactoryName(factories, m_airConditioner, m_waterPump);
         std::vector<LibraryNode> makers;
-        for (const CString& factory : Manager().GetAllFactoryName(m_kind)) {
+        for (const CString& factory : factories) {
+            CStringArray models;
+            Manager().GetAllFCUName(factory, models, m_airConditioner, m_waterPump);
             makers.push_back({factory});
-            for (const CString& model : Manager().GetAllFCUName(m_kind, factory))
+            for (const CString& model : models)
                 makers.back().children.push_back({model, {}, ModelKey{.factoryName = factory, .modelName = model}});
         }
         return makers;
     }
 
-    FcuKind m_kind;
+    bool m_airConditioner;
+    bool m_waterPump;
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "heating/shell/EditCallbacks.h"
 
-#include "heating/equipment/layout/EquipmentEditDialog.h"
 #include "heating/floor/coils/KyUiHvacFhDrawCoilsDlg.h"
 #include "heating/floor/coils/KyUiHvacFhSpecialShapedCoilsDlg.h"
 #include "heating/floor/manifold/ManifoldCommands.h"
@@ -13,8 +12,8 @@ namespace {
 void EditEquipment(KyDbHvacPipeEquipment& equipment) {
     if (equipment.GetEquipType() == EquipType::Manifold)
         EditManifold(equipment);
-    else if (const EquipmentKind* kind = LibraryKindOf(equipment.GetEquipType()))
-        RunModal<EquipmentEditDialog>(*kind, equipment);
+    else
+        EditLibraryUnit(equipment);
 }
 
 }  // namespace

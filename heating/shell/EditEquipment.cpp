@@ -1,9 +1,8 @@
 #include "heating/shell/EditEquipment.h"
 
-#include "heating/equipment/layout/EquipmentEditDialog.h"
-#include "heating/fancoil/FanCoilKinds.h"
+#include "heating/fancoil/KyUiHvacKTFCUAssignDlg.h"
 #include "heating/res/KyUtPushResource.h"
-#include "heating/vrv/VrvKinds.h"
+#include "heating/vrv/KyUiHvacVrvEquipmentLayoutDlg.h"
 #include "kernel/containers/KyPushVar.h"
 #include "kernel/select/OrvoSelect.h"
 #include "platform/drawing/AcDbDatabase.h"
@@ -24,11 +23,25 @@ std::optional<EquipType> CommonType(const AcDbObjectIdArray& ids) {
     return type;
 }
 
+// `units` is a list of ids, or one open unit.
+template <class Units>
+void RunEditDialog(EquipType type, const Units& units) {
+    using enum EquipType;
+    switch (type) {
+        case FanCoil:
+        case AirConditioner:
+        case WaterPump: RunModal<KyUiHvacKTFCUAssignDlg>(units, type == AirConditioner, type == WaterPump); break;
+        case IndoorUnit: RunModal<KyUiHvacVrvEquipmentLayoutDlg>(units, VrvKind::IndoorUnit); break;
+        case OutdoorUnit: RunModal<KyUiHvacVrvEquipmentLayoutDlg>(units, VrvKind::OutdoorUnit); break;
+        case HeatExchanger: RunModal<KyUiHvacVrvEquipmentLayoutDlg>(units, VrvKind::HeatExchanger); break;
+        default: break;
+    }
+}
+
 }  // namespace
 
-const EquipmentKind* LibraryKindOf(EquipType type) {
-    const EquipmentKind* kind = FindKind(FanCoilKinds(), type);
-    return kind ? kind : FindKind(VrvKinds(), type);
+void EditLibraryUnit(KyDbHvacPipeEquipment& unit) {
+    RunEditDialog(unit.GetEquipType(), &unit);
 }
 
 void EditSelectedEquipment() {
@@ -40,9 +53,8 @@ void EditSelectedEquipment() {
     AcDbObjectIdArray ids;
     if (select.SelectEntity("\n请选择编辑的设备", ids, filter) != SelectStatus::Normal)
         return;
-    const std::optional<EquipType> type = CommonType(ids);
-    if (!type)
+    if (const std::optional<EquipType> type = CommonType(ids))
+        RunEditDialog(*type, ids);
+    else
         acutPrintf("\n请选择同一类型的设备！");
-    else if (const EquipmentKind* kind = LibraryKindOf(*type))
-        RunModal<EquipmentEditDialog>(*kind, ids);
 }

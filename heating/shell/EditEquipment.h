@@ -1,9 +1,9 @@
 #pragma once
 
-#include "heating/equipment/EquipmentKind.h"
+#include "platform/hvac/equipment/KyDbHvacPipeEquipment.h"
 
-// Null for equipment that is not placed from the equipment library.
-const EquipmentKind* LibraryKindOf(EquipType type);
+// Opens the edit dialog on a unit that is open for write. Nothing happens unless it is from the equipment library.
+void EditLibraryUnit(KyDbHvacPipeEquipment& unit);
 
-// Opens the edit dialog on a selection of equipment of one kind.
+// The same on a selection of equipment of one kind.
 void EditSelectedEquipment();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "heating/equipment/EquipmentData.h"
+#include "kernel/equipment/library/EquipmentData.h"
 
 // VRV is the trade's short name for multi-split air conditioning.
 enum class VrvKind { IndoorUnit, OutdoorUnit, HeatExchanger };

@@ -1,29 +1,20 @@
 #include "heating/vrv/VrvCommands.h"
 
-#include "heating/equipment/layout/EquipmentJig.h"
 #include "heating/vrv/KyUiHvacVRVEquipConnectionDefDlg.h"
-#include "heating/vrv/VrvKinds.h"
+#include "heating/vrv/OrvoVrvEquipmentLayoutJig.h"
 #include "heating/vrv/connect/OrvoVRVEquipConnectMainPipe.h"
 #include "kernel/select/OrvoSelect.h"
 
-namespace {
-
-void Place(VrvKind kind) {
-    EquipmentJig(*VrvKinds()[static_cast<int>(kind)]).RunEquipmentPlacement();
-}
-
-}  // namespace
-
 void PlaceIndoorUnits() {
-    Place(VrvKind::IndoorUnit);
+    OrvoVrvEquipmentLayoutJig(VrvKind::IndoorUnit).RunEquipmentPlacement();
 }
 
 void PlaceOutdoorUnits() {
-    Place(VrvKind::OutdoorUnit);
+    OrvoVrvEquipmentLayoutJig(VrvKind::OutdoorUnit).RunEquipmentPlacement();
 }
 
 void PlaceHeatExchangers() {
-    Place(VrvKind::HeatExchanger);
+    OrvoVrvEquipmentLayoutJig(VrvKind::HeatExchanger).RunEquipmentPlacement();
 }
 
 void DefineVrvPorts() {

@@ -1,6 +1,6 @@
 #include "heating/vrv/VrvParameters.h"
 
-#include "heating/equipment/ParameterTable.h"
+#include "kernel/equipment/library/ParameterTable.h"
 
 namespace {
 
@@ -103,13 +103,13 @@ void StoreParameter(SVrvEquipmentData& data, const KyDtEquipLibParam& parameter)
 }
 
 ModelParameters VrvParameterRows(const SVrvEquipmentData& data) {
-    return ParameterRowsOf(kParameters, data);
+    return ParameterRowsOf(kParameters, data, data.kind);
 }
 
 ModelParameters VrvTableColumns(const SVrvEquipmentData& data) {
     ModelParameters columns;
     for (const Column& column : kColumns) {
-        if (IsShownFor(data, column.kinds))
+        if (IsShownFor(data.kind, column.kinds))
             columns.push_back({.label = column.title, .value = FieldText(data, column.field)});
     }
     return columns;

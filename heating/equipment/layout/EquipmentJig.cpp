@@ -2,7 +2,6 @@
 
 #include "heating/equipment/layout/UnitLabel.h"
 #include "kernel/containers/KyPushVar.h"
-#include "kernel/select/OrvoSelect.h"
 #include "platform/base/DefaultValues.h"
 #include "platform/catalog/Catalog.h"
 #include "platform/editor/Editor.h"
@@ -27,14 +26,10 @@ void EquipmentJig::RunEquipmentPlacement() {
     HVAC::GetDefaultValue(m_kind.AngleKey(), m_angle);
     Unit().SetAngle(UcsToWcs(m_angle));
     HVAC::SetHvacEntLayer(Unit(), "", true, m_kind.traits.system);
-    setKeywordList(kKeywords);
-    setUserInputControls(kAccept3dCoordinates | kNullResponseAccepted);
     for (;;) {
-        const DragStatus status = DragPosition();
-        if (const CString key = OrvoSelect::GetInstance()->GetPressKey(); !key.IsEmpty())
+        const auto [status, key] = DragPosition();
+        if (!key.IsEmpty())
             OnKey(key[0]);
-        else if (status >= kKW1)
-            OnKey(CString(kKeywords).Split(" ")[status - kKW1][0]);
         else if (status == kNormal)
             PlaceUnit();
         else if (status == kCancel || status == kNull)
@@ -43,11 +38,10 @@ void EquipmentJig::RunEquipmentPlacement() {
     HVAC::SetDefaultValue(m_kind.AngleKey(), m_angle);
 }
 
-AcEdJig::DragStatus EquipmentJig::DragPosition() {
-    setDispPrompt(CString("\n指定位置或 [旋转90°(Z)/旋转(S)/左右翻(F)/上下翻(R)/上一型号(W)/下一型号(X)") +
-                  (DialSettings().showAngleDial ? "/关闭刻度盘(E)]:" : "/打开刻度盘(E)]:"));
-    const HotKeyCapture capture(kHotKeys);
-    return drag();
+KeyedJig::Answer EquipmentJig::DragPosition() {
+    return DragWithKeys(CString("\n指定位置或 [旋转90°(Z)/旋转(S)/左右翻(F)/上下翻(R)/上一型号(W)/下一型号(X)") +
+                            (DialSettings().showAngleDial ? "/关闭刻度盘(E)]:" : "/打开刻度盘(E)]:"),
+                        kKeywords, kHotKeys);
 }
 
 void EquipmentJig::OnKey(char16_t key) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "heating/common/KeyedJig.h"
 #include "heating/equipment/PlacedUnit.h"
 #include "heating/equipment/layout/EquipmentPanel.h"
 #include "heating/equipment/layout/KyHvacEquipment.h"
 #include "heating/res/KyUtPushResource.h"
-#include "platform/editor/Jig.h"
 
 // Places units of one kind, as its panel describes them, until the user cancels.
-class EquipmentJig : public PelkEdJig {
+class EquipmentJig : public KeyedJig {
 public:
     explicit EquipmentJig(const EquipmentKind& kind) : m_kind(kind), m_panel(kind) {}
 
@@ -18,7 +18,7 @@ private:
     bool Update() override;
     AcDbEntity* entity() const override { return m_preview.get(); }
 
-    DragStatus DragPosition();
+    Answer DragPosition();
     void OnKey(char16_t key);
     void RotateByInput();
     void MirrorEquipment(const AcGeVector3d& axis);

@@ -103,17 +103,23 @@ void BranchJoints::TidyPairStub(const CurveSegment& stub) {
     }
 }
 
-// A tail that leads on to any other pipe is needed, and so is its joint.
+// A tail that leads on to any other pipe is needed, and so is its joint. Of two opposite joints one stays, and the
+// main stays split there.
 void BranchJoints::MergeConnectedRefrigerantPipes(const CurveSegment& main) {
-    for (const Joint& joint : JointsOn(main)) {
+    const std::vector<Joint> joints = JointsOn(main);
+    for (const Joint& joint : joints) {
         const bool pointsToEnd = joint.site.upstream.IsSameDirection(main.end - main.start);
         const AcDbObjectId tail = TailFrom(joint, pointsToEnd ? main.start : main.end);
         const AcDbObjectIdArray next = PipesAt(tail);
         if (next.size() != 1 || !LiesOn(next.front(), main) || !Remove(joint))
             continue;
-        if (const auto kept = OpenForWrite<KyDbHvacPipe>(next.front())) {
+        const bool hasOpposite = std::ranges::any_of(joints, [&](const Joint& other) {
+            return other.id != joint.id && other.site.crossing.Equal3d(joint.site.crossing);
+        });
+        if (const auto kept = OpenForWrite<KyDbHvacPipe>(hasOpposite ? tail : next.front())) {
             HVAC::ChangePipePort(*kept, !pointsToEnd, joint.site.crossing);
-            EraseObject(tail);
+            if (!hasOpposite)
+                EraseObject(tail);
         }
         return;
     }

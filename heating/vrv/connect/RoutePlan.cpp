@@ -14,15 +14,23 @@ struct UnitEntry {
     double offset;   // from the main, positive on its left
 };
 
+struct Sides {
+    std::vector<UnitGroup> left, right;
+};
+
 struct MainEntry {
     AcDbObjectId mainId;
     std::vector<UnitEntry> units;
 };
 
+double StationOf(const AcGePoint3d& point, const CurveSegment& main) {
+    return (main.end - main.start).inPlan().normal().dotProduct(point - main.start);
+}
+
 UnitEntry Locate(AcDbObjectId unit, const AcGePoint3d& location, const CurveSegment& main) {
-    const AcGeVector3d along = (main.end - main.start).inPlan().normal(), toUnit = location - main.start;
+    const double side = (main.end - main.start).inPlan().normal().cross2d(location - main.start);
     const double distance = main.InPlan().DistanceTo(location.inPlan());
-    return {unit, along.dotProduct(toUnit), along.cross2d(toUnit) < -g_distZero ? -distance : distance};
+    return {unit, StationOf(location, main), side < -g_distZero ? -distance : distance};
 }
 
 std::vector<MainEntry> AssignUnitsToMains(const AcDbObjectIdArray& units, const MainIndex& mains) {
@@ -63,40 +71,75 @@ void LengthenForUnits(const MainEntry& entry, MainIndex& mains, const JointSizes
 }
 
 // Where both sides have units at one station, the side that comes second is moved on.
-std::vector<UnitGroup> GroupUnits(const std::vector<UnitEntry>& units, const CurveSegment& main,
-                                  const JointSizes& sizes) {
+Sides GroupUnits(const std::vector<UnitEntry>& units, const CurveSegment& main, const JointSizes& sizes) {
     const AcGeVector3d along = main.TangentAt(0);
-    std::vector<UnitGroup> left, right;
+    Sides sides;
     for (auto unit = units.begin(); unit != units.end();) {
         bool onLeft = false, onRight = false;
         for (const double station = unit->station; unit != units.end() && unit->station - station <= g_distZero;
              ++unit) {
             const bool isLeft = unit->offset > 0, isSecondSide = onLeft || onRight;
-            std::vector<UnitGroup>& side = isLeft ? left : right;
+            std::vector<UnitGroup>& side = isLeft ? sides.left : sides.right;
             if (!std::exchange(isLeft ? onLeft : onRight, true)) {
                 const double stubStation = station + kStubLead * sizes.length + (isSecondSide ? sizes.Margin() : 0);
-                side.push_back({.stubFoot = main.start + along * stubStation});
+                side.push_back({.station = station, .stubFoot = main.start + along * stubStation});
             }
             side.back().units.push_back(unit->unitId);
             if (const AcGeVector3d way = along.perpVector() * unit->offset; way.length() > side.back().stubWay.length())
                 side.back().stubWay = way;
         }
     }
-    left.insert(left.end(), right.begin(), right.end());
-    return left;
+    return sides;
+}
+
+// Whether a pipe hangs on the main beyond the station, seen from the source.
+bool HasBranchBeyondStation(AcDbObjectId mainId, const CurveSegment& main, double station, bool towardEnd) {
+    return std::ranges::any_of(Peek<KyDbHvacPipe>(mainId)->GetConnectEnt(KyDbHvacPipe::desc()), [&](AcDbObjectId id) {
+        const auto* pipe = Peek<KyDbHvacPipe>(id);
+        const AcGePoint3d start = pipe->GetStartPoint(), end = pipe->GetEndPoint();
+        const double at = StationOf(main.DistanceTo(start) <= main.DistanceTo(end) ? start : end, main);
+        return (towardEnd ? station - at : at - station) > g_fZero;
+    });
+}
+
+// The last branch of a main gets no joint, so the two groups farthest from the source need no room between their
+// stubs, unless the main goes on to other pipes. `towardEnd`: the source lies beyond the last unit.
+void AlignFarthestGroups(Sides& sides, const MainEntry& entry, const CurveSegment& main, bool towardEnd,
+                         const JointSizes& sizes) {
+    if (sides.left.empty() || sides.right.empty())
+        return;
+    UnitGroup& left = towardEnd ? sides.left.front() : sides.left.back();
+    UnitGroup& right = towardEnd ? sides.right.front() : sides.right.back();
+    const int stubs = (left.units.size() > 1) + (right.units.size() > 1);
+    if (left.station != right.station || stubs < (towardEnd ? 1 : 2))
+        return;
+    const double stubStation = left.station + kStubLead * sizes.length;
+    const auto isPassedByStubs = [&](const UnitEntry& unit) {
+        return unit.station - left.station > g_distZero && unit.station < stubStation + sizes.Margin();
+    };
+    const bool goesOn = HasBranchBeyondStation(entry.mainId, main, left.station, towardEnd) ||
+                        (stubs == 2 && std::ranges::any_of(entry.units, isPassedByStubs));
+    left.stubFoot = main.start + main.TangentAt(0) * stubStation;
+    right.stubFoot = left.stubFoot + main.TangentAt(0) * (goesOn ? sizes.Margin() : 0);
+    right.sharesFoot = !goesOn;
 }
 
 }  // namespace
 
 std::vector<MainPlan> PlanVrvRoute(const AcDbObjectIdArray& units, const AcDbObjectIdArray& candidates,
-                                   MainIndex& mains, const JointSizes& sizes) {
+                                   const AcGePoint3d& directionPoint, MainIndex& mains, const JointSizes& sizes) {
     std::vector<MainPlan> plans;
     for (MainEntry& entry : AssignUnitsToMains(units, MainIndex(candidates))) {
         if (!OpenForWrite<KyDbHvacPipe>(entry.mainId))
             continue;
         SortBy(entry.units, &UnitEntry::offset);
         SortBy(entry.units, &UnitEntry::station);
-        plans.push_back({entry.mainId, GroupUnits(entry.units, mains.CourseOf(entry.mainId), sizes)});
+        const CurveSegment main = mains.CourseOf(entry.mainId);
+        const bool towardEnd = StationOf(directionPoint, main) - entry.units.back().station >= -g_fZero;
+        Sides sides = GroupUnits(entry.units, main, sizes);
+        AlignFarthestGroups(sides, entry, main, towardEnd, sizes);
+        plans.push_back({entry.mainId, sides.left});
+        std::ranges::copy(sides.right, std::back_inserter(plans.back().groups));
         LengthenForUnits(entry, mains, sizes);
     }
     return plans;

@@ -6,8 +6,10 @@
 // Units that stand one behind the other, as seen from their main. Two or more share a stub.
 struct UnitGroup {
     AcDbObjectIdArray units;
-    AcGePoint3d stubFoot;  // on the main's line
-    AcGeVector3d stubWay;  // from there as far out as the farthest unit
+    double station;           // of the units, along the main from its start
+    AcGePoint3d stubFoot;     // on the main's line
+    AcGeVector3d stubWay;     // from there as far out as the farthest unit
+    bool sharesFoot = false;  // with the stub on the other side
 };
 
 struct MainPlan {
@@ -18,4 +20,4 @@ struct MainPlan {
 // Gives each unit to the nearest of the candidates, and lengthens those that are too short in `mains`. A main without
 // units gets no plan, nor does a locked one.
 std::vector<MainPlan> PlanVrvRoute(const AcDbObjectIdArray& units, const AcDbObjectIdArray& candidates,
-                                   MainIndex& mains, const JointSizes& sizes);
+                                   const AcGePoint3d& directionPoint, MainIndex& mains, const JointSizes& sizes);

@@ -63,7 +63,7 @@ VrvRouter::VrvRouter(const VrvSelection& selection, const JointSizes& sizes)
 // Returns the units that are in no group.
 AcDbObjectIdArray VrvRouter::PlanMains(const AcDbObjectIdArray& units, const AcDbObjectIdArray& candidates) {
     AcDbObjectIdArray singles;
-    for (const MainPlan& plan : PlanVrvRoute(units, candidates, m_mains, m_sizes)) {
+    for (const MainPlan& plan : PlanVrvRoute(units, candidates, m_directionPoint, m_mains, m_sizes)) {
         m_plannedMains.push_back(plan.mainId);
         for (const UnitGroup& group : plan.groups) {
             if (group.units.size() == 1)
@@ -198,7 +198,11 @@ CurveSegment VrvRouter::FreeStubCourse(const UnitGroup& group, const CurveSegmen
     for (AcGePoint3d foot = group.stubFoot;; foot += main.TangentAt(0) * m_sizes.Margin()) {
         const CurveSegment course = CurveSegment::Line(foot + group.stubWay + outward * m_sizes.Offset(), foot);
         const AcDbExtents box = course.Extents().expandedBy(g_distZero);
-        const auto isInTheWay = [&](BoxIndex::Key key) { return RunTogether(m_stubCourses[key], course.InPlan()); };
+        const auto isInTheWay = [&](BoxIndex::Key key) {
+            const CurveSegment& other = m_stubCourses[key];
+            const bool isOpposite = other.end.Equal2d(foot) && other.TangentAt(0).IsSameDirection(outward);
+            return RunTogether(other, course.InPlan()) && !(group.sharesFoot && isOpposite);
+        };
         if (std::ranges::none_of(m_stubIndex.Find(box), isInTheWay)) {
             m_stubIndex.Insert(box, m_stubCourses.size());
             m_stubCourses.push_back(course.InPlan());

@@ -96,6 +96,38 @@ TEST_F(VrvConnection, UnitsAtOneStationAllReachTheirMains) {
     }
 }
 
+TEST_F(VrvConnection, OppositeStubsEndTheMainTogetherUnlessItGoesOnToARiser) {
+    const struct {
+        const char* source;
+        double sourceEnd, riser, rightStub, mainEnd;
+        size_t joints;
+    } cases[] = {{"1500,0", 1000, 0, 9000, 9000, 3},
+                 {"29000,0", 30000, 0, 9000, 9000, 3},
+                 {"1500,0", 1000, 30000, 10200, 30000, 4}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.source);
+        Place("IN-28", "S", "0", "5000,3000", "5000,6000", "R", "5000,-3000", "5000,-6000");
+        AddUsualMain();
+        AcGePoint3dArray looseEnds{{expected.sourceEnd, 0}};
+        if (expected.riser) {
+            KyDbHvacPipe riser =
+                Pipe({expected.riser, 0, kLevel}, {expected.riser, 0, 0}, "冷媒", 0, SystemId::Refrigerant);
+            riser.SetPipeType(PipeType::Riser);
+            Put(riser);
+            looseEnds.push_back({expected.riser, 0});
+        }
+        Run("ORVOVRVSBLG", ":all", "", expected.source);
+        EXPECT_THAT(Joints(), SizeIs(expected.joints));
+        const auto endsAt = [](double x, double y) {
+            return Contains(testing::Truly([=](const KyDbHvacPipe* pipe) { return pipe->EndsAt({x, y, kLevel}); }));
+        };
+        EXPECT_THAT(Pipes(),
+                    AllOf(endsAt(9000, 5500), endsAt(expected.rightStub, -kOffset), endsAt(expected.mainEnd, 0)));
+        ExpectSoundNetwork({Pipes().back()->objectId()}, looseEnds);
+        Run("ERASE", ":all", "");
+    }
+}
+
 TEST_F(VrvConnection, PiecesKeepClearOfTheOtherLeadsOfTheirUnit) {
     Place("IN-36Q", "5000,3000");
     const AcDbObjectIdArray mains{AddMain({9000, -5000, 2950}, {9000, 9000, 2950}),

@@ -35,18 +35,14 @@ struct EquipmentData : ModelKey, BlockNames, PortSet {
     double height = 100;
 };
 
-// A model with the choices for placing it.
-struct EquipmentLayoutData : EquipmentData {
-    double layoutLength = 100;  // mm
-    double layoutWidth = 100;
-    double layoutHeight = 100;
-    double elevation = 0;  // m
-    CString filePath;      // of the 2D block in use
-    CString blockName;
-    CString labelText;
-    CString markPos;
-    double coolLoad = 0;             // W
-    double moistureLoad = 0;         // kg/h
-    bool lockTypeWithBlock = false;  // true while the block is NOT tied to the model; the history keeps it so
-    bool autoLabelModel = false;
+// A parameter of a model, as a dialog shows it.
+struct ModelParameter {
+    CString group;  // empty for a column of the selection table
+    CString label;
+    CString value;
 };
+
+using ModelParameters = std::vector<ModelParameter>;
+
+// The file of a block in a category of the library. Empty for a name that would leave the category's folder.
+TALMIRO_EXPORT CString LibraryBlockPath(const CString& category, const CString& blockName);

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "heating/equipment/EquipmentKind.h"
-#include "heating/equipment/RecordField.h"
+#include <span>
+
+#include "kernel/equipment/library/EquipmentData.h"
+#include "kernel/equipment/library/RecordField.h"
 #include "platform/catalog/EquipLibrary.h"
 
-// Ties a parameter of the library to a field of a record, and to a row of the parameter list. The record has an enum
-// `kind`.
+// Ties a parameter of the library to a field of a record, and to a row of the parameter list.
 template <class Record>
 struct ParameterField {
     const char* libraryName;  // empty for what the model's place in the library says
@@ -18,9 +19,9 @@ struct ParameterField {
 template <class Record>
 using ParameterTable = std::span<const ParameterField<std::type_identity_t<Record>>>;
 
-template <class Record>
-bool IsShownFor(const Record& record, int kinds) {
-    return kinds & (1 << static_cast<int>(record.kind));
+template <class Kind>
+bool IsShownFor(Kind kind, int kinds) {
+    return kinds & (1 << static_cast<int>(kind));
 }
 
 // An unknown parameter is ignored.
@@ -33,11 +34,11 @@ void StoreParameter(ParameterTable<Record> table, Record& record, const KyDtEqui
     }
 }
 
-template <class Record>
-ModelParameters ParameterRowsOf(ParameterTable<Record> table, const Record& record) {
+template <class Record, class Kind>
+ModelParameters ParameterRowsOf(ParameterTable<Record> table, const Record& record, Kind kind) {
     ModelParameters rows;
     for (const auto& parameter : table) {
-        if (IsShownFor(record, parameter.kinds))
+        if (IsShownFor(kind, parameter.kinds))
             rows.push_back({parameter.group, parameter.label, FieldText(record, parameter.field)});
     }
     return rows;

@@ -1,9 +1,14 @@
 #pragma once
 
-#include "heating/equipment/EquipmentKind.h"
+#include "kernel/equipment/library/EquipmentData.h"
 #include "platform/catalog/EquipLibrary.h"
 
 enum class FcuKind { FanCoil, AirConditioner, WaterPump };
+
+// The library's interface names a kind by two flags. Neither means a fan coil, and the first wins.
+constexpr FcuKind FcuKindOf(bool airConditioner, bool waterPump) {
+    return airConditioner ? FcuKind::AirConditioner : waterPump ? FcuKind::WaterPump : FcuKind::FanCoil;
+}
 
 // Where a kind stands in the equipment library.
 struct FcuLibrary {
@@ -12,21 +17,27 @@ struct FcuLibrary {
     const char* modelParameter;
 };
 
-const FcuLibrary& LibraryOf(FcuKind kind);
+TALMIRO_EXPORT const FcuLibrary& LibraryOf(FcuKind kind);
 
 inline constexpr char kFcuBlockParameter[] = "二维图块";
 
+using SKTFCUPipeData = PipePort;
+using SKTFCUDuctConData = DuctPort;
+
 // A model of a fan coil, an air conditioner or a water pump.
-struct SKTFCUEquipData : EquipmentData {
-    explicit SKTFCUEquipData(FcuKind kind, const ModelKey& key = {}) : EquipmentData{key}, kind(kind) {
-        installForm = "暗装";
-    }
+struct TALMIRO_EXPORT SKTFCUEquipData : EquipmentData {
+    SKTFCUEquipData() { installForm = "暗装"; }
 
     // A later parameter for one field replaces an earlier one.
     void Take(const KyDtEquipLibParams& parameters);
-    ModelParameters ParameterRows() const;
+    // Those that matter for the kind.
+    ModelParameters ParameterRows(FcuKind kind) const;
 
-    FcuKind kind;
+    // The files of its blocks; empty for a name that would leave the library.
+    CString Get2DFullPath(bool airConditioner, bool waterPump) const;
+    CString Get3DFullPath(bool airConditioner, bool waterPump) const;
+    CString GetSDFullPath(bool airConditioner, bool waterPump) const;
+
     CString structureForm = "卧式";
     double airFlowHigh = 0;  // m³/h
     double airFlowMedium = 0;

@@ -1,6 +1,6 @@
-#include "heating/fancoil/SKTFCUEquipData.h"
+#include "kernel/equipment/library/SKTFCUEquipData.h"
 
-#include "heating/equipment/ParameterTable.h"
+#include "kernel/equipment/library/ParameterTable.h"
 
 namespace {
 
@@ -70,6 +70,18 @@ void SKTFCUEquipData::Take(const KyDtEquipLibParams& parameters) {
         StoreParameter(kParameters, *this, parameter);
 }
 
-ModelParameters SKTFCUEquipData::ParameterRows() const {
-    return ParameterRowsOf(kParameters, *this);
+ModelParameters SKTFCUEquipData::ParameterRows(FcuKind kind) const {
+    return ParameterRowsOf(kParameters, *this, kind);
+}
+
+CString SKTFCUEquipData::Get2DFullPath(bool airConditioner, bool waterPump) const {
+    return LibraryBlockPath(LibraryOf(FcuKindOf(airConditioner, waterPump)).folder, block2DName);
+}
+
+CString SKTFCUEquipData::Get3DFullPath(bool airConditioner, bool waterPump) const {
+    return LibraryBlockPath(LibraryOf(FcuKindOf(airConditioner, waterPump)).folder, block3DName);
+}
+
+CString SKTFCUEquipData::GetSDFullPath(bool airConditioner, bool waterPump) const {
+    return LibraryBlockPath(LibraryOf(FcuKindOf(airConditioner, waterPump)).folder, blockSDName);
 }
