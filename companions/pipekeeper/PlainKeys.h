@@ -10,6 +10,7 @@ inline constexpr char kFlowRate[] = "流量";
 inline constexpr char kFlowVelocity[] = "流速";
 inline constexpr char kSpecificFriction[] = "比摩阻";
 inline constexpr char kFrictionLoss[] = "沿程阻力";
+inline constexpr char kLabelledPipe[] = "管线句柄";
 
 inline constexpr char kStartElevation[] = "起始标高";
 inline constexpr char kEndElevation[] = "终点标高";
@@ -22,6 +23,7 @@ inline constexpr char kHeatingLoad[] = "热负荷";
 inline constexpr char kRoomTemperature[] = "室内温度";
 inline constexpr char kPieces[] = "片数";
 inline constexpr char kUnit[] = "单位";
+inline constexpr char kLabelledRadiator[] = "散热器句柄";
 
 inline constexpr char kFactory[] = "厂家";
 inline constexpr char kModel[] = "型号";

@@ -1,6 +1,7 @@
 #include "heating/common/ModelLabel.h"
 
 #include "platform/catalog/Catalog.h"
+#include "platform/catalog/LabelStyles.h"
 #include "platform/hvac/Hvac.h"
 
 namespace {
@@ -37,9 +38,7 @@ std::unique_ptr<KyDbHvacPipeLabel> MakeModelLabel(const KyDbHvacPipeEquipment& e
     label->SetLabelType(LabelType::Equipment);
     label->SetEquipLabelType(0);
     label->AddLabelData({.name = kModelLabelItem, .value = text});
-    label->SetDimStyle(WorkingDatabase().dimStyleTable().getAt(WorkingDatabase().variable("DIMSTYLE").AsText()));
-    label->SetTextStyle(KyHvacDrawSetManager::GetLabelTextStyle());
-    label->SetTextHeight(g_dCHTextHeight);
+    HVAC::SetLabelStyles(*label);
     label->SetTextAlign(LabelAlign::Center);
     label->SetSystemId(system);
     HVAC::SetHvacEntLayer(*label, "", true, system);

@@ -85,6 +85,11 @@ bool NT::CreateKNtTextStyle() {
     return true;
 }
 
+void NT::PrepareTextStyle() {
+    if (GetFontType() == FontType::HvacStyle)
+        CreateKNtTextStyle();
+}
+
 bool NT::SetTextAttribute(AcDbText* text, bool chinese) {
     if (!text)
         return false;

@@ -15,9 +15,10 @@ TALMIRO_EXPORT bool SetFontType(FontType type);
 TALMIRO_EXPORT CString GetTextStyle();
 TALMIRO_EXPORT bool SetTextStyle(const CString& name);
 
-// Adds the style QV_KNT to the working drawing and makes it current, unless it is there. A command calls this before
-// it styles its first text.
+// Adds the style QV_KNT to the working drawing and makes it current, unless it is there.
 TALMIRO_EXPORT bool CreateKNtTextStyle();
+// Does that if the font type asks for this style. A command calls it before it styles its first text.
+TALMIRO_EXPORT void PrepareTextStyle();
 
 // Gives a text the system's style and its Chinese or Western height at the output scale. False for null.
 TALMIRO_EXPORT bool SetTextAttribute(AcDbText* text, bool chinese);

@@ -1,6 +1,13 @@
 #include "tools/shell/ToolsCommands.h"
 
 #include "tools/material/MaterialCommands.h"
+#include "tools/label/comment/CNTCommentLabelJig.h"
+#include "tools/label/floors/CNTFloorline.h"
+#include "tools/label/marks/CNTGradeLabelJig.h"
+#include "tools/label/marks/CNTHeightLabelJig.h"
+#include "tools/label/marks/CNTMarkLabelJig.h"
+#include "tools/label/marks/CNTRadiatorLabelJig.h"
+#include "tools/label/size/CNTPipeLabelJig.h"
 #include "tools/shell/SmallCommands.h"
 #include "tools/shell/crossings/CrossingCommands.h"
 #include "tools/shell/drafting/CHvacRevertHole.h"
@@ -34,6 +41,7 @@ constexpr KyCmdTable kCommands[] = {
     {"KNT_DDHY", RestoreBrokenPipes, kFlags, kPipeMenu, "打断还原"},
 
     // Floor lines
+    {"KNT_SCLBX", DrawFloorLines, kFlags, kDraftingMenu, "生成楼板线"},
 
     // Drafting
     {"KNT_DYT", InsertHeatEntrance, kFlags, kDraftingMenu, "热力入口大样图"},
@@ -42,6 +50,12 @@ constexpr KyCmdTable kCommands[] = {
     {"KNT_SYSCALCULATE", StartCalculator, kFlags, kDraftingMenu, "计算器"},
 
     // Labels
+    {"KNT_PDBZ", [] { CNTGradeLabelJig().Go(); }, kFlags, kLabelMenu, "坡度标注"},
+    {"KNT_BGBZ", [] { CNTHeightLabelJig().Go(); }, kFlags, kLabelMenu, "标高标注"},
+    {"KNT_ZSBZ", [] { CNTCommentLabelJig().Go(); }, kFlags, kLabelMenu, "注释标注"},
+    {"KNT_GJBZ", [] { CNTPipeLabelJig().Go(); }, kFlags, kLabelMenu, "管径标注"},
+    {"KNT_SRQBZ", [] { CNTRadiatorLabelJig().Go(); }, kFlags, kLabelMenu, "散热器标注"},
+    {"KNT_DHBZ", [] { CNTMarkLabelJig().Go(); }, kFlags, kLabelMenu, "代号标注"},
 
     // Valves
     {"KNT_QVINSERTNTLIB", [] { CNTLayoutValveJig().Go(); }, kFlags, kPipeMenu, "布置阀门"},

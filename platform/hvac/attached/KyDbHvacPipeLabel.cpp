@@ -1,34 +1,10 @@
 #include "platform/hvac/attached/KyDbHvacPipeLabel.h"
 
-#include "platform/base/Numbers.h"
+#include "platform/hvac/attached/PipeLabelItems.h"
 #include "platform/hvac/core/HvacGeometry.h"
 #include "platform/hvac/members/KyDbHvacPipe.h"
 
 DB_DEFINE_CLASS(KyDbHvacPipeLabel, KyDbPipeAttachEntity, KyDbHvacPipeLabel::kDxfName)
-
-namespace {
-
-// An elevation mark shows no plus sign.
-KyHvacDuctLabelData Refreshed(KyHvacDuctLabelData item, const KyDbHvacPipe& pipe, bool elevationMark) {
-    if (item.name == LabelItem::kDiameter) {
-        item.value = NT::ftoa(pipe.GetDiameter(), 0);
-        const auto prefixOf = g_labelTextSource.diameterPrefix;
-        if (const CString prefix = prefixOf ? prefixOf(pipe.GetMaterial()) : CString(); !prefix.IsEmpty())
-            item.prefix = prefix;
-    } else if (item.name == LabelItem::kRefrigerantDiameters) {
-        item.value = NT::ftoa(pipe.GetVrvWtPipeDiameter().value_or(0), 3) + "/" +
-                     NT::ftoa(pipe.GetVrvAirPipeDiameter().value_or(0), 3);
-    } else if (item.name == LabelItem::kElevation) {
-        const double z = pipe.GetStartPoint().z;
-        item.value = elevationMark ? NT::ftoa(z / 1000, item.precision, false) : SignedElevationText(z, item.precision);
-    } else if (item.name == LabelItem::kCode && g_labelTextSource.layerCode) {
-        if (const CString code = g_labelTextSource.layerCode(pipe.layer()); !code.IsEmpty())
-            item.value = code;
-    }
-    return item;
-}
-
-}  // namespace
 
 KyHvacDuctLabelData KyDbHvacPipeLabel::GetLabelDataAt(int index) const {
     return index >= 0 && index < std::ssize(m_items) ? m_items[index] : KyHvacDuctLabelData();
@@ -56,7 +32,7 @@ void KyDbHvacPipeLabel::UpdateFromSubject(const KyDbPipeSysEntity& subject) {
         return;
     std::vector<KyHvacDuctLabelData> items;
     for (const KyHvacDuctLabelData& item : m_items)
-        items.push_back(Refreshed(item, *pipe, m_pipeLabelType == PipeLabelType::Elevation));
+        items.push_back(ReadFromPipe(item, *pipe, m_pipeLabelType == PipeLabelType::Elevation));
     if (items != m_items)
         Set(m_items, std::move(items));
 }

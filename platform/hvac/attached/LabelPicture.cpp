@@ -14,7 +14,14 @@ constexpr double kArrowHalfWidth = 0.13;
 constexpr double kTriangleHeight = 0.8;
 constexpr double kGradeLineOffset = 0.5;
 
+// Leader labels are stacked one text height apart, and each text must fit between two shelves.
+constexpr double kLeaderTextShare = 0.75;
+
 constexpr int kAlignColumns = 3;
+
+bool IsLeader(const KyDbHvacPipeLabel& label) {
+    return label.GetLabelType() == LabelType::Pipe && label.GetPipeLabelType() == PipeLabelType::Leader;
+}
 
 CString EscapedForMText(CString text) {
     for (const char* special : {"\\", "{", "}"})
@@ -32,11 +39,15 @@ public:
           m_parts(parts),
           m_style(Peek<AcDbTextStyleTableRecord>(label.m_textStyle)),
           m_text(label.GetText()),
-          m_height(label.m_textHeight * GetPrintScale()),
+          m_height(label.m_textHeight * GetPrintScale() * (IsLeader(label) ? kLeaderTextShare : 1)),
           m_width(MeasureText(ExpandTextCodes(m_text)) * m_height * WidthFactor()),
           m_location(label.GetLocation()),
           m_anchor(label.GetAttachPoint().atZ(m_location.z)) {
-        TurnTo(AcGeVector3d::FromAngle(label.m_angle));
+        // Beside a pipe that runs along Y the text reads upwards, whichever way the pipe was drawn.
+        const AcGeVector3d along = AcGeVector3d::FromAngle(label.m_angle);
+        const bool downwards = label.m_type == LabelType::Pipe && along.isEqualTo({0, -1}, g_angleZero);
+        TurnTo(downwards ? -along : along);
+        m_forward = label.m_redirected ? -along : along;
     }
 
     void Draw() {
@@ -55,7 +66,6 @@ public:
 private:
     double WidthFactor() const { return m_style && m_style->xScale() > 0 ? m_style->xScale() : 1; }
     double Gap() const { return kTextGap * m_height; }
-    AcGeVector3d Forward() const { return m_label.m_redirected ? -m_along : m_along; }
 
     void TurnTo(const AcGeVector3d& along) {
         m_along = along;
@@ -75,15 +85,15 @@ private:
         Picture::AddLine(m_parts, m_anchor, m_location);
         if (m_label.m_hasSlash)
             Picture::AddCrossLine(m_parts, m_anchor, m_along - m_up, kSlashLength * m_height);
-        AddShelf(m_location, Forward(), m_label.m_leadLineDistance, Gap());
+        AddShelf(m_location, m_forward, m_label.m_leadLineDistance, Gap() * 2 / 3);
     }
 
     void DrawElevation() {
         const double size = kTriangleHeight * m_height;
         const AcGePoint3d base = m_location + m_up * (m_label.m_lineUp ? size : -size);
-        const AcGeVector3d half = Forward() * size;
+        const AcGeVector3d half = m_forward * size;
         Picture::AddPolygon(m_parts, {m_location, base - half, base + half});
-        AddShelf(base + half, Forward(), 0, m_label.m_lineUp ? Gap() : -Gap() - m_height);
+        AddShelf(base + half, m_forward, 0, m_label.m_lineUp ? Gap() : -Gap() - m_height);
     }
 
     // Below its line, the location is already one text height away from it.
@@ -91,7 +101,7 @@ private:
         const AcGePoint3d left = m_location + m_up * (kGradeLineOffset * m_height), right = left + m_along * m_width;
         const AcGePoint3d tip = m_label.m_redirected ? left : right;
         Picture::AddLine(m_parts, left, right);
-        AddArrow(tip + Forward() * (kArrowLength * m_height), Forward());
+        AddArrow(tip + m_forward * (kArrowLength * m_height), m_forward);
         AddText(left + m_up * (m_label.m_lineUp ? Gap() : -Gap() - m_height), LabelAlign::BottomLeft);
     }
 
@@ -171,6 +181,7 @@ private:
     AcGePoint3d m_anchor;
     AcGeVector3d m_along;
     AcGeVector3d m_up;
+    AcGeVector3d m_forward;  // of a shelf or an arrow
 };
 
 void KyDbHvacPipeLabel::Explode2d(EntityList& parts) const {

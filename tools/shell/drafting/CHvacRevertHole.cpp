@@ -2,7 +2,7 @@
 
 #include "kernel/nt/NT.h"
 #include "platform/editor/Editor.h"
-#include "tools/shell/KeyedDrag.h"
+#include "tools/res/KeyedDrag.h"
 
 namespace {
 

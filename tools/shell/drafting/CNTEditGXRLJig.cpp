@@ -5,7 +5,7 @@
 #include "kernel/nt/NT.h"
 #include "kernel/nt/PlanSettings.h"
 #include "platform/editor/Editor.h"
-#include "tools/shell/KeyedDrag.h"
+#include "tools/res/KeyedDrag.h"
 #include "tools/shell/crossings/CurveCutting.h"
 
 namespace {
