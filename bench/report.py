@@ -40,6 +40,8 @@ TARGETS = [
     ("  against 10,000", growth("CountMaterials/Custom", 10000, 100000), 15),
     ("count 100,000 line-drawn entities", ms("CountMaterials/LineDrawn/100000"), 2000),
     ("  against 10,000", growth("CountMaterials/LineDrawn", 10000, 100000), 15),
+    ("size labels on 10,000 plain pipes, against 1,000", growth("LabelAllPipes/Plain", 1000, 10000), 15),
+    ("  on custom pipes", growth("LabelAllPipes/Custom", 1000, 10000), 15),
     ("add a pipe among 50,000, against 50", growth("AddAndEraseOnePipe", 50, 50000), 2),
     ("load 50,000 pipes, against 5,000", growth("LoadNetwork", 5000, 50000), 15),
     ("lay out a 20 x 20 m coil at spacing 100", ms("LayOutCoil/0"), 2),

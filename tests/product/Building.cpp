@@ -12,7 +12,7 @@ constexpr std::pair<const char*, const char*> kExamples[] = {
     {"apartment.dxf", "floor-heating.scr"},
     {"apartment.dxf", "radiators.scr"},
     {"apartment.dxf", "multi-split.scr"},
-    {"line-drawn.dxf", nullptr},
+    {"line-drawn.dxf", "drafting.scr"},
 };
 constexpr double kSheetPitch = 50000;
 

@@ -1,6 +1,5 @@
 #include "tools/shell/ToolsCommands.h"
 
-#include "tools/material/MaterialCommands.h"
 #include "tools/label/comment/CNTCommentLabelJig.h"
 #include "tools/label/floors/CNTFloorline.h"
 #include "tools/label/marks/CNTGradeLabelJig.h"
@@ -8,6 +7,7 @@
 #include "tools/label/marks/CNTMarkLabelJig.h"
 #include "tools/label/marks/CNTRadiatorLabelJig.h"
 #include "tools/label/size/CNTPipeLabelJig.h"
+#include "tools/material/MaterialCommands.h"
 #include "tools/shell/SmallCommands.h"
 #include "tools/shell/crossings/CrossingCommands.h"
 #include "tools/shell/drafting/CHvacRevertHole.h"

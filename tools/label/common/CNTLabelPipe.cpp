@@ -11,6 +11,11 @@ AcGePoint3d PipeSegment::Foot(const AcGePoint3d& point) const {
     return (start + Along() * distance).atZ(start.z + (end.z - start.z) * distance / start.Distance2d(end));
 }
 
+CNTLabelPipe::CNTLabelPipe(const AcDbCurve& curve)
+    : m_id(curve.objectId()),
+      m_path(curve.path()),
+      m_isPolyline(m_path.segments.size() > 1 || dynamic_cast<const PolylineCurve*>(&curve)) {}
+
 std::optional<CNTLabelPipe> CNTLabelPipe::Open(AcDbObjectId id) {
     const auto curve = OpenForRead<AcDbCurve>(id);
     const auto layer = OpenForRead<AcDbLayerTableRecord>(curve ? curve->layerId() : AcDbObjectId());
@@ -24,8 +29,7 @@ PipeSegment CNTLabelPipe::GetSegment(const AcGePoint3d& near) const {
     if (m_path.IsEmpty())
         return {};
     const CurveSegment& first = m_path.segments.front();
-    const bool isPolyline = m_path.segments.size() > 1 || Peek<PolylineCurve>(m_id);
-    if (!isPolyline || near.isEqualTo(AcGePoint3d::kOrigin))
+    if (!m_isPolyline || near.isEqualTo(AcGePoint3d::kOrigin))
         return {first.start, first.end};
     const double param = m_path.InPlan().ClosestParam(near.inPlan());
     if (param <= 0)

@@ -25,7 +25,7 @@ struct PipeSegment {
 // The course of a pipe that is being labelled: a line, an arc, a polyline or a custom pipe.
 class CNTLabelPipe {
 public:
-    explicit CNTLabelPipe(const AcDbCurve& curve) : m_id(curve.objectId()), m_path(curve.path()) {}
+    explicit CNTLabelPipe(const AcDbCurve& curve);
     // Says why, and gives nothing, for a pipe that cannot be read or lies on a locked layer.
     static std::optional<CNTLabelPipe> Open(AcDbObjectId id);
 
@@ -40,6 +40,7 @@ public:
 private:
     AcDbObjectId m_id;
     CurvePath m_path;
+    bool m_isPolyline;
 };
 
 bool IsHvacPipe(AcDbObjectId id);

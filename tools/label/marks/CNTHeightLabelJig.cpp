@@ -16,8 +16,9 @@ void CNTHeightLabelJig::Go() {
     const KyUtPushResource resources;
     CNTHeightLabelDialog panel;
     panel.Create();
-    ForEachPickedPipe("\n请选择需要进行标高标注的管线",
-                      [&](AcDbObjectId pipe) { IsHvacPipe(pipe) ? LabelHvacPipe(pipe, panel) : LabelLine(pipe, panel); });
+    ForEachPickedPipe("\n请选择需要进行标高标注的管线", [&](AcDbObjectId pipe) {
+        IsHvacPipe(pipe) ? LabelHvacPipe(pipe, panel) : LabelLine(pipe, panel);
+    });
     acedPrompt("\n您取消了标高标注。");
 }
 

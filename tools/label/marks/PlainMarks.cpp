@@ -43,7 +43,8 @@ EntityList CNTHeightLabel::Draw(const PipeSegment& segment, const AcGePoint3d& b
     const AcGeVector3d forward = reversed ? -segment.Along() : segment.Along();
     const double leg = scale * chineseHeight;
     const double shelf =
-        floorLine ? 4 * NT::GetZwZg() * NT::GetOutDwgScale() + GetStyledTextWidth(text, scale * westernHeight) : 2 * leg + font.Width(text);
+        floorLine ? 4 * NT::GetZwZg() * NT::GetOutDwgScale() + GetStyledTextWidth(text, scale * westernHeight)
+                  : 2 * leg + font.Width(text);
     // On a floor line the gap is not scaled.
     const double gap = floorLine ? NT::GetZwZg() : kElevationTextGap * scale;
 
@@ -53,8 +54,8 @@ EntityList CNTHeightLabel::Draw(const PipeSegment& segment, const AcGePoint3d& b
     const AcGePoint3d centre = MidPoint(back, shelfEnd) + side * (gap + scale * westernHeight / 2);
 
     EntityList parts;
-    parts.push_back(
-        std::make_unique<AcDbPolyline>(AcGePoint3dArray{shelfEnd.inPlan(), back.inPlan(), apex.inPlan(), front.inPlan()}));
+    parts.push_back(std::make_unique<AcDbPolyline>(
+        AcGePoint3dArray{shelfEnd.inPlan(), back.inPlan(), apex.inPlan(), front.inPlan()}));
     parts.push_back(font.CentredAt(centre, text, ReadableAngle(segment.Angle())));
     return parts;
 }

@@ -108,18 +108,17 @@ Item CNTPipeLabelDialog::ModeGroup() {
 }
 
 Item CNTPipeLabelDialog::ContentGroup() {
-    return Group(
-        "标注内容",
-        Form({
-            {AddCheck(kAutoReadCheck, "自动读取").Bind(m_bAutoRead)},
-            {"标注前缀", AddCombo(kPrefixCombo, {"DN", "De", "φ", "%%C"}).Editable().Bind(m_strPrefix)},
-            {"管径大小(mm)", AddEdit(kDiameterEdit).Bind(m_strDiameter)},
-            {AddCheck(kCodeCheck, "附加代号").Bind(m_bAddCode),
-             AddCheck(kElevationCheck, "附加标高").Bind(m_bAddElevation)},
-            {"标高前缀", AddCombo(kElevationPrefixCombo, {"h", "H"}).Editable().Bind(m_strElevationPrefix)},
-            {"标高精度", AddCombo(kPrecisionCombo, {"0", "0.0", "0.00", "0.000"}).Bind(m_nElevationPrecision)},
-            {"标注顺序", AddCombo(kOrderCombo, OrderNames()).Bind(m_nOrder)},
-        }));
+    return Group("标注内容",
+                 Form({
+                     {AddCheck(kAutoReadCheck, "自动读取").Bind(m_bAutoRead)},
+                     {"标注前缀", AddCombo(kPrefixCombo, {"DN", "De", "φ", "%%C"}).Editable().Bind(m_strPrefix)},
+                     {"管径大小(mm)", AddEdit(kDiameterEdit).Bind(m_strDiameter)},
+                     {AddCheck(kCodeCheck, "附加代号").Bind(m_bAddCode),
+                      AddCheck(kElevationCheck, "附加标高").Bind(m_bAddElevation)},
+                     {"标高前缀", AddCombo(kElevationPrefixCombo, {"h", "H"}).Editable().Bind(m_strElevationPrefix)},
+                     {"标高精度", AddCombo(kPrecisionCombo, {"0", "0.0", "0.00", "0.000"}).Bind(m_nElevationPrecision)},
+                     {"标注顺序", AddCombo(kOrderCombo, OrderNames()).Bind(m_nOrder)},
+                 }));
 }
 
 Item CNTPipeLabelDialog::LeaderGroup() {

@@ -182,5 +182,6 @@ void CNTPipeLabelJig::DragLeader(SizeLabelGroup& group) {
 }
 
 KeyedDrag CNTPipeLabelJig::DragGroup(SizeLabelGroup& group, const CString& prompt, const CString& hotKeys) {
-    return Drag(prompt, group.Parts(), [&] { group.Update(*m_panel, m_point); }, "S G", hotKeys);
+    return Drag(
+        prompt, group.Parts(), [&] { group.Update(*m_panel, m_point); }, "S G", hotKeys);
 }
