@@ -8,8 +8,10 @@
 inline constexpr char kCoilMaterial[] = "耐热聚乙烯(PE-RT)";
 inline constexpr char kLinkMaterial[] = "聚乙烯管(PE)";  // of bends, stubs and links
 
-// The unit vector along which both leads leave the coil.
+// The unit vector along which both leads leave the coil. A polygon's cannot always follow its first side.
 inline AcGeVector3d LeadDirection(const KyDbHvacCoilPipe& coil) {
+    if (coil.GetCoilPipeType() == CoilPipeType::Polygon && coil.IsValidArea())
+        return -coil.path().segments.front().TangentAt(0);
     return -coil.GetDirection().perpVector();
 }
 

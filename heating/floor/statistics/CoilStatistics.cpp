@@ -16,6 +16,7 @@ namespace {
 using Panel = KyUiHvacFhStatisticalCoilsDlg;
 
 constexpr double kLinePitch = 1.2;  // text heights
+constexpr double kLabelPitch = 120;  // the same for a label, whose text height is on paper
 
 // Both of these write a line above the origin.
 std::unique_ptr<AcDbEntity> NewText(const CString& content, size_t line) {
@@ -28,7 +29,7 @@ std::unique_ptr<AcDbEntity> NewText(const CString& content, size_t line) {
 std::unique_ptr<AcDbEntity> NewLabel(const CString& content, size_t line, bool masked) {
     auto label = std::make_unique<KyDbHvacPipeLabel>();
     label->SetSystemId(SystemId::FloorHeating);
-    label->SetLocation({0, line * kLinePitch * g_dCHTextHeight * KyDbGetPrintScale()});
+    label->SetLocation({0, line * kLabelPitch * g_dCHTextHeight});
     label->SetDimStyle(WorkingDatabase().dimStyleTable().getAt(WorkingDatabase().variable("DIMSTYLE").AsText()));
     label->SetTextStyle(KyHvacDrawSetManager::GetLabelTextStyle());
     label->SetTextHeight(g_dCHTextHeight);

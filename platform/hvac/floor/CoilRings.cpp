@@ -1,11 +1,12 @@
 #include "platform/hvac/floor/CoilRings.h"
 
-#include "platform/geometry/CurvePath.h"
+#include "platform/drawing/AcGiWorldDraw.h"
 
 namespace {
 
 constexpr double kShortestStrip = 2;  // in spacings
 constexpr double kMostTaper = 1.4;    // of a strip: its greatest width over its mean width
+constexpr double kMostTaperOfPart = 1.15;
 constexpr double kOverlap = 0.01;     // in spacings; keeps rounding from leaving slivers between two regions
 constexpr double kSmallStep = 0.4;    // in spacings
 constexpr double kRampLength = 4;     // in heights of the step
@@ -15,17 +16,37 @@ Region WideEnoughForTwoPipes(const Region& room, double depth, double spacing) {
     return OffsetRegion(OffsetRegion(room, -(depth + half)), half);
 }
 
-// The width of a long and even strip; nothing for a wedge or a spot.
-std::optional<double> StripWidth(const AcGePoint3dArray& outline, double spacing) {
-    double lengthPlusWidth = 0;
-    for (size_t i = 0; i < outline.size(); ++i)
-        lengthPlusWidth += outline[i].distanceTo(outline[(i + 1) % outline.size()]) / 2;
-    const double lengthMinusWidth = std::sqrt(lengthPlusWidth * lengthPlusWidth - 4 * SignedAreaOf(outline));
-    const double width = (lengthPlusWidth - lengthMinusWidth) / 2;
-    if (lengthPlusWidth >= kShortestStrip * spacing && width > 0 &&
-        OffsetRegion({outline}, -kMostTaper * width / 2).empty())
-        return width;
-    return std::nullopt;
+struct Strip {
+    AcGePoint3dArray outline;
+    double length, width;  // of the rectangle with its area and circumference
+
+    static Strip Of(const AcGePoint3dArray& outline) {
+        const double sum = ClosedPathThrough(outline).Length() / 2;
+        const double difference = std::sqrt(std::max(sum * sum - 4 * SignedAreaOf(outline), 0.0));
+        return {outline, (sum + difference) / 2, (sum - difference) / 2};
+    }
+
+    bool IsLong(double spacing) const { return width > 0 && length + width >= kShortestStrip * spacing; }
+    bool IsEven(double mostTaper) const { return OffsetRegion({outline}, -mostTaper * width / 2).empty(); }
+};
+
+// The long and even strips of the region, leaving out wedges and spots. One that runs through arms of different widths
+// is taken apart.
+std::vector<Strip> StripsOf(const Region& region, double spacing, bool takesApart = true) {
+    std::vector<Strip> strips;
+    for (const AcGePoint3dArray& outline : region) {
+        const Strip strip = Strip::Of(outline);
+        if (!strip.IsLong(spacing))
+            continue;
+        if (strip.IsEven(takesApart ? kMostTaper : kMostTaperOfPart)) {
+            strips.push_back(strip);
+        } else if (takesApart) {
+            const Region wide = OffsetRegion(OffsetRegion({outline}, -strip.width / 2), strip.width / 2);
+            for (const Region& part : {wide, SubtractRegion({outline}, OffsetRegion(wide, kOverlap * spacing))})
+                std::ranges::move(StripsOf(part, spacing, false), std::back_inserter(strips));
+        }
+    }
+    return strips;
 }
 
 // Where a ring narrows by a small step, two right angles would be too tight to bend. The outer corner moves back along
@@ -48,10 +69,8 @@ void EaseSteps(AcGePoint3dArray& ring, double spacing) {
 Region InnerRingsAt(const Region& room, double depth, double spacing) {
     Region rings = WideEnoughForTwoPipes(room, depth, spacing);
     const Region rest = SubtractRegion(OffsetRegion(room, -depth), OffsetRegion(rings, kOverlap * spacing));
-    for (const AcGePoint3dArray& strip : rest) {
-        if (const auto width = StripWidth(strip, spacing))
-            rings = UniteRegions(rings, OffsetRegion({strip}, (spacing - *width) / 3));
-    }
+    for (const Strip& strip : StripsOf(rest, spacing))
+        rings = UniteRegions(rings, OffsetRegion({strip.outline}, (spacing - strip.width) / 3));
     for (AcGePoint3dArray& ring : rings)
         EaseSteps(ring, spacing);
     return rings;

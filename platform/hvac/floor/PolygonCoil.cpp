@@ -13,6 +13,7 @@ namespace {
 // In spacings.
 constexpr double kClearance = 0.55;
 constexpr double kLongestLink = 4;  // unless it continues a spiral
+constexpr double kNarrowestSpur = 0.25;
 
 constexpr double kLinkCost = 10;  // a short link is square to both rings, which counts for more than where it stands
 constexpr double kWidestEntranceCorner = ToRadians(170);
@@ -137,21 +138,28 @@ AcGePoint3d CentreOfSpiral(const Winding& outermost) {
     return run.PointAt(run.ParamAtDistance(run.Length() / 2));
 }
 
-// The gate in line with the first side or, where that side is too short to have a run, the one nearest to its start.
-std::optional<Winding> WindFromEntrance(const Region& room, double wallDistance, double spacing) {
+bool IsInLineWithFirstSide(const RingGate& gate, double wallDistance) {
+    return gate.out.isEqualTo(-AcGeVector3d::kXAxis, g_distZero) && gate.run.StartPoint().x > -kCoilTolerance &&
+           std::abs(gate.startFoot.y - wallDistance) <= kCoilTolerance;
+}
+
+// The gate in line with the first side or, where that side has no run that can start so, the one nearest to its start.
+std::optional<Winding> WindFromEntrance(const AcGePoint3dArray& room, double wallDistance, double spacing) {
+    const CurvePath walls = ClosedPathThrough(room);
     const auto rank = [&](const RingGate& gate) {
-        const bool inLine = gate.out.isEqualTo(-AcGeVector3d::kXAxis, g_distZero) &&
-                            std::abs(gate.startFoot.y - wallDistance) <= kCoilTolerance;
-        return std::pair(!inLine, gate.startFoot.asVector().length() + gate.LinkLength());
+        const bool grazesWall = gate.LinkLength() > wallDistance + spacing &&
+                                gate.PassesNear(walls, wallDistance - kCoilTolerance);
+        return std::tuple(grazesWall, !IsInLineWithFirstSide(gate, wallDistance),
+                         gate.startFoot.asVector().length() + gate.LinkLength());
     };
-    const std::vector<CoilRing> rings = NestRings(room, wallDistance, spacing);
+    const std::vector<CoilRing> rings = NestRings({room}, wallDistance, spacing);
     const auto largest =
         std::ranges::max_element(rings, {}, [](const CoilRing& ring) { return SignedAreaOf(ring.corners); });
     if (largest == rings.end())
         return std::nullopt;
     std::optional<Winding> winding;
     for (RingGate& gate : RingGate::AllOf(*largest, spacing, true)) {
-        if (gate.Reach(ClosedPathThrough(room.front())) && !gate.IsBlockedBy(gate.run, 0) &&
+        if (gate.Reach(walls) && !gate.IsBlockedBy(gate.run, 0) &&
             (!winding || rank(gate) < rank(winding->gate)))
             winding = Winding{std::move(gate)};
     }
@@ -160,14 +168,21 @@ std::optional<Winding> WindFromEntrance(const Region& room, double wallDistance,
     return winding;
 }
 
-// Where the first corner has no wall across the leads, a niche is left free in front of the ports.
-Region RoomWithEntrance(const AcGePoint3dArray& outline, double wallDistance, double spacing) {
-    if (outline.back().asVector().angle() <= kWidestEntranceCorner)
-        return {outline};
-    const auto niche = AcDbExtents({-spacing - wallDistance, -spacing}, {0, spacing + 2 * wallDistance}).corners2d();
-    Region room = SubtractRegion({outline}, {{niche.begin(), niche.end()}});
-    std::ranges::sort(room, std::greater(), SignedAreaOf);
-    return room;
+// A first corner that points into the room has no wall across the leads. A spur two runs deep stands in for it, and the
+// spiral steps inwards round that. Where the spur would cut off a part of the room, the ports go onto the nearest wall.
+std::optional<Winding> WindRoom(const AcGePoint3dArray& room, double wallDistance, double spacing) {
+    std::optional<Winding> fromWall = WindFromEntrance(room, wallDistance, spacing);
+    if (!fromWall || room.back().asVector().angle() <= kWidestEntranceCorner)
+        return fromWall;
+    const double width = std::max(spacing - wallDistance, kNarrowestSpur * spacing), depth = 2 * spacing;
+    const auto spur = AcDbExtents({0, -1}, {width, depth}).corners2d();
+    const Region rest = SubtractRegion({room}, {{spur.begin(), spur.end()}});
+    std::optional<Winding> fromSpur =
+        rest.size() == 1 ? WindFromEntrance(rest.front(), wallDistance, spacing) : std::nullopt;
+    if (!fromSpur || !IsInLineWithFirstSide(fromSpur->gate, wallDistance))
+        return fromWall;
+    const double lostArea = fromWall->gate.run.SignedArea() - fromSpur->gate.run.SignedArea();
+    return lostArea <= (width + 2 * wallDistance + spacing) * depth ? fromSpur : fromWall;
 }
 
 bool EndsWithStepOfWall(const AcGePoint3dArray& corners) {
@@ -221,7 +236,7 @@ CoilCourse PolygonCoil::LayOut() const {
         local.push_back(toLocal * corner);
     if (CrossesItself(local))
         return {};
-    const auto winding = WindFromEntrance(RoomWithEntrance(local, wallDistance, spacing), wallDistance, spacing);
+    const auto winding = WindRoom(local, wallDistance, spacing);
     if (!winding)
         return {};
 

@@ -183,6 +183,24 @@ TEST_F(Coils, SpiralsFillConcaveAndPointedRooms) {
     }
 }
 
+TEST_F(Coils, NarrowArmsAreFilledFromEveryCorner) {
+    const std::pair<AcGePoint3dArray, double> rooms[] = {
+        {{{0, 0}, {5500, 0}, {5500, 1700}, {1800, 1700}, {1800, 4300}, {0, 4300}}, 350},
+        {{{0, 0}, {5000, 0}, {5000, 900}, {750, 900}, {750, 4500}, {0, 4500}}, 270},
+        {{{0, 0}, {4200, 0}, {4200, 5300}, {2700, 5300}, {2700, 740}, {1900, 740}, {1900, 5300}, {0, 5300}}, 290},
+        {{{0, 0}, {4500, 0}, {4500, 3300}, {2900, 3300}, {2900, 3700}, {0, 3700}}, 350},
+    };
+    for (auto [room, spacing] : rooms) {
+        for (size_t start = 0; start < 2 * room.size(); ++start) {
+            std::ranges::rotate(room, room.begin() + 1);
+            if (start == room.size())
+                std::ranges::reverse(room);
+            SCOPED_TRACE(testing::PrintToString(room));
+            ExpectLayable(*Polygon(room, spacing), room, 400, 1.2);
+        }
+    }
+}
+
 TEST_F(Coils, RunsKeepThePitchOfTheirZone) {
     const Coil coil = Rectangle(2, 2600, 3000, 300, 0);
     coil->SetLeftBdData({true, 0.5, 100, 300});
@@ -204,6 +222,10 @@ TEST_F(Coils, PolygonPortsLieByTheFirstCorner) {
     coil->SetCoilsDrawType(CoilDrawType::SingleLine);
     EXPECT_THAT(coil->GetCoilsGsPoint(), IsAt({4000, 100, 1500}));
     EXPECT_LT(coil->GetCoilsHsPoint().Distance2d({2000, 1500}), 1000);
+
+    const Coil inward = Polygon({{0, 0}, {3000, 0}, {3000, 3000}, {-3000, 3000}, {-3000, -2000}, {0, -2000}}, 300);
+    EXPECT_THAT(inward->GetCoilsGsPoint(), IsAt({200, 100}));
+    EXPECT_THAT(inward->GetCoilsHsPoint(), IsAt({200, 400}));
 }
 
 TEST_F(Coils, NonsenseGivesNoPipe) {
