@@ -148,7 +148,7 @@ std::optional<Winding> WindFromEntrance(const AcGePoint3dArray& room, double wal
     const CurvePath walls = ClosedPathThrough(room);
     const auto rank = [&](const RingGate& gate) {
         const bool grazesWall = gate.LinkLength() > wallDistance + spacing &&
-                                gate.PassesNear(walls, wallDistance - kCoilTolerance);
+                                gate.IsBlockedBy(walls, wallDistance - kCoilTolerance);
         return std::tuple(grazesWall, !IsInLineWithFirstSide(gate, wallDistance),
                          gate.startFoot.asVector().length() + gate.LinkLength());
     };

@@ -111,7 +111,7 @@ double RingGate::LinkLength() const {
 bool RingGate::IsBlockedBy(const CurvePath& obstacle, double margin) const {
     const auto crosses = [&](const AcGePoint3d& end, const AcGePoint3d& foot) {
         const auto distance = DistanceAlongRay(end, out, obstacle, kCoilTolerance);
-        return distance && *distance < end.distanceTo(foot);
+        return distance && *distance < end.distanceTo(foot) - kCoilTolerance;
     };
     return crosses(run.StartPoint(), startFoot) || crosses(run.EndPoint(), endFoot) ||
            HasCornerWithin(obstacle, margin, true);
