@@ -17,7 +17,10 @@ class TemporaryOutline {
 public:
     TemporaryOutline() = default;
     TemporaryOutline(const TemporaryOutline&) = delete;
-    ~TemporaryOutline() { NT::Erase(m_lines); }
+    ~TemporaryOutline() {
+        while (!m_lines.empty())
+            DropLast();
+    }
 
     void Add(const AcGePoint3d& from, const AcGePoint3d& to) {
         NT::CreateLine(from, to, m_lines.emplace_back());
@@ -25,7 +28,8 @@ public:
     }
 
     void DropLast() {
-        NT::Erase(m_lines.back());
+        if (const auto line = OpenForUpkeep<AcDbEntity>(m_lines.back()))  // the current layer may be locked
+            line->erase();
         m_lines.pop_back();
     }
 

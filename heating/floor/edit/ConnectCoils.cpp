@@ -7,7 +7,7 @@
 #include "heating/floor/edit/ConnectCurves.h"
 #include "heating/floor/edit/ConnectRoute.h"
 #include "kernel/network/Members.h"
-#include "kernel/nt/NT.h"
+#include "platform/drawing/AcDbDatabase.h"
 #include "platform/editor/Editor.h"
 #include "platform/hvac/Hvac.h"
 
@@ -122,7 +122,7 @@ bool ConnectCoilPipes(ConnectPipes& sources, ConnectPipes& targets, double radiu
 void EraseUnusedStubs(const ConnectPipes& entries) {
     for (const SCOIL_CONNECT_PIPE_DATA& entry : entries) {
         if (entry.isStub && !entry.isUsed)
-            NT::Erase(entry.pipeId);
+            OpenForUpkeep<KyDbHvacPipe>(entry.pipeId)->erase();  // its layer may be locked
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using Panel = KyUiHvacFhStatisticalCoilsDlg;
 
-constexpr double kLinePitch = 1.2;  // text heights
+constexpr double kLinePitch = 1.2;   // text heights
 constexpr double kLabelPitch = 120;  // the same for a label, whose text height is on paper
 
 // Both of these write a line above the origin.

@@ -7,9 +7,9 @@ namespace {
 constexpr double kShortestStrip = 2;  // in spacings
 constexpr double kMostTaper = 1.4;    // of a strip: its greatest width over its mean width
 constexpr double kMostTaperOfPart = 1.15;
-constexpr double kOverlap = 0.01;     // in spacings; keeps rounding from leaving slivers between two regions
-constexpr double kSmallStep = 0.4;    // in spacings
-constexpr double kRampLength = 4;     // in heights of the step
+constexpr double kOverlap = 0.01;   // in spacings; keeps rounding from leaving slivers between two regions
+constexpr double kSmallStep = 0.4;  // in spacings
+constexpr double kRampLength = 4;   // in heights of the step
 
 Region WideEnoughForTwoPipes(const Region& room, double depth, double spacing) {
     const double half = kNarrowestRing * spacing / 2;

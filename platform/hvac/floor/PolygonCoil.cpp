@@ -147,10 +147,10 @@ bool IsInLineWithFirstSide(const RingGate& gate, double wallDistance) {
 std::optional<Winding> WindFromEntrance(const AcGePoint3dArray& room, double wallDistance, double spacing) {
     const CurvePath walls = ClosedPathThrough(room);
     const auto rank = [&](const RingGate& gate) {
-        const bool grazesWall = gate.LinkLength() > wallDistance + spacing &&
-                                gate.IsBlockedBy(walls, wallDistance - kCoilTolerance);
+        const bool grazesWall =
+            gate.LinkLength() > wallDistance + spacing && gate.IsBlockedBy(walls, wallDistance - kCoilTolerance);
         return std::tuple(grazesWall, !IsInLineWithFirstSide(gate, wallDistance),
-                         gate.startFoot.asVector().length() + gate.LinkLength());
+                          gate.startFoot.asVector().length() + gate.LinkLength());
     };
     const std::vector<CoilRing> rings = NestRings({room}, wallDistance, spacing);
     const auto largest =
@@ -159,8 +159,7 @@ std::optional<Winding> WindFromEntrance(const AcGePoint3dArray& room, double wal
         return std::nullopt;
     std::optional<Winding> winding;
     for (RingGate& gate : RingGate::AllOf(*largest, spacing, true)) {
-        if (gate.Reach(walls) && !gate.IsBlockedBy(gate.run, 0) &&
-            (!winding || rank(gate) < rank(winding->gate)))
+        if (gate.Reach(walls) && !gate.IsBlockedBy(gate.run, 0) && (!winding || rank(gate) < rank(winding->gate)))
             winding = Winding{std::move(gate)};
     }
     if (winding)

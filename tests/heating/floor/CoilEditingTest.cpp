@@ -128,6 +128,15 @@ TEST_F(CoilEditing, PlainLinesAreExtendedToMeetAndAFailureLeavesNoStubs) {
     EXPECT_THAT(Polylines(), ElementsAre(OpenThrough({{7000, 1000}, {7000, 100}, {6900, 0}, {6000, 0}})));
 }
 
+TEST_F(CoilEditing, LockedLayersKeepNoOutlineAndNoStubs) {
+    AddPipe({-1000, -2000}, {-1000, -1000});
+    DrawRoomCoil();
+    Run("LAYER", "LO", "*", "");
+    Run("OrvoDrawSpecialShapeCoils", "5000,0", "9000,0", "5000,4000", "");
+    Run("OrvoCoilConnect", "0,1000", "", "-1000,-1500", "");
+    EXPECT_THAT(All(), SizeIs(3));
+}
+
 TEST_F(CoilEditing, AMixedLoopIsSummedAndWrittenAsText) {
     AddPipe({0, 0}, {2000, 0});
     AddLine({2000, 0}, {2000, 500}, kPlainLayer);
