@@ -106,7 +106,7 @@ function(talmiro_test name)
   target_link_libraries(test_${name} PRIVATE ${ARG_USES} GTest::gmock_main Qt6::Widgets)
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/checks)
   gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+                       PROPERTIES TIMEOUT 900 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 # talmiro_benchmark(NAME USES ...): the benchmark program of a folder, run by scripts/bench.

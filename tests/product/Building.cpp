@@ -13,6 +13,9 @@ constexpr std::pair<const char*, const char*> kExamples[] = {
     {"apartment.dxf", "radiators.scr"},
     {"apartment.dxf", "multi-split.scr"},
     {"line-drawn.dxf", "drafting.scr"},
+    {"apartment.dxf", "fan-coils.scr"},
+    {nullptr, "riser-diagram.scr"},
+    {"line-drawn.dxf", "material-list.scr"},
 };
 constexpr double kSheetPitch = 50000;
 
@@ -55,8 +58,7 @@ void Building::DrawEveryExample() {
     std::vector<DxfReadResult> sheets;
     for (const auto& [plan, script] : kExamples) {
         plan ? Open(EXAMPLES_FOLDER + CString(plan)) : NewDrawing();
-        if (script)
-            PlayExample(script);
+        PlayExample(script);
         sheets.push_back(ReadDxf(WriteDxf(WorkingDatabase()), "sheet"));
     }
     NewDrawing();

@@ -42,11 +42,6 @@ protected:
         EXPECT_FALSE(KyUiDialog::Topmost()) << command;
     }
 
-    void UndoIfChanged() {
-        if (HasUnsavedChanges())
-            Run("U");
-    }
-
     static CStringArray Difference(const CStringArray& before, const CStringArray& after) {
         const std::set<CString> a(before.begin(), before.end()), b(after.begin(), after.end());
         CStringArray lines;
@@ -75,9 +70,12 @@ TEST_F(Robustness, EscapeLeavesNothingBehind) {
     for (const CString& command : DrawingCommands()) {
         Run(command);
         ExpectNothingLeftOnScreen(command);
-        EXPECT_THAT(Difference(before, Contents()), IsEmpty()) << command;
-        UndoIfChanged();
+        if (HasUnsavedChanges()) {
+            EXPECT_THAT(Difference(before, Contents()), IsEmpty()) << command;
+            Run("U");
+        }
     }
+    EXPECT_THAT(Difference(before, Contents()), IsEmpty());
 }
 
 // A long run: TALMIRO_RANDOM_ROUNDS=50, with TALMIRO_RANDOM_SEED for the first round and TALMIRO_RANDOM_TRACE=1 to see
@@ -91,9 +89,12 @@ TEST_F(Robustness, RandomInputDoesNoHarmThatUndoCannotMend) {
         unsigned seed = round * 1000;
         for (const CString& command : DrawingCommands()) {
             const CString lines = RunAtRandom(command, ++seed);
-            UndoIfChanged();
-            ASSERT_THAT(Difference(before, Contents()), IsEmpty()) << lines;
+            if (HasUnsavedChanges()) {
+                Run("U");
+                ASSERT_THAT(Difference(before, Contents()), IsEmpty()) << lines;
+            }
         }
+        ASSERT_THAT(Difference(before, Contents()), IsEmpty());
     }
 }
 
