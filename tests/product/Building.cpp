@@ -9,12 +9,8 @@ namespace {
 
 // Each script with the plan on which it is played.
 constexpr std::pair<const char*, const char*> kExamples[] = {
-    {"apartment.dxf", "floor-heating.scr"},
-    {"apartment.dxf", "radiators.scr"},
-    {"apartment.dxf", "multi-split.scr"},
-    {"line-drawn.dxf", "drafting.scr"},
-    {"apartment.dxf", "fan-coils.scr"},
-    {nullptr, "riser-diagram.scr"},
+    {"apartment.dxf", "floor-heating.scr"},  {"apartment.dxf", "radiators.scr"}, {"apartment.dxf", "multi-split.scr"},
+    {"line-drawn.dxf", "drafting.scr"},      {"apartment.dxf", "fan-coils.scr"}, {nullptr, "riser-diagram.scr"},
     {"line-drawn.dxf", "material-list.scr"},
 };
 constexpr double kSheetPitch = 50000;
