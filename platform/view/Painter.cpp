@@ -26,6 +26,17 @@ AcDbExtents BoxOf(std::span<const QPointF> pixels) {
     return box;
 }
 
+// The last stretch of a trace, from its end backwards.
+QPolygonF TailOf(std::span<const QPointF> trace, double length) {
+    QPolygonF tail{trace.back()};
+    for (size_t i = trace.size() - 1; i > 0 && length > 0; --i) {
+        const QLineF step(trace[i], trace[i - 1]);
+        tail << (step.length() > length ? step.pointAt(length / step.length()) : step.p2());
+        length -= step.length();
+    }
+    return tail;
+}
+
 }  // namespace
 
 Painter::Painter(QPainter& device, const Viewport& viewport, const AcDbDatabase& database, Look look,
@@ -172,6 +183,12 @@ void Painter::StrokeTrace(double pixelsWide) {
                 m_device.drawPolygon(m_trace.data(), count - 1);
             else
                 m_device.drawPolyline(m_trace.data(), count);
+            // A line that ended in a gap would look detached from what it joins.
+            if (!dashes.isEmpty()) {
+                pen.setStyle(Qt::SolidLine);
+                m_device.setPen(pen);
+                m_device.drawPolyline(TailOf(m_trace, dashes.front() * (isThin ? 1 : pixelsWide) / 2));
+            }
         }
     }
     m_trace.clear();

@@ -58,6 +58,13 @@ TEST_F(Painting, LayersGiveColourAndDashesAndCanBeOff) {
     EXPECT_EQ(Count(kGreen, kAll), 0);
 }
 
+TEST_F(Painting, ADashedLineEndsWithADash) {
+    OpenForWrite<AcDbLinetypeTableRecord>(m_drawing.linetypeTable().findOrAdd("虚线"))->setDashes({20, -20});
+    Add<AcDbLine>(kGreen, AcGePoint3d(10, 50.5), AcGePoint3d(88, 50.5))->setLinetype("虚线");
+    EXPECT_EQ(Count(kGreen, {{32, 45}, {48, 55}}), 0);
+    EXPECT_EQ(Count(kGreen, {{80, 45}, {87, 55}}), 7);
+}
+
 TEST_F(Painting, WidthsAndFillsCoverTheirArea) {
     Add<AcDbPolyline>(kRed, AcGePoint3dArray{{20, 20}, {120, 20}})->setConstantWidth(10);
     Add<AcDbSolid>(kGreen, AcGePoint3dArray{{150, 50}, {180, 50}, {180, 70}, {150, 70}});
