@@ -89,16 +89,16 @@ private:
         return DiagramRadiatorAt({x, bottom + DiagramRadiator::kLocationLevel * kDiagramRadiatorHeight}, data);
     }
 
-    // Above the riser, unless both mains lie below it.
+    // Above the riser, unless both mains lie below it. It is found again by standing in line with the supply.
     std::unique_ptr<AcDbEntity> Label() const {
         const bool below = m_settings.pipeSet.supRetType == RiserArrangement::BottomBottom;
-        const AcGePoint3d end(m_x.supply, below ? m_bottom : m_top);
+        const double y = below ? m_bottom : m_top;
         auto label = std::make_unique<KyDbHvacPipeLabel>();
         label->SetLabelType(LabelType::RiserNumber);
         label->AddLabelData({"CODE", m_settings.labelSet.labelCode, m_settings.labelSet.labelPrefix});
         label->SetTextStyle(KyHvacDrawSetManager::GetLabelTextStyle());
-        label->SetPtAttach(end);
-        label->SetLocation(end + AcGeVector3d(0, below ? -kLabelDistance : kLabelDistance));
+        label->SetPtAttach({m_mainY.supply == y ? m_x.supply : m_x.back, y});
+        label->SetLocation({m_x.supply, y + (below ? -kLabelDistance : kLabelDistance)});
         PutInDiagram(*label, kSupplyName);
         return label;
     }

@@ -102,8 +102,10 @@ bool RenewJoints(const OrvoGroupRiser& riser, const STHRiserConnectSet& set) {
     HVAC::TransFormEntAry(riser.GetEntities(), AcGeMatrix3d::translation(shift));
     AddJoint(second);
     AddJoint(first);
+    // Once it has joints, a riser that is fed from below counts its lower end first; the label stays at the top.
+    const bool secondAbove = second.RiserPoint().y > first.RiserPoint().y + g_distZero;
     if (const auto label = OpenForWrite<KyDbHvacPipeLabel>(riser.labelSet.labelId))
-        label->SetPtAttach(first.RiserPoint());
+        label->SetPtAttach((secondAbove ? second : first).RiserPoint());
     KyReactors::GetCurDocReactor()->Update();
     return true;
 }

@@ -81,6 +81,15 @@ INSTANTIATE_TEST_SUITE_P(Forms, HandDrawnRiser,
                                          RiserKind{"双管", "供水在右", "上供上回", "上端左侧"},
                                          RiserKind{"双管", "供水在左", "下供下回", "左端上侧"}));
 
+TEST_F(DiagramCommands, TheLabelOfARiserFedFromBelowPointsAtItsTop) {
+    Run("ORVOTHSHLGXTT", ":set 100 双管", ":set 102 下供上回", ":set 109 1", "0,-500", ":esc");
+    EXPECT_THAT(Only<KyDbHvacPipeLabel>().GetPtAttach(), IsAt({200, 3000}));
+    for (const char* pick : {"200,2000", "58,2000"}) {
+        Run("ORVOTHLGLINK", ":click 1", pick, "");
+        EXPECT_NEAR(Only<KyDbHvacPipeLabel>().GetPtAttach().y, 2518.58, 0.01);
+    }
+}
+
 TEST_F(DiagramCommands, ASinglePipeThatCannotFlowIsRefused) {
     Run("ORVOTHSHLGXTT", ":set 102 下供下回", "0,0", ":set 102 下供上回", "0,0");
     EXPECT_THAT(Output(), AllOf(HasSubstr("单管系统只能"), HasSubstr("入水口须低于出水口")));
