@@ -1,5 +1,7 @@
 #include "heating/radiator/connect/Crossover.h"
 
+#include "platform/hvac/network/KyReactors.h"
+
 namespace {
 
 using Crossover = SHvacRadDrawSetData::Crossover;
@@ -17,27 +19,32 @@ Opened<KyDbHvacPipeEquipment> OpenPortRadiator(const OrvoGroupRadiator& group) {
     return OpenRadiator(right ? group.GetIdRightRadiator() : group.GetIdLeftRadiator());
 }
 
-// From the middle of the supply port's pipe to that of the return port's. When the later pipe's middle is the nearer
-// to the radiator, the other end stands over it.
+// Upright between the pipes of the two ports, at the middle of the shorter one.
 std::optional<CurveSegment> BetweenPortPipes(const KyDbHvacPipeEquipment& radiator) {
     PerSide<std::optional<AcGePoint3d>> middles;
-    FlowSide later = FlowSide::Return;
     for (const AcDbObjectId id : radiator.GetConnectEnt(KyDbHvacPipe::desc())) {
         const auto pipe = OpenForRead<KyDbHvacPipe>(id);
         for (const FlowSide side : kFlowSides) {
-            if (pipe->EndsAt(radiator.GetPortPoint(*radiator.GetPortData(NameOf(side))))) {
-                middles[later = side] = MidPoint(pipe->GetStartPoint(), pipe->GetEndPoint());
-                break;
-            }
+            if (pipe->EndsAt(radiator.GetPortPoint(*radiator.GetPortData(NameOf(side)))))
+                middles[side] = MidPoint(pipe->GetStartPoint(), pipe->GetEndPoint());
         }
     }
     if (!middles.supply || !middles.back)
         return std::nullopt;
-    const AcGePoint3d& second = *middles[later];
-    AcGePoint3d& first = later == FlowSide::Return ? *middles.supply : *middles.back;
-    if (second.distanceTo(radiator.GetLocation()) < first.distanceTo(radiator.GetLocation()) - g_distZero)
-        first = second.atZ(first.z);
-    return CurveSegment::Line(*middles.supply, *middles.back);
+    const AcGePoint3d nearer = std::ranges::min(*middles.supply, *middles.back, {}, [&](const AcGePoint3d& middle) {
+        return middle.Distance2d(radiator.GetLocation());
+    });
+    return CurveSegment::Line(nearer.atZ(middles.supply->z), nearer.atZ(middles.back->z));
+}
+
+// A group that is connected for the second time has its crossover already.
+void AddOnce(const KyDbHvacPipe& pipe, const AcGePoint3d& start, const AcGePoint3d& end) {
+    const auto isThere = [&](AcDbObjectId id) {
+        const auto* other = Peek<KyDbHvacPipe>(id);
+        return other && other->EndsAt(start) && other->EndsAt(end);
+    };
+    if (std::ranges::none_of(KyReactors::HitEntByExtent2d(start), isThere))
+        AddPieceOf(pipe, start, end);
 }
 
 }  // namespace
@@ -55,12 +62,13 @@ bool TakesCrossover(const OrvoGroupRadiator& group) {
 void DrawCrossover(const OrvoGroupRadiator& group, const CString& material) {
     KyDbHvacPipe pipe = BranchPipe({}, {}, SystemId::HouseholdHeating);
     pipe.SetMaterial(material);
+    pipe.SetDiameter(group.GetConPipeDia());
     pipe.SetHidenIn2D(true);
     if (CrossoverMode() == Crossover::BetweenGroupPoints) {
         const double level = std::min(group.GetImportPoint().z, group.GetExportPoint().z);
-        AddPieceOf(pipe, group.GetImportPoint().atZ(level), group.GetExportPoint().atZ(level));
+        AddOnce(pipe, group.GetImportPoint().atZ(level), group.GetExportPoint().atZ(level));
     } else if (const auto course = BetweenPortPipes(*OpenPortRadiator(group))) {
         pipe.SetPipeType(PipeType::Riser);
-        AddPieceOf(pipe, course->start, course->end);
+        AddOnce(pipe, course->start, course->end);
     }
 }

@@ -20,14 +20,29 @@ enum {
 
 constexpr char kVaries[] = "*多种*";
 
-void ShowCommonValue(ui::NumberEdit& edit, double value) {
-    if (edit.Text().IsEmpty())
-        edit.SetDoubleValue(value);
-    else if (!NT::IsEqual(edit.GetDoubleValue(), value))
-        edit.SetText(kVaries);
+CString TextOf(double value) {
+    return NT::ftoa(value, 2, false);
 }
 
 }  // namespace
+
+void KyUiHvacHhEditRadDlg::CommonValue::Show(double value) {
+    m_shown = value;
+    m_edit.SetText(TextOf(value));
+}
+
+void KyUiHvacHhEditRadDlg::CommonValue::Include(double value) {
+    if (!m_shown)
+        Show(value);
+    else if (!NT::IsEqual(*m_shown, value))
+        m_edit.SetText(kVaries);
+}
+
+std::optional<double> KyUiHvacHhEditRadDlg::CommonValue::Value() const {
+    if (m_edit.Text() == kVaries)
+        return std::nullopt;
+    return m_shown && m_edit.Text() == TextOf(*m_shown) ? *m_shown : m_edit.GetDoubleValue();
+}
 
 KyUiHvacHhEditRadDlg::KyUiHvacHhEditRadDlg(const AcDbObjectIdArray& ids)
     : KyUiDialog("散热器编辑"),
@@ -45,9 +60,10 @@ void KyUiHvacHhEditRadDlg::OnInitDialog() {
     SetLayout({
         Form({
             {"散热器类型：", m_model, AddButton(kTypesButton, "类型管理", [this] { ManageTypes(); })},
-            {"热负荷(W):", m_heatLoad, AddButton(kRoomButton, "...", [this] { PickRoom(); }).Tip("从图中的房间提取")},
-            {"房间温度(℃):", m_temperature},
-            {"相对本层底标高(m):", m_elevation},
+            {"热负荷(W):", m_heatLoad.Edit(),
+             AddButton(kRoomButton, "...", [this] { PickRoom(); }).Tip("从图中的房间提取")},
+            {"房间温度(℃):", m_temperature.Edit()},
+            {"相对本层底标高(m):", m_elevation.Edit()},
         }),
         OkCancel(),
     });
@@ -60,9 +76,9 @@ void KyUiHvacHhEditRadDlg::ShowRadiatorValues() {
     const CString model = OpenRadiator(m_radiators.front())->GetModel();
     for (const AcDbObjectId id : m_radiators) {
         const auto radiator = OpenRadiator(id);
-        ShowCommonValue(m_elevation, radiator->GetLocation().z / kMmPerMetre);
-        ShowCommonValue(m_heatLoad, radiator->GetHeatLoad());
-        ShowCommonValue(m_temperature, radiator->GetRoomTemperature());
+        m_elevation.Include(radiator->GetLocation().z / kMmPerMetre);
+        m_heatLoad.Include(radiator->GetHeatLoad());
+        m_temperature.Include(radiator->GetRoomTemperature());
         m_modelsDiffer = m_modelsDiffer || radiator->GetModel() != model;
     }
     CStringArray models = m_models;
@@ -85,8 +101,8 @@ void KyUiHvacHhEditRadDlg::ManageTypes() {
 void KyUiHvacHhEditRadDlg::PickRoom() {
     BeginEditorCommand();
     if (double load = 0, temperature = 0; NT::GetSelHvacSpaceWinData(load, temperature)) {
-        m_heatLoad.SetDoubleValue(load);
-        m_temperature.SetDoubleValue(temperature);
+        m_heatLoad.Show(load);
+        m_temperature.Show(temperature);
     }
     CompleteEditorCommand();
 }
@@ -103,13 +119,13 @@ void KyUiHvacHhEditRadDlg::ApplyToRadiators() {
         if (!radiator)
             continue;
         writable.push_back(id);
-        if (m_temperature.Text() != kVaries)
-            radiator->SetRoomTemperature(m_temperature.GetDoubleValue());
-        if (m_heatLoad.Text() != kVaries)
-            radiator->SetHeatLoad(m_heatLoad.GetDoubleValue());
+        if (const auto celsius = m_temperature.Value())
+            radiator->SetRoomTemperature(*celsius);
+        if (const auto watts = m_heatLoad.Value())
+            radiator->SetHeatLoad(*watts);
         if (m_model.Text() != kVaries)
             radiator->SetModel(m_model.Text());
     }
-    if (m_elevation.Text() != kVaries)
-        MoveRadiatorsToElevation(writable, m_elevation.GetDoubleValue() * kMmPerMetre);
+    if (const auto metres = m_elevation.Value())
+        MoveRadiatorsToElevation(writable, *metres * kMmPerMetre);
 }

@@ -10,6 +10,23 @@ public:
     explicit KyUiHvacHhEditRadDlg(const AcDbObjectIdArray& ids);
 
 private:
+    // An edit for a number that the radiators may have in common. It shows two decimals, and rounds nothing that the
+    // user has left alone.
+    class CommonValue {
+    public:
+        explicit CommonValue(ui::NumberEdit& edit) : m_edit(edit) {}
+
+        ui::NumberEdit& Edit() const { return m_edit; }
+        void Show(double value);
+        void Include(double value);
+        // Nothing while the values differ.
+        std::optional<double> Value() const;
+
+    private:
+        ui::NumberEdit& m_edit;
+        std::optional<double> m_shown;
+    };
+
     void OnInitDialog() override;
     void OnOK() override;
 
@@ -23,7 +40,7 @@ private:
     CStringArray m_models;
     bool m_modelsDiffer = false;
     ui::Combo& m_model;
-    ui::NumberEdit& m_elevation;
-    ui::NumberEdit& m_heatLoad;
-    ui::NumberEdit& m_temperature;
+    CommonValue m_elevation;
+    CommonValue m_heatLoad;
+    CommonValue m_temperature;
 };

@@ -66,24 +66,45 @@ private:
         return pipe.GetStartPoint().Equal3d(nearEnd) ? pipe.GetEndPoint() : pipe.GetStartPoint();
     }
 
+    void LiftCrossoverOn(const KyDbHvacPipe& lead, const KyDbHvacPipe& pipe, double rise) {
+        if (!pipe.IsVertical() || !pipe.IsHidenIn2D())
+            return;
+        for (const AcGePoint3d& end : {pipe.GetStartPoint(), pipe.GetEndPoint()}) {
+            if (lead.GetClosestPoint(end).Equal3d(end))
+                LiftEnd(pipe, end, rise);
+        }
+    }
+
     // Lifts what ends at the lead's far end, and gives the level pipe that goes on, unless a riser or main is there.
+    // The pipe of a radiator that stays is left where it is, and a household's riser still reaches it.
     std::optional<Lead> FollowLead(const Lead& lead) {
-        AcDbObjectId next;
-        bool atMain = false;
-        for (const AcDbObjectId id : OpenForRead<KyDbHvacPipe>(lead.pipe)->GetConnectEnt(KyDbHvacPipe::desc())) {
-            const auto pipe = OpenForRead<KyDbHvacPipe>(id);
-            if (!pipe->EndsAt(lead.farEnd))
+        const KyDbHvacPipe& moved = *Peek<KyDbHvacPipe>(lead.pipe);
+        std::vector<const KyDbHvacPipe*> uprights;
+        const KyDbHvacPipe* next = nullptr;
+        bool atMain = false, atPartner = false;
+        for (const AcDbObjectId id : moved.GetConnectEnt(KyDbHvacPipe::desc())) {
+            const KyDbHvacPipe& pipe = *Peek<KyDbHvacPipe>(id);
+            if (!pipe.EndsAt(lead.farEnd)) {
+                LiftCrossoverOn(moved, pipe, lead.rise);
                 continue;
-            atMain =
-                atMain || pipe->GetSystemName().Contains(kSupplyName) || pipe->GetSystemName().Contains(kReturnName);
-            if (!IsLevel(*pipe))
-                LiftEnd(*pipe, lead.farEnd, lead.rise);
-            else if (!m_rises.contains(id))
-                next = id;
+            }
+            atMain = atMain || pipe.GetSystemName().Contains(kSupplyName) || pipe.GetSystemName().Contains(kReturnName);
+            if (!IsLevel(pipe))
+                uprights.push_back(&pipe);
+            else if (m_rises.contains(id))
+                continue;
+            else if (pipe.GetConnectEnt(KyDbHvacPipeEquipment::desc()).empty())
+                next = &pipe;
+            else
+                atPartner = true;
+        }
+        if (atMain || !atPartner || lead.rise > 0) {
+            for (const KyDbHvacPipe* upright : uprights)
+                LiftEnd(*upright, lead.farEnd, lead.rise);
         }
         if (atMain || !next)
             return std::nullopt;
-        return Lead{next, LiftWhole(*OpenForRead<KyDbHvacPipe>(next), lead.farEnd, lead.rise), lead.rise};
+        return Lead{next->objectId(), LiftWhole(*next, lead.farEnd, lead.rise), lead.rise};
     }
 
     std::map<AcDbObjectId, Rises> m_rises;

@@ -128,14 +128,17 @@ void KyUiHvacHhDrawRadDlg::OnInitDialog() {
 }
 
 ui::NumberEdit& KyUiHvacHhDrawRadDlg::AddValue(int id, double& value, const ui::NumberRange& range) {
-    return AddNumber(id, range).Decimals(2).Bind(value);
+    return AddNumber(id, range).Decimals(2, false).Bind(value);
 }
 
 ui::Item KyUiHvacHhDrawRadDlg::MakeTypeChooser() {
     ui::Items items;
     for (const int id : {kTypeCombo, kExchangedTypeCombo}) {
         ui::Combo& combo = Add<RadiatorTypeCombo>(id, m_types, id == kExchangedTypeCombo);
-        items.emplace_back(combo.OnChange([this, &combo] { OnTypeChanged(combo.Index()); }));
+        items.emplace_back(combo.OnChange([this, &combo] {
+            OnTypeChanged(combo.Index());
+            Get(kLengthEdit).SetFocus();
+        }));
     }
     bool& exchanged = m_data.layout.supplyPipeLeft;
     items.emplace_back(AddButton(kExchangeButton, "交换供回水立管位置", [&exchanged] { exchanged = !exchanged; }));

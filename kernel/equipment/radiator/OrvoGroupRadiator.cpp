@@ -18,6 +18,18 @@ AcDbObjectIdArray OrvoGroupRadiator::GetAllPipe() const {
     return ids;
 }
 
+AcDbObjectIdArray OrvoGroupRadiator::GetAllEntID() const {
+    AcDbObjectIdArray ids = GetAllPipe();
+    std::ranges::copy(GetAllRadiator(), std::back_inserter(ids));
+    return ids;
+}
+
+bool OrvoGroupRadiator::IsRiserInCenter() const {
+    const auto left = OpenRadiator(m_leftRadiator), right = OpenRadiator(m_rightRadiator);
+    return left && right &&
+           (right->GetLocation() - GetImportPoint()).inPlan().IsSameDirection(GetImportPoint() - left->GetLocation());
+}
+
 void OrvoGroupRadiator::ResetIDData() {
     m_leftRadiator = m_rightRadiator = {};
     m_connectPipes.clear();
@@ -71,6 +83,7 @@ KyDbHvacPipe& OrvoGroupRadiator::DrawConnectPipe(const RadiatorShape::Pipe& shap
     KyDbHvacPipe& pipe =
         m_drawnPipes.emplace_back(BranchPipe(placement * shape.start, placement * shape.end, m_system));
     pipe.SetMaterial(kBranchMaterial);
+    pipe.SetDiameter(m_conPipeDiameter);
     pipe.SetHidenIn2D(shape.hidden);
     return pipe;
 }
@@ -90,7 +103,8 @@ void OrvoGroupRadiator::DrawRiser(FlowSide side) {
     riser.SetSystemId(m_system);
     riser.SetSystemName(household ? kBranchName : NameOf(side));
     riser.SetMaterial(kBranchMaterial);
-    riser.SetCode(m_riserCode);
+    riser.SetDiameter(m_riserDiameters[side]);
+    riser.SetCode(m_riserCodes[side]);
     if (household)
         riser.SetFieldsValue(kRiserTypeField, NameOf(side));
     HVAC::SetHvacEntLayer(riser, riser.GetSystemName(), true, m_system);

@@ -261,13 +261,29 @@ void OrvoGroupRadiator::AnalyzeData() {
     const auto left = OpenRadiator(m_leftRadiator), right = OpenRadiator(m_rightRadiator);
     m_direction = AcGeVector3d::FromAngle(left->GetAngle());
     m_location = right ? MidPoint(left->GetLocation(), right->GetLocation()) : left->GetLocation();
+    m_system = left->GetSystemType();
+    m_model = left->GetModel();
+    m_heatingLoad = left->GetHeatLoad();
+    m_inDoorTemp = left->GetRoomTemperature();
+    m_layout.length = left->GetLength();
+    m_layout.width = left->GetWidth();
+    m_layout.height = left->GetHeight();
+    for (const FlowSide side : kFlowSides) {
+        if (const AcDbObjectIdArray& risers = m_sides[side].risers; !risers.empty()) {
+            const KyDbHvacPipe& top = *Peek<KyDbHvacPipe>(risers.front());
+            m_riserCodes[side] = top.GetCode();
+            m_riserDiameters[side] = top.GetDiameter();
+        }
+    }
 }
 
 // Named by the left radiator's handle, so it replaces the one of an earlier analysis.
 void OrvoGroupRadiator::CreateGroup() const {
-    if (!OpenForWrite<AcDbEntity>(m_leftRadiator))
-        return;
-    AcDbObjectIdArray members = GetAllPipe();
-    std::ranges::copy(GetAllRadiator(), std::back_inserter(members));
-    NT::CreateGroup(members, HandleToText(m_leftRadiator.handle()), false);
+    if (OpenForWrite<AcDbEntity>(m_leftRadiator))
+        NT::CreateGroup(GetAllEntID(), HandleToText(m_leftRadiator.handle()), false);
+}
+
+void OrvoGroupRadiator::EraseGroup() const {
+    if (AcDbObjectId group; NT::GetGroupID(m_leftRadiator, group))
+        NT::Erase(group);
 }

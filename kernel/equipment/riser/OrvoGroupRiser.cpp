@@ -125,7 +125,7 @@ private:
     AcDbObjectIdSet m_known;
 };
 
-AcDbObjectId GetLabelId(const AcDbObjectIdArray& pieces) {
+AcDbObjectId FindLabel(const AcDbObjectIdArray& pieces) {
     for (const AcDbObjectId id : OrvoGroupRiser::GetAllLabelIds()) {
         const KyDbHvacPipeLabel& label = *Peek<KyDbHvacPipeLabel>(id);
         if (std::ranges::find(pieces, label.GetSubjectId()) != pieces.end() &&
@@ -214,7 +214,7 @@ bool OrvoGroupRiser::Attach(AcDbObjectId picked) {
     if (!start)
         return false;
     const AcDbObjectIdArray pieces = SupplySearch().GetAllGsPipeId(*start);
-    labelSet.labelId = Peek<KyDbHvacPipeLabel>(picked) ? picked : GetLabelId(pieces);
+    labelSet.labelId = Peek<KyDbHvacPipeLabel>(picked) ? picked : FindLabel(pieces);
     GetAnalysicLabel();
     AddFloors(pieces);
     floorNum = floorData.Length();

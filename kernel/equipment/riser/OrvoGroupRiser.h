@@ -25,6 +25,16 @@ public:
     // Every riser number of the drawing.
     static AcDbObjectIdArray GetAllLabelIds();
 
+    RiserSystemForm GetRiserSysStyle() const { return riserSysStyle; }
+    RiserForm GetRiserStyle() const { return riserStyle; }
+    RiserArrangement GetRiserSupRetType() const { return supRetType; }
+    int GetRiserFloorNum() const { return floorNum; }
+    double GetRiserOffset() const { return riserOffset; }
+    const CString& GetLabelCode() const { return labelCode; }
+    const CString& GetLabelPreFix() const { return labelPrefix; }
+    AcDbObjectId GetLabelId() const { return labelSet.labelId; }
+    const KyArray<SHvacFloorData>& GetAllFloorDataArr() const { return floorData; }
+
     STHDrawRiserRadPairSet radPairSet;
     STHDrawRiserPipeSet pipeSet;
     STHDrawRiserLabelSet labelSet;  // the analysis sets its labelId

@@ -64,6 +64,45 @@ TEST_F(RadiatorConnection, CrossoverDoesNotHideTheRisers) {
     }
 }
 
+TEST_F(RadiatorConnection, CrossoverOfAnExchangedGroupIsUprightSingleAndFollowsItsRadiator) {
+    Settings().crossover = SHvacRadDrawSetData::Crossover::BetweenPortPipes;
+    Run("ORVOFHSRQHZ", ":click 2020", "1000,1000", ":esc");
+    AddPipe({0, 0}, {5000, 0});
+    Run("ORVOFHSRQLGG", "E", ":all", "", "ORVOFHSRQLGG", ":all", "");
+    EXPECT_THAT(Risers(), AllOf(SizeIs(3), Contains(Runs({1500, 1000, 500}, {1500, 1000, 400}))));
+    Run("ORVOCZSRQBJ", ":all", "", ":set 236 0.5", ":click 1");
+    EXPECT_THAT(Risers(), Contains(Runs({1500, 1000, 800}, {1500, 1000, 700})));
+}
+
+TEST_F(RadiatorConnection, AnalysisReadsBackWhatWasDrawn) {
+    Call([] {
+        OrvoGroupRadiator drawn;
+        drawn.SetLayout({.type = EHvacRadType::TwoRisersBetween,
+                         .length = 900,
+                         .height = 600,
+                         .riserDist = 80,
+                         .pipeDist1 = 200,
+                         .pipeDist2 = 200});
+        drawn.SetHeatingLoad(650);
+        drawn.SetBakRiserCode(4);
+        drawn.SetSupRiserDia(32);
+        drawn.AddToDatabase();
+        KyReactors::GetCurDocReactor()->Update();
+
+        const OrvoGroupRadiator found(drawn.GetIdRightRadiator());
+        EXPECT_THAT(found.GetAllEntID(), testing::UnorderedElementsAreArray(drawn.GetAllEntID()));
+        EXPECT_EQ(
+            std::tuple(found.GetLength(), found.GetHeatingLoad(), found.GetBakRiserCode(), found.GetSupRiserDia()),
+            std::tuple(900, 650, 4, 32));
+        EXPECT_TRUE(found.IsRiserInCenter());
+
+        const AcDbObjectId pipe = found.GetConnectPipeID().front();
+        EXPECT_EQ(OrvoGroupRadiator(pipe).GetIdLeftRadiator(), drawn.GetIdLeftRadiator());
+        found.EraseGroup();
+        EXPECT_FALSE(OrvoGroupRadiator().AttachRadiatorID(pipe, true));
+    });
+}
+
 TEST_F(RadiatorConnection, RisersAreMergedAndReachedOverTheAxis) {
     Run("ORVOCZSRQHZ", ":set 238 #0", "0,0", ":esc");
     AddRiser({1000, 0, 600}, 1000, "供水");

@@ -38,6 +38,23 @@ TEST_F(RadiatorEditing, RaisedGroupIsAsIfDrawnAtThatHeight) {
     }
 }
 
+TEST_F(RadiatorEditing, AValueThatIsLeftAloneIsNotRounded) {
+    Run("ORVOFHSRQHZ", ":set 219 0.123", "0,0", "3000,0", ":esc");
+    Run("ORVOCZSRQBJ", ":all", "", ":get 236", ":set 220 900", ":click 1");
+    EXPECT_THAT(Output(), HasSubstr("236 = 0.12"));
+    EXPECT_THAT(Radiators(), ElementsAre(StandsAt({0, 0, 123}), StandsAt({3000, 0, 123})));
+}
+
+TEST_F(RadiatorEditing, ThePartnerThatStaysKeepsItsPipesAndRisers) {
+    Run("ORVOFHSRQHZ", ":set 238 #5", "0,0", ":esc");
+    for (const auto& [elevation, top] : {std::pair(":set 236 0.4", 700.0), std::pair(":set 236 0.05", 500.0)}) {
+        Run("ORVOCZSRQBJ", ":crossing -900,-200 -800,200", "", elevation, ":click 1");
+        EXPECT_THAT(Level(), IsSupersetOf({Runs({200, 0, 500}, {100, 0, 500}), Runs({200, 0, 400}, {-100, 0, 400})}));
+        EXPECT_THAT(Risers(), Contains(Runs({100, 0, 0}, {100, 0, top})));
+        Run("U");
+    }
+}
+
 TEST_F(RadiatorEditing, BranchWithACornerRisesWhole) {
     Run("ORVOCZSRQHZ", ":set 238 #0", "0,0", ":esc");
     AddRiser({1200, 500}, 3000, "回水");
