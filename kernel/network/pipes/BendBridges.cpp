@@ -40,8 +40,17 @@ std::unique_ptr<KyDbHvacFitting> NewBridge(const KyDbHvacPipe& main, const AcGeP
     return bridge;
 }
 
+// A bridge that would reach an end of the main is narrowed to half the way there, so that no piece runs backwards.
+void FitBetweenEnds(KyDbHvacFitting& bridge, const KyDbHvacPipe& main) {
+    const AcGePoint3d point = bridge.GetMainLocation();
+    const double room = std::min(point.distanceTo(main.GetStartPoint()), point.distanceTo(main.GetEndPoint()));
+    if (room - bridge.GetBridgeDiameter() / 2 <= g_distZero)
+        bridge.SetBridgeDiameter(room);
+}
+
 // The main keeps the piece before the bridge. Returns the one after it.
-AcDbObjectId CutFor(const KyDbHvacFitting& bridge, KyDbHvacPipe& main) {
+AcDbObjectId CutFor(KyDbHvacFitting& bridge, KyDbHvacPipe& main) {
+    FitBetweenEnds(bridge, main);
     AcGePoint3d before = bridge.GetLocationA(), after = bridge.GetLocationB();
     if (!(after - before).IsSameDirection(main.GetTangentAtPt(bridge.GetMainLocation())))
         std::swap(before, after);

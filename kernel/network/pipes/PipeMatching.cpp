@@ -47,6 +47,11 @@ void MatchLabel(KyDbHvacPipeLabel& label, double level, const CString& code) {
     label.SetPtAttach(label.GetPtAttach().atZ(level));
 }
 
+// A sloping source hands on its slope. A vertical one would slant the target, which lies at its start instead.
+double EndLevelOf(const KyDbHvacPipe& source) {
+    return source.IsVertical() ? source.GetStartPoint().z : source.GetEndPoint().z;
+}
+
 template <class Source>
 void MatchTarget(AcDbCurve& target, const Source& source) {
     if (Source* like = Source::cast(&target)) {
@@ -81,7 +86,7 @@ bool HVAC::PipeMatchProp() {
 
 void HVAC::ChangeToPipe(const AcDbCurve& curve, const KyDbHvacPipe& source) {
     const bool single = AcDbLine::cast(&curve) || AcDbArc::cast(&curve);
-    const double startLevel = source.GetStartPoint().z, endLevel = single ? source.GetEndPoint().z : startLevel;
+    const double startLevel = source.GetStartPoint().z, endLevel = single ? EndLevelOf(source) : startLevel;
     for (const CurveSegment& segment : curve.path().InPlan().segments) {
         if (segment.Length() <= g_distZero)
             continue;
@@ -112,9 +117,9 @@ void HVAC::ChangeToPipe(KyDbHvacPipe& target, const KyDbHvacPipe& source) {
     target.SetPipeType(former->GetPipeType());
     target.SetBasePoly(former->GetBasePoly());
     target.SetSweepAngle(former->GetSweepAngle());
-    const KyDbHvacPipe& heights = keepsHeights ? *former : source;
-    target.SetStartPoint(former->GetStartPoint().atZ(heights.GetStartPoint().z));
-    target.SetEndPoint(former->GetEndPoint().atZ(heights.GetEndPoint().z));
+    const AcGePoint3d start = former->GetStartPoint(), end = former->GetEndPoint();
+    target.SetStartPoint(keepsHeights ? start : start.atZ(source.GetStartPoint().z));
+    target.SetEndPoint(keepsHeights ? end : end.atZ(EndLevelOf(source)));
 
     const CString code =
         KyHvacDuctLayerManager::GetLayerComment(KyHvacDuctLayerManager::TransUserLayerToSys(source.layer()));

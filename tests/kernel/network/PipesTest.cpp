@@ -134,6 +134,22 @@ TEST_F(Pipes, BridgesAreMadeFromTheFarEndAndByName) {
     EXPECT_THAT(Drawn(), Contains(Runs({1050, 0}, {2950, 0})));
 }
 
+TEST_F(Pipes, ABridgeNearAnEndIsNarrowedToFit) {
+    AddPipe({30, -500}, {30, 500});
+    const AcDbObjectIdArray bridges = CreateBendBridge(AddPipe({0, 0}, {1000, 0}), BridgeOver::All);
+    Update();
+    ASSERT_THAT(Drawn(), ElementsAre(Runs({30, -500}, {30, 500}), Runs({0, 0}, {15, 0}), Runs({45, 0}, {1000, 0})));
+    EXPECT_THAT(Connected(bridges.at(0)), SizeIs(2));
+}
+
+TEST_F(Pipes, MatchingFromARiserLeavesTargetsLevel) {
+    KyDbHvacPipe riser = Pipe({0, 0, 300}, {0, 0, 3000});
+    riser.SetPipeType(PipeType::Riser);
+    ChangeToPipe(*OpenForWrite<KyDbHvacPipe>(AddPipe({0, 500}, {900, 500})), riser);
+    ChangeToPipe(AcDbLine({0, 900}, {900, 900}), riser);
+    EXPECT_THAT(Drawn(), ElementsAre(Runs({0, 500, 300}, {900, 500, 300}), Runs({0, 900, 300}, {900, 900, 300})));
+}
+
 TEST_F(Pipes, MatchingTurnsCurvesIntoPipesAndKeepsCourses) {
     KyDbHvacPipe source = Pipe({0, 0, 700}, {1000, 0, 700}, "回水"), riser = Pipe({3000, 0}, {3000, 0, 2000});
     source.SetSweepAngle(1);

@@ -38,7 +38,7 @@ enum {
 };
 
 constexpr char kGroup[] = "暖通空调/标注模块/管径标注";
-constexpr double kMaxGap = 100;
+constexpr double kMaxPaperSize = 100;
 constexpr int kMaxPrecision = 3;
 constexpr const char* kModeNames[] = {"沿线标注", "自动标注", "引线标注", "框选标注"};
 
@@ -52,7 +52,7 @@ int IndexOf(const Names& names, const CString& name, int otherwise) {
 
 CNTPipeLabelDialog::CNTPipeLabelDialog() : KyUiDialog("管径标注") {
     LoadSettings();
-    AddNumber(kHeightEdit).Bind(m_dTextHeight);
+    AddPaperSize(kHeightEdit, m_dTextHeight, "字高必须在0到100之间！");
     AddCombo(kStyleCombo, {"Standard"});
     SetLayout({ModeGroup(), ContentGroup(), LeaderGroup(), LengthGroup()});
 }
@@ -99,8 +99,7 @@ Item CNTPipeLabelDialog::ModeGroup() {
                                    {kLeaderRadio, "引线标注"},
                                    {kWindowRadio, "框选标注"}});
     modes.Bind(m_nMode).OnChange([this] { OnModeClicked(); });
-    NumberEdit& gap = AddNumber(kGapEdit).OnKillFocus([this] { OnGapLeft(); });
-    gap.SetText(ExactText(m_dTextLineGap));
+    NumberEdit& gap = AddPaperSize(kGapEdit, m_dTextLineGap, "字线间距必须在0到100之间！");
     return Group("标注形式", Form({{modes[0], modes[1]},
                                    {modes[2], modes[3]},
                                    {"字线间距(mm)", gap},
@@ -145,14 +144,18 @@ void CNTPipeLabelDialog::OnModeClicked() {
     }
 }
 
-void CNTPipeLabelDialog::OnGapLeft() {
-    auto& edit = Get<NumberEdit>(kGapEdit);
-    if (const double gap = edit.GetDoubleValue(); gap > g_fZero && gap - kMaxGap <= g_fZero) {
-        m_dTextLineGap = gap;
-    } else {
-        edit.SetText(ExactText(m_dTextLineGap));
-        ShowMessage("字线间距必须在0到100之间！", "错误");
-    }
+// The edit is not bound: the variable takes only what passes the check on leaving it.
+NumberEdit& CNTPipeLabelDialog::AddPaperSize(int id, double& size, const char* refusal) {
+    NumberEdit& edit = AddNumber(id);
+    edit.SetText(ExactText(size));
+    return edit.OnKillFocus([this, &edit, &size, refusal] {
+        if (const double typed = edit.GetDoubleValue(); typed > g_fZero && typed - kMaxPaperSize <= g_fZero) {
+            size = typed;
+        } else {
+            edit.SetText(ExactText(size));
+            ShowMessage(refusal, "错误");
+        }
+    });
 }
 
 void CNTPipeLabelDialog::OnIdle() {

@@ -23,8 +23,8 @@ private:
     ui::Item ContentGroup();
     ui::Item LeaderGroup();
     ui::Item LengthGroup();
+    ui::NumberEdit& AddPaperSize(int id, double& size, const char* refusal);
     void OnModeClicked();
-    void OnGapLeft();
     void OnIdle() override;
 
     CString m_strMode = "沿线标注";
