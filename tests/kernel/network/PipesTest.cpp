@@ -159,7 +159,7 @@ TEST_F(Pipes, MatchingTurnsCurvesIntoPipesAndKeepsCourses) {
     Put(source);
     Put(riser);
     KyDbHvacPipeLabel label;
-    label.AddLabelData({LabelItem::kCode, "NG"});
+    label.AddLabelData({LabelItem::kCode, "RG"});
     label.Attach(Put(Bent({{0, 1000}, {500, 1500}, {1000, 1000}})), {250, 1250});
     Put(label);
     Add<AcDbPolyline>(AcGePoint3dArray{{0, 2000}, {900, 2000}, {900, 2900}}, true);
@@ -174,7 +174,7 @@ TEST_F(Pipes, MatchingTurnsCurvesIntoPipesAndKeepsCourses) {
     EXPECT_EQ(pipes[5]->GetSweepAngle(), 0);
     EXPECT_NEAR(pipes[6]->GetSweepAngle(), kHalfPi, g_angleZero);
     EXPECT_THAT(pipes, Each(testing::Property(&KyDbHvacPipe::GetDiameter, 32)));
-    EXPECT_EQ(Only<KyDbHvacPipeLabel>().GetText(), "NH");
+    EXPECT_EQ(Only<KyDbHvacPipeLabel>().GetText(), "RH");
     EXPECT_THAT(Polylines(), IsEmpty());
     Call([] { EXPECT_FALSE(PipeMatchProp()); }, "");
 }

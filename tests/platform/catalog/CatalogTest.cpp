@@ -21,7 +21,7 @@ TEST_F(Catalog, LayersAreNamedByRuleForAnySystemName) {
     EXPECT_EQ(pipe.layer(), "暖-垂直-系统图-高区-供水_1_-管线");
     const CString internal = KyHvacDuctLayerManager::TransUserLayerToSys(pipe.layer());
     EXPECT_TRUE(internal.EndsWith("-NT_MODEL_PIPE"));
-    EXPECT_EQ(KyHvacDuctLayerManager::GetLayerComment(internal), "NG");
+    EXPECT_EQ(KyHvacDuctLayerManager::GetLayerComment(internal), "RG");
     EXPECT_EQ(KyHvacDuctLayerManager::TransUserLayerToSys(pipe.layer() + "标注"), internal + "LABEL");
     EXPECT_EQ(KyHvacDuctLayerManager::GetLayerProp(internal + "LABEL")->layer, pipe.layer() + "标注");
     EXPECT_FALSE(KyHvacDuctLayerManager::IsSystemLayer("暖-墙"));

@@ -75,7 +75,7 @@ TEST_F(Marks, CodesSinglyAndTogether) {
     EXPECT_THAT(Output(), AllOf(HasSubstr("请输入同类管线代号:"), HasSubstr("取消管线代号设置。")));
     const auto codes = All<AcDbMText>();
     ASSERT_THAT(codes, ElementsAre(OnLayer(kCustomLabelLayer), OnLayer(kCustomLabelLayer), OnLayer("公用标注")));
-    EXPECT_EQ(codes[0]->contents() + codes[1]->contents() + codes[2]->contents(), "NGX2X2");
+    EXPECT_EQ(codes[0]->contents() + codes[1]->contents() + codes[2]->contents(), "RGX2X2");
     EXPECT_THAT(codes[0]->location(), IsAt({1000, 0, 2800}));
     EXPECT_THAT(codes[2]->location(), IsAt({3000, 3000}));
     EXPECT_TRUE(codes[2]->backgroundFillOn() && codes[2]->rotation() == 0);

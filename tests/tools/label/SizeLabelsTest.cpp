@@ -23,7 +23,7 @@ TEST_F(SizeLabels, AlongAPlainAndACustomPipe) {
     EXPECT_THAT(Texts().back(), Says("2.8m De40 RG", {3000, -200}));
     Call([&] { OpenForWrite<KyDbHvacPipe>(pipe)->SetDiameter(50); });
     EXPECT_EQ(Labels()[0]->GetText(), "DN50 h+2.800m");
-    EXPECT_THAT(Labels()[1], Reads("h+2.8m De40 NG", {4000, 5000, 2800}, {4000, 4950, 2800}));
+    EXPECT_THAT(Labels()[1], Reads("h+2.8m De40 RG", {4000, 5000, 2800}, {4000, 4950, 2800}));
 }
 
 TEST_F(SizeLabels, TextsTurnOverAt120Degrees) {

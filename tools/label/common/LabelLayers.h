@@ -13,7 +13,7 @@ KyHvacEntProperty CustomLabelLook(const CString& pipeLayer);
 // For marks on a pipe of either kind; the common label layer when the pipe's has none.
 CString LabelLayerOf(AcDbObjectId pipe);
 
-// The pipe code, such as "NG", that goes with the pipe's layer; empty when there is none.
+// The pipe code, such as "RG", that goes with the pipe's layer; empty when there is none.
 CString GetPipeCode(AcDbObjectId pipe);
 
 // With no layer named they come onto the current one.
