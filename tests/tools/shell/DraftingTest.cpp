@@ -61,6 +61,10 @@ TEST_F(Drafting, LayerSwitchesTellHvacLayersFromTheRest) {
         EXPECT_TRUE(!layer(name)->isOff() && layer(name)->isLocked() && !layer(name)->isFrozen()) << name;
     Run("ORVOLAYEROP_OPENNONHVAC", "ORVOLAYEROP_THAWHVAC");
     EXPECT_FALSE(layer("0")->isOff() || layer(kSupplyLayer)->isLocked());
+
+    ASSERT_TRUE(SaveWholeFile(ResolveForWriting(NT::GetDataPath() + "Config.xml"), "<dictionary/>"));
+    Run("ORVOLAYEROP_FREEZEHVAC", "ORVOLAYEROP_CLOSENONHVAC");
+    EXPECT_TRUE(layer(kSupplyLayer)->isOff() && !layer(kSupplyLayer)->isLocked());
 }
 
 TEST_F(Drafting, TheDetailDrawingIsDraggedIntoPlace) {

@@ -37,7 +37,7 @@ std::vector<ui::Grid::Column> Columns() {
 
 }  // namespace
 
-CMateriaListDlg::CMateriaListDlg() : KyUiDialog("材料表"), m_list(AddGrid(kList, Columns())) {}
+CMateriaListDlg::CMateriaListDlg() : KyUiDialog("材料表统计"), m_list(AddGrid(kList, Columns())) {}
 
 bool CMateriaListDlg::LoadFromTable() {
     if (!m_drawer.SelectTable())

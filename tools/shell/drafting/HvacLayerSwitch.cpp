@@ -1,23 +1,45 @@
 #include "tools/shell/drafting/HvacLayerSwitch.h"
 
 #include "kernel/nt/CNTManagerLayer.h"
+#include "platform/base/Wildcard.h"
+#include "platform/catalog/Configuration.h"
 #include "platform/catalog/SystemLayers.h"
 #include "platform/drawing/AcDbDatabase.h"
 
 namespace {
 
-LayerSet SetOf(const CString& layer) {
-    const bool isHvac =
-        CNTManagerLayer::GetInstance()->GetLayerFromUserLayer(layer) || KyHvacDuctLayerManager::IsSystemLayer(layer);
-    return isHvac ? LayerSet::Hvac : LayerSet::Others;
+void AddHvacLayerDefs(const KyDtDictionary& node, CStringArray& definitions) {
+    definitions.push_back(node.GetAttributeValue("name"));
+    for (const KyDtDictionary& child : node.Children())
+        AddHvacLayerDefs(child, definitions);
+}
+
+// A pattern of internal names: the layers of custom entities cannot be listed, since any system name makes new ones.
+WildcardPattern CollectHvacLayers(const KyDtDictionary& configuration) {
+    CStringArray definitions;
+    const KyDtDictionary* layers = configuration.FindItem("LAYER");
+    if (CString standard; layers && layers->GetValue("CUR_STD", standard)) {
+        if (const KyDtDictionary* hvac = layers->FindItem(standard + "\\ASSEMBLY_LAYER_DEF\\暖通"))
+            AddHvacLayerDefs(*hvac, definitions);
+    }
+    return WildcardPattern(Join(definitions, ","));
+}
+
+LayerSet SetOf(const CString& layer, const WildcardPattern& hvac) {
+    CString internalName = KyHvacDuctLayerManager::TransUserLayerToSys(layer);
+    const bool isOurs = CNTManagerLayer::GetInstance()->GetKntLayer(layer, internalName) ||
+                        KyHvacDuctLayerManager::IsSystemLayer(layer);
+    return isOurs && hvac.Matches(internalName) ? LayerSet::Hvac : LayerSet::Others;
 }
 
 }  // namespace
 
 void SwitchHvacLayers(LayerSet set, LayerChange change) {
+    LoadConfiguration();
+    const WildcardPattern hvac = CollectHvacLayers(g_dictCfg);
     for (const AcDbObjectId id : WorkingDatabase().layerTable().ids()) {
         const auto layer = OpenForWrite<AcDbLayerTableRecord>(id);
-        if (!layer || SetOf(layer->getName()) != set)
+        if (!layer || SetOf(layer->getName(), hvac) != set)
             continue;
         if (change == LayerChange::On || change == LayerChange::Off)
             layer->setIsOff(change == LayerChange::Off);

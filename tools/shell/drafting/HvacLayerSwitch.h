@@ -1,6 +1,6 @@
 #pragma once
 
-// The HVAC layers are those of the layer scheme and those of the custom entities.
+// The HVAC layers are those that the configuration lists under its current layer standard.
 enum class LayerSet { Hvac, Others };
 enum class LayerChange { On, Off, Lock, Unlock };
 

@@ -33,6 +33,8 @@ bool CNTLayoutValveJig::DragOnce() {
     if (key == "D")
         return true;
     if (!key.IsEmpty()) {
+        // The panel may have changed since the cursor last moved.
+        Update();
         const bool goesOn = Adjust(key);
         if (goesOn && (key == "A" || key == "R"))
             m_panel.SetAngle(GetStdAngle(WcsToUcs(m_valve->rotation())));
@@ -100,7 +102,7 @@ void CNTLayoutValveJig::AlignToPipe(AcDbObjectId pipe) {
     const CString prompt = "\n确认布置或 [旋转90°(A)/转角(R)/上下翻转(S)/左右翻转(Z)]";
     while (Adjust(DragWithKeys(*this, prompt, "D A R S Z", "ARSZ").key)) {
     }
-    // The panel may have changed since the cursor last moved.
+    // The last key's flip, and the panel's last changes.
     Update();
     m_confirming = false;
 }
