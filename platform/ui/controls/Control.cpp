@@ -122,6 +122,7 @@ void Control::Notify(const Handler& handler) {
 void Control::NotifyClick(const Handler& handler) {
     if (!m_dialog.m_modal)
         FocusCommandLine();
+    m_dialog.FinishEditing();
     Notify(handler);
 }
 

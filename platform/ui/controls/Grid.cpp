@@ -264,8 +264,9 @@ void Grid::FinishEditing() {
     if (QWidget* editor = view.indexWidget(view.currentIndex())) {
         view.itemDelegate()->commitData(editor);
         view.itemDelegate()->closeEditor(editor);
-        QCoreApplication::sendPostedEvents(&view, QEvent::MetaCall);
     }
+    // An editor that has just lost the focus has only queued its text.
+    QCoreApplication::sendPostedEvents(&view, QEvent::MetaCall);
 }
 
 int Grid::RowNamed(const CString& row) const {

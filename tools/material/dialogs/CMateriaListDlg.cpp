@@ -28,7 +28,7 @@ enum {
 };
 
 std::vector<ui::Grid::Column> Columns() {
-    constexpr std::array<int, kMaterialColumns> kWidths = {50, 115, 140, 50, 50, 108};
+    constexpr std::array<int, kMaterialColumns> kWidths = {60, 160, 290, 50, 75, 120};
     std::vector<ui::Grid::Column> columns;
     for (int i = 0; i < kMaterialColumns; ++i)
         columns.push_back({kMaterialHeaders[i], kWidths[i]});
