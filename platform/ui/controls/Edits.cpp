@@ -1,5 +1,6 @@
 #include "platform/ui/controls/Edits.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -15,6 +16,23 @@ constexpr int kEditWidth = 110;
 constexpr int kNumberWidth = 72;
 constexpr int kTextBoxWidth = 220;
 constexpr int kTextBoxHeight = 72;
+
+// A letter is no part of a number. It goes on to the dialog, so that hot keys work while a panel's edit has the focus.
+class LetterFilter : public QObject {
+public:
+    using QObject::QObject;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& key = static_cast<QKeyEvent&>(*event);
+        if (key.text().isEmpty() || !key.text().front().isLetter() || key.modifiers().testFlag(Qt::ControlModifier))
+            return false;
+        event->ignore();
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -72,6 +90,7 @@ Edit& Edit::ReadOnly() {
 
 NumberEdit::NumberEdit(KyUiDialog& dialog, int id, const NumberRange& range) : Chained(dialog, id), m_range(range) {
     Size(kNumberWidth).Tip(range.Tip());
+    Widget().installEventFilter(new LetterFilter(&Widget()));
 }
 
 NumberEdit& NumberEdit::Decimals(int decimals, bool trimZeros) {
