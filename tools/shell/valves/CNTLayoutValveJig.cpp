@@ -19,6 +19,8 @@ CString ValveBlockName(const CString& path) {
 }  // namespace
 
 void CNTLayoutValveJig::Go() {
+    // A valve joins only a pipe that runs exactly through it, which no click would hit by itself.
+    const KyPushSysVar snaps("OSMODE", KyPtGetVar("OSMODE") | SnapPoint::kNearest);
     m_panel.Create();
     while (DragOnce()) {
     }
