@@ -1,5 +1,7 @@
 #include "heating/radiator/edit/RadiatorElevation.h"
 
+#include <numeric>
+
 #include "heating/radiator/connect/RadiatorGroups.h"
 
 namespace {
@@ -20,7 +22,9 @@ public:
             if (port == ports.end())
                 continue;
             const AcGePoint3d point = radiator.GetPortPoint(*port);
-            if (!port->GetSystemName().Contains(kBranchName) && IsLevel(*pipe))
+            if (port->GetSystemName().Contains(kBranchName))
+                LiftLink(*pipe, point, rise);
+            else if (IsLevel(*pipe))
                 m_leads.push_back({id, LiftWhole(*pipe, point, rise), rise});
             else
                 LiftEnd(*pipe, point, rise);
@@ -59,11 +63,29 @@ private:
         end = end.value_or(rise);
     }
 
+    static const AcGePoint3d& OtherEnd(const KyDbHvacPipe& pipe, const AcGePoint3d& end) {
+        return pipe.GetStartPoint().Equal3d(end) ? pipe.GetEndPoint() : pipe.GetStartPoint();
+    }
+
+    // A pipe to another radiator. Where two such legs meet at a corner and both radiators move, the corner moves too.
+    void LiftLink(const KyDbHvacPipe& pipe, const AcGePoint3d& port, double rise) {
+        LiftEnd(pipe, port, rise);
+        const AcGePoint3d& corner = OtherEnd(pipe, port);
+        for (const AcDbObjectId id : pipe.GetConnectEnt(KyDbHvacPipe::desc())) {
+            const KyDbHvacPipe& other = *Peek<KyDbHvacPipe>(id);
+            if (const auto leg = m_linkRises.find(id); leg != m_linkRises.end() && other.EndsAt(corner)) {
+                for (const KyDbHvacPipe* each : {&pipe, &other})
+                    LiftEnd(*each, corner, std::midpoint(rise, leg->second));
+            }
+        }
+        m_linkRises[pipe.objectId()] = rise;
+    }
+
     // Returns the pipe's other end.
     AcGePoint3d LiftWhole(const KyDbHvacPipe& pipe, const AcGePoint3d& nearEnd, double rise) {
         LiftEnd(pipe, pipe.GetStartPoint(), rise);
         LiftEnd(pipe, pipe.GetEndPoint(), rise);
-        return pipe.GetStartPoint().Equal3d(nearEnd) ? pipe.GetEndPoint() : pipe.GetStartPoint();
+        return OtherEnd(pipe, nearEnd);
     }
 
     void LiftCrossoverOn(const KyDbHvacPipe& lead, const KyDbHvacPipe& pipe, double rise) {
@@ -108,6 +130,7 @@ private:
     }
 
     std::map<AcDbObjectId, Rises> m_rises;
+    std::map<AcDbObjectId, double> m_linkRises;
     std::vector<Lead> m_leads;
 };
 

@@ -55,6 +55,12 @@ TEST_F(RadiatorEditing, ThePartnerThatStaysKeepsItsPipesAndRisers) {
     }
 }
 
+TEST_F(RadiatorEditing, TheCornerBetweenTwoRadiatorsRisesWithBoth) {
+    Run("ORVOCZSRQHZ", ":set 238 #0", "0,0", "Z", "1500,1500", ":esc", "ORVOFHLJSRQ", "D", ":all", "");
+    Run("ORVOCZSRQBJ", ":all", "", ":set 236 0.4", ":click 1");
+    EXPECT_THAT(Level(), ElementsAre(Runs({400, 0, 600}, {1500, 0, 600}), Runs({1500, 0, 600}, {1500, 1100, 600})));
+}
+
 TEST_F(RadiatorEditing, BranchWithACornerRisesWhole) {
     Run("ORVOCZSRQHZ", ":set 238 #0", "0,0", ":esc");
     AddRiser({1200, 500}, 3000, "回水");
