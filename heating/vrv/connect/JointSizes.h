@@ -13,6 +13,8 @@ struct JointSizes {
     // Along the main: from a branch to its joint's location, and to the joint's tip.
     double ToLocation() const { return straightLength + branchLength; }
     double ToTip() const { return ToLocation() + length; }
+    // A branch meets a stub at least this far from the main, or its joint has no room.
+    double RoomOnStub() const { return Offset() + ToTip(); }
     // Between two branches that would otherwise leave the main at one point.
     double Margin() const { return ToLocation() + kClearance; }
 

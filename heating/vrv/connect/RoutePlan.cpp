@@ -102,6 +102,14 @@ bool HasBranchBeyondStation(AcDbObjectId mainId, const CurveSegment& main, doubl
     });
 }
 
+// Such a port will go to the main itself, and not to the stub of its group.
+bool HasPortNear(AcDbObjectId unitId, const CurveSegment& main, double distance) {
+    const auto* unit = Peek<KyDbHvacPipeEquipment>(unitId);
+    return std::ranges::any_of(unit->GetAllPortData(), [&](const KyHvacEquipPortDef& port) {
+        return main.InPlan().DistanceTo(unit->GetPortPoint(port).inPlan()) - port.GetLength() < distance;
+    });
+}
+
 // The last branch of a main gets no joint, so the two groups farthest from the source need no room between their
 // stubs, unless the main goes on to other pipes. `towardEnd`: the source lies beyond the last unit.
 void AlignFarthestGroups(Sides& sides, const MainEntry& entry, const CurveSegment& main, bool towardEnd,
@@ -114,14 +122,29 @@ void AlignFarthestGroups(Sides& sides, const MainEntry& entry, const CurveSegmen
     if (left.station != right.station || stubs < (towardEnd ? 1 : 2))
         return;
     const double stubStation = left.station + kStubLead * sizes.length;
-    const auto isPassedByStubs = [&](const UnitEntry& unit) {
-        return unit.station - left.station > g_distZero && unit.station < stubStation + sizes.Margin();
+    const auto joinsBeyondStubs = [&](const UnitEntry& unit) {
+        if (std::abs(unit.station - left.station) <= g_distZero)
+            return towardEnd && HasPortNear(unit.unitId, main, sizes.RoomOnStub());
+        return unit.station > left.station && unit.station < stubStation + sizes.Margin();
     };
     const bool goesOn = HasBranchBeyondStation(entry.mainId, main, left.station, towardEnd) ||
-                        (stubs == 2 && std::ranges::any_of(entry.units, isPassedByStubs));
+                        (stubs == 2 && std::ranges::any_of(entry.units, joinsBeyondStubs));
     left.stubFoot = main.start + main.TangentAt(0) * stubStation;
     right.stubFoot = left.stubFoot + main.TangentAt(0) * (goesOn ? sizes.Margin() : 0);
     right.sharesFoot = !goesOn;
+}
+
+// A stub that would come down beside a single unit's branch, and into its joint, is moved on past that unit.
+void KeepStubsOffSingles(std::vector<UnitGroup>& side, const CurveSegment& main, const JointSizes& sizes) {
+    for (auto group = side.begin(); group != side.end(); ++group) {
+        for (auto next = std::next(group); next != side.end(); ++next) {
+            const double ahead = next->station - StationOf(group->stubFoot, main);
+            if (ahead >= sizes.ToLocation())
+                break;
+            if (next->units.size() == 1 && ahead > -sizes.ToLocation())
+                group->stubFoot += main.TangentAt(0) * (ahead + sizes.Margin());
+        }
+    }
 }
 
 }  // namespace
@@ -138,8 +161,11 @@ std::vector<MainPlan> PlanVrvRoute(const AcDbObjectIdArray& units, const AcDbObj
         const bool towardEnd = StationOf(directionPoint, main) - entry.units.back().station >= -g_fZero;
         Sides sides = GroupUnits(entry.units, main, sizes);
         AlignFarthestGroups(sides, entry, main, towardEnd, sizes);
-        plans.push_back({entry.mainId, sides.left});
-        std::ranges::copy(sides.right, std::back_inserter(plans.back().groups));
+        plans.push_back({entry.mainId});
+        for (std::vector<UnitGroup>* side : {&sides.left, &sides.right}) {
+            KeepStubsOffSingles(*side, main, sizes);
+            std::ranges::copy(*side, std::back_inserter(plans.back().groups));
+        }
         LengthenForUnits(entry, mains, sizes);
     }
     return plans;

@@ -9,6 +9,9 @@
 
 namespace {
 
+// By which a lead grows to pass the pipe of another unit.
+constexpr double kLeadStep = 150;
+
 // A unit without ports of its own takes those of its model.
 KyArray<PipePort> PipePortsOf(const KyDbHvacPipeEquipment& unit) {
     using Diameters = OrvoVRVPipeDiameterManager;
@@ -107,25 +110,52 @@ void VrvRouter::ConnectEquipment(const AcDbObjectIdArray& units) {
     }
 }
 
-// The lead grows, as long as it stays clear of the main. One that still arrives at the same point steps aside.
+// The lead grows, as long as it stays clear of the main. One that still arrives at the same point steps aside, and so
+// does one whose place a stub or an earlier sidestep has taken.
 void VrvRouter::AvoidUsedPoint(Branch& branch) {
-    const AcDbExtents place = AcDbExtents::Around(branch.connectPoint, g_distZero);
-    const std::vector<BoxIndex::Key> near = m_usedPointIndex.Find(place);
-    const auto used =
-        std::ranges::find_if(near, [&](auto key) { return m_usedPoints[key].point.Equal3d(branch.connectPoint); });
-    if (used == near.end()) {
-        m_usedPointIndex.Insert(place, m_usedPoints.size());
-        return m_usedPoints.push_back({branch.connectPoint, 1});
-    }
-    const int uses = ++m_usedPoints[*used].uses;
     const CurveSegment& main = m_mains.CourseOf(branch.mainId);
     const AcGePoint3d foot = FootOnMain(main, branch.lead.end);
+    const int uses = CountUse(branch.connectPoint);
     const AcGePoint3d farther =
         branch.lead.end + branch.leadDirection * (m_sizes.Margin() * uses - JointSizes::kClearance);
-    if ((farther - foot).dotProduct((branch.lead.end - foot).inPlan().normal()) > m_sizes.Offset())
+    if (uses > 1 && (farther - foot).dotProduct((branch.lead.end - foot).inPlan().normal()) > m_sizes.Offset())
         branch.lead.end = farther;
-    if (FootOnMain(main, branch.lead.end).Equal2d(foot))
-        branch.sidestep = main.TangentAt(0).inPlan() * (m_sizes.Margin() * (uses - 1));
+    const AcGePoint3d wanted = FootOnMain(main, branch.lead.end);
+    const AcGeVector3d along = main.TangentAt(0).inPlan();
+    if (wanted.Equal2d(foot))
+        branch.sidestep = along * (m_sizes.Margin() * (uses - 1));
+    while (IsTaken(branch.mainId, wanted + branch.sidestep))
+        branch.sidestep += along * JointSizes::kClearance;
+    if (!branch.sidestep.isZeroLength())
+        Take(branch.mainId, wanted + branch.sidestep);
+}
+
+int VrvRouter::CountUse(const AcGePoint3d& point) {
+    const AcDbExtents place = AcDbExtents::Around(point, g_distZero);
+    for (const BoxIndex::Key key : m_usedPointIndex.Find(place)) {
+        if (m_usedPoints[key].point.Equal3d(point))
+            return ++m_usedPoints[key].uses;
+    }
+    m_usedPointIndex.Insert(place, m_usedPoints.size());
+    m_usedPoints.push_back({point, 1});
+    return 1;
+}
+
+// Within a straight run of each other, the stubs of two joints would overlap.
+bool VrvRouter::IsTaken(AcDbObjectId main, const AcGePoint3d& point) {
+    const std::set<double>& taken = m_takenStations[main];
+    const double station = StationOf(main, point);
+    const auto next = taken.lower_bound(station - m_sizes.straightLength - g_distZero);
+    return next != taken.end() && *next <= station + m_sizes.straightLength + g_distZero;
+}
+
+void VrvRouter::Take(AcDbObjectId main, const AcGePoint3d& point) {
+    m_takenStations[main].insert(StationOf(main, point));
+}
+
+// From the origin, since the main's start may still move.
+double VrvRouter::StationOf(AcDbObjectId main, const AcGePoint3d& point) const {
+    return m_mains.CourseOf(main).TangentAt(0).dotProduct(point - AcGePoint3d::kOrigin);
 }
 
 // A vertical water port meets its main at the spacing from its neighbour of another system.
@@ -145,7 +175,7 @@ void VrvRouter::SpaceVerticals(std::vector<Branch>& branches) {
 }
 
 void VrvRouter::ConnectEquipmentPair(const UnitGroup& group, AcDbObjectId mainId) {
-    CurveSegment course = FreeStubCourse(group, m_mains.CourseOf(mainId));
+    CurveSegment course = FreeStubCourse(group, mainId);
     const AcDbObjectId stubId =
         AddToCurrentSpace(PipeLike(*OpenForRead<KyDbHvacPipe>(mainId), course.start, course.end));
     MainIndex stub({stubId});
@@ -169,6 +199,7 @@ void VrvRouter::ConnectEquipmentPair(const UnitGroup& group, AcDbObjectId mainId
     course.start = std::ranges::max(branches, {}, reach).connectPoint;
     pipe->SetStartPoint(course.start);
     m_mains.Lengthen(mainId, course.end);
+    Take(mainId, course.end);
     const Branch toMain{.port = branches.front().port, .mainId = mainId, .lead = course, .connectPoint = course.end};
     const bool needsJoint = std::ranges::all_of(branches, &SConnectMainPipeData::needsJoint);
     m_stubs.push_back({stubId, {toMain, m_directionPoint, needsJoint}});
@@ -180,7 +211,7 @@ void VrvRouter::ConnectToStub(const KyDbHvacPipeEquipment& unit, KyArray<PipePor
     std::vector<Branch> branches;
     ports.RemoveIf([&](const PipePort& port) {
         const std::optional<Branch> branch = PlanBranch(unit, port, stub);
-        const double room = m_sizes.Offset() + (port.IsRefrigerant() ? m_sizes.ToTip() : 0);
+        const double room = port.IsRefrigerant() ? m_sizes.RoomOnStub() : m_sizes.Offset();
         if (!branch || (course.end - branch->lead.end).dotProduct(course.TangentAt(0)) < room)
             return false;
         branches.push_back(*branch);
@@ -189,10 +220,16 @@ void VrvRouter::ConnectToStub(const KyDbHvacPipeEquipment& unit, KyArray<PipePor
     BreakMains(branches, stub);
     SpreadRuns(unit.objectId(), branches, stub);
     Record(unit, branches, course.end);
+    for (const Branch& branch : branches) {
+        m_stubRunIndex.Insert(RunOf(branch).Extents(), m_stubRuns.size());
+        m_stubRuns.push_back(RunOf(branch));
+    }
 }
 
-// Towards the main. It is moved on while it would run along an earlier stub, such as that of another system.
-CurveSegment VrvRouter::FreeStubCourse(const UnitGroup& group, const CurveSegment& main) {
+// Towards the main. It is moved on while it would run along an earlier stub, such as that of another system,
+// or meet the main beside one.
+CurveSegment VrvRouter::FreeStubCourse(const UnitGroup& group, AcDbObjectId mainId) {
+    const CurveSegment& main = m_mains.CourseOf(mainId);
     const AcGeVector3d outward =
         group.stubWay.isZeroLength() ? -main.TangentAt(0).perpVector() : group.stubWay.normal();
     for (AcGePoint3d foot = group.stubFoot;; foot += main.TangentAt(0) * m_sizes.Margin()) {
@@ -203,7 +240,7 @@ CurveSegment VrvRouter::FreeStubCourse(const UnitGroup& group, const CurveSegmen
             const bool isOpposite = other.end.Equal2d(foot) && other.TangentAt(0).IsSameDirection(outward);
             return RunTogether(other, course.InPlan()) && !(group.sharesFoot && isOpposite);
         };
-        if (std::ranges::none_of(m_stubIndex.Find(box), isInTheWay)) {
+        if (std::ranges::none_of(m_stubIndex.Find(box), isInTheWay) && (group.sharesFoot || !IsTaken(mainId, foot))) {
             m_stubIndex.Insert(box, m_stubCourses.size());
             m_stubCourses.push_back(course.InPlan());
             return course;
@@ -222,8 +259,23 @@ void VrvRouter::SpreadRuns(AcDbObjectId unit, std::vector<Branch>& branches, Mai
                 SquareToMain(branch, mains);
             }
         }
+        while (MeetsStubRun(branch)) {
+            branch.lead.end += branch.leadDirection * kLeadStep;
+            SquareToMain(branch, mains);
+        }
         earlier.push_back(branch);
     }
+}
+
+// A stub stands so far beyond its group that the pipes to it may pass the next units. Their leads may cross these
+// pipes, but not end on one, nor turn into its line.
+bool VrvRouter::MeetsStubRun(const Branch& branch) const {
+    const CurveSegment run = RunOf(branch);
+    return std::ranges::any_of(m_stubRunIndex.Find(run.Extents().expandedBy(g_distZero)), [&](BoxIndex::Key key) {
+        const CurveSegment& other = m_stubRuns[key];
+        const bool leadCrosses = std::abs(branch.leadDirection.cross2d(other.TangentAt(0))) > g_fZero;
+        return leadCrosses && (other.DistanceTo(run.start) <= g_distZero || RunTogether(run, other));
+    });
 }
 
 // Outdoor units get no joint.

@@ -33,10 +33,15 @@ private:
     void ConnectEquipmentPair(const UnitGroup& group, AcDbObjectId mainId);
     void ConnectToStub(const KyDbHvacPipeEquipment& unit, KyArray<PipePort>& ports, MainIndex& stub,
                        const CurveSegment& course);
-    CurveSegment FreeStubCourse(const UnitGroup& group, const CurveSegment& main);
+    CurveSegment FreeStubCourse(const UnitGroup& group, AcDbObjectId mainId);
     void AvoidUsedPoint(Branch& branch);
+    int CountUse(const AcGePoint3d& point);
+    bool IsTaken(AcDbObjectId main, const AcGePoint3d& point);
+    void Take(AcDbObjectId main, const AcGePoint3d& point);
+    double StationOf(AcDbObjectId main, const AcGePoint3d& point) const;
     void SpaceVerticals(std::vector<Branch>& branches);
     void SpreadRuns(AcDbObjectId unit, std::vector<Branch>& branches, MainIndex& mains);
+    bool MeetsStubRun(const Branch& branch) const;
     void Record(const KyDbHvacPipeEquipment& unit, const std::vector<Branch>& branches, const AcGePoint3d& source);
 
     struct UsedPoint {
@@ -52,8 +57,11 @@ private:
     AcDbObjectIdArray m_groupedUnits;
     std::vector<UsedPoint> m_usedPoints;
     BoxIndex m_usedPointIndex;
+    std::unordered_map<AcDbObjectId, std::set<double>> m_takenStations;  // by main: of stubs and sidesteps
     std::vector<CurveSegment> m_stubCourses;  // in plan
     BoxIndex m_stubIndex;
+    std::vector<CurveSegment> m_stubRuns;  // from leads to stubs, in plan
+    BoxIndex m_stubRunIndex;
     std::vector<SConnectMainPipeData> m_connections;
     std::vector<GroupStub> m_stubs;
     AcDbObjectIdArray m_plannedMains;
