@@ -9,7 +9,7 @@
 
 namespace {
 
-// By which a lead grows to pass the pipe of another unit.
+// By which a lead grows to pass another pipe.
 constexpr double kLeadStep = 150;
 
 // A unit without ports of its own takes those of its model.
@@ -252,17 +252,20 @@ CurveSegment VrvRouter::FreeStubCourse(const UnitGroup& group, AcDbObjectId main
 void VrvRouter::SpreadRuns(AcDbObjectId unit, std::vector<Branch>& branches, MainIndex& mains) {
     std::vector<Branch>& earlier = m_branchesOfUnit[unit];
     for (Branch& branch : branches) {
-        for (const Branch& other : earlier) {
+        const auto runsWith = [&](const Branch& other) {
             const bool turns = std::abs(branch.leadDirection.cross2d(RunOf(branch).TangentAt(0))) > g_fZero;
-            if (turns && RunTogether(RunOf(branch), RunOf(other))) {
-                branch.lead.end += branch.leadDirection * std::max(branch.port.pipeDistance, other.port.pipeDistance);
-                SquareToMain(branch, mains);
-            }
-        }
-        while (MeetsStubRun(branch)) {
-            branch.lead.end += branch.leadDirection * kLeadStep;
+            return turns && RunTogether(RunOf(branch), RunOf(other));
+        };
+        const auto lengthenLead = [&](double by) {
+            branch.lead.end += branch.leadDirection * by;
             SquareToMain(branch, mains);
+        };
+        for (const Branch& other : earlier) {
+            if (runsWith(other))
+                lengthenLead(std::max(branch.port.pipeDistance, other.port.pipeDistance));
         }
+        while (MeetsStubRun(branch) || std::ranges::any_of(earlier, runsWith))
+            lengthenLead(kLeadStep);
         earlier.push_back(branch);
     }
 }

@@ -58,7 +58,7 @@ private:
     std::vector<UsedPoint> m_usedPoints;
     BoxIndex m_usedPointIndex;
     std::unordered_map<AcDbObjectId, std::set<double>> m_takenStations;  // by main: of stubs and sidesteps
-    std::vector<CurveSegment> m_stubCourses;  // in plan
+    std::vector<CurveSegment> m_stubCourses;                             // in plan
     BoxIndex m_stubIndex;
     std::vector<CurveSegment> m_stubRuns;  // from leads to stubs, in plan
     BoxIndex m_stubRunIndex;
