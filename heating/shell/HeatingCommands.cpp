@@ -2,8 +2,8 @@
 
 #include "companions/waterpipe/WaterPipe.h"
 #include "heating/common/OrvoFhFunction.h"
-#include "heating/fancoil/FanCoilCommands.h"
 #include "heating/diagram/DiagramCommands.h"
+#include "heating/fancoil/FanCoilCommands.h"
 #include "heating/floor/CoilCommands.h"
 #include "heating/floor/manifold/ManifoldCommands.h"
 #include "heating/radiator/RadiatorCommands.h"
