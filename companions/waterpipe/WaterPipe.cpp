@@ -4,6 +4,7 @@
 #include "companions/waterpipe/MainsJig.h"
 #include "companions/waterpipe/Risers.h"
 #include "platform/editor/Commands.h"
+#include "platform/editor/SystemVariables.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ void DrawMains(PipeSettings settings) {
     settings.Save();
 }
 
+// Their undo marks are steps of their own, not commands that the user typed.
 void DrawRisers(PipeSettings settings) {
+    const KyPushSysVar quiet("CMDECHO", 0);
     PlaceRisers(settings);
     settings.Save();
 }
@@ -23,7 +26,12 @@ void DrawRisers(PipeSettings settings) {
 constexpr KyCmdTable kCommands[] = {
     {"PIPE", [] { DrawMains(PipeSettings::OfAnySystem(PipeType::Ordinary)); }, 0, kMenu, "绘制水管"},
     {"RISER", [] { DrawRisers(PipeSettings::OfAnySystem(PipeType::Riser)); }, 0, kMenu, "布置立管"},
-    {"DUCT", [] { DuctJig().Run(); }, 0, kMenu, "绘制风管"},
+    {"DUCT",
+     [] {
+         const KyPushSysVar quiet("CMDECHO", 0);
+         DuctJig().Run();
+     },
+     0, kMenu, "绘制风管"},
 };
 
 }  // namespace

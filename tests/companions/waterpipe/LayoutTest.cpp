@@ -90,6 +90,8 @@ TEST_F(Layout, DuctsGetTheirFittings) {
     Run("DUCT", "C", "D", "320", "0,9000", "3000,9000", "");
     EXPECT_EQ(All<KyDbHvacDuct>().back()->GetSectionShape(), SectionShape::Round);
     EXPECT_EQ(All<KyDbHvacDuct>().back()->GetWidth(), 320);
+    Run("ORVOCZLGBZ", "0,12000", "U", "");
+    EXPECT_THAT(Output(), Not(HasSubstr("要放弃的操作数目")));
 }
 
 TEST_F(Layout, WhatIsDrawnKeepsItsSystemAndConnectionsInTheFile) {
