@@ -93,9 +93,8 @@ TEST_F(RiserEditing, AFloorWithoutARadiatorKeepsItsOwnLevels) {
     EraseObject(Radiators()[0]->objectId());
     const OrvoGroupRiser riser = RiserOf(Peek<KyDbHvacPipe>(m_top));
     ASSERT_EQ(riser.floorNum, 2);
-    const auto bare = std::ranges::find_if(riser.floorData, [](const SHvacFloorData& floor) {
-        return !floor.leftRadId && !floor.rightRadId;
-    });
+    const auto bare = std::ranges::find_if(
+        riser.floorData, [](const SHvacFloorData& floor) { return !floor.leftRadId && !floor.rightRadId; });
     ASSERT_NE(bare, riser.floorData.end());
     EXPECT_EQ(std::pair(bare->lowElevation, bare->highElevation), std::pair(0.0, 0.0));
 }
