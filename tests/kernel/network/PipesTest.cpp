@@ -225,6 +225,9 @@ TEST_F(Pipes, ALibraryDrawingBecomesOneBlock) {
     ASSERT_TRUE(block);
     EXPECT_EQ(Peek<AcDbBlockTableRecord>(block)->getName(), "ORVO2D_DWGLIB_QVNTLIB_NTDWGLIB_RING.DWG");
     EXPECT_EQ(InsertBlockFromDWGPath(path.Upper()), block);
+    CString forward = path;
+    forward.Replace("\\", "/");
+    EXPECT_EQ(InsertBlockFromDWGPath(forward), block);
     EXPECT_FALSE(InsertBlockFromDWGPath(path + "x"));
 
     AcDbObjectId reference;
