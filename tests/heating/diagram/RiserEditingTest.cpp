@@ -89,6 +89,16 @@ TEST_F(RiserEditing, AnalysisFindsTheFloorsFromAnyPartOfAMarkedRiser) {
     EXPECT_FALSE(OrvoGroupRiser().Attach(m_top));
 }
 
+TEST_F(RiserEditing, AFloorWithoutARadiatorKeepsItsOwnLevels) {
+    EraseObject(Radiators()[0]->objectId());
+    const OrvoGroupRiser riser = RiserOf(Peek<KyDbHvacPipe>(m_top));
+    ASSERT_EQ(riser.floorNum, 2);
+    const auto bare = std::ranges::find_if(
+        riser.floorData, [](const SHvacFloorData& floor) { return !floor.leftRadId && !floor.rightRadId; });
+    ASSERT_NE(bare, riser.floorData.end());
+    EXPECT_EQ(std::pair(bare->lowElevation, bare->highElevation), std::pair(0.0, 0.0));
+}
+
 TEST_F(RiserEditing, JointsAreRenewedInPlaceAndDeletedWithTheRiser) {
     Run("ORVOTHLGLINK", ":click 1", "0,5000", "");
     ExpectDefaultJoints();

@@ -26,7 +26,13 @@ TEST_F(HandDrawnCoil, SharpCornersGetElbows) {
         EXPECT_EQ(pipe->GetSystemId(), SystemId::FloorHeating);
         EXPECT_EQ(pipe->GetDiameter(), 16);
     }
-    EXPECT_THAT(All<KyDbHvacFitting>(), SizeIs(2));
+    std::vector<AcGePoint3d> corners;
+    for (const KyDbHvacFitting* elbow : All<KyDbHvacFitting>()) {
+        EXPECT_EQ(elbow->GetFittingType(), FittingType::Elbow);
+        EXPECT_TRUE(elbow->IsAutoNode());
+        corners.push_back(elbow->GetLocation());
+    }
+    EXPECT_THAT(corners, UnorderedElementsAre(IsAt({2800, 200}), IsAt({3000, 0})));
 }
 
 TEST_F(HandDrawnCoil, PathsPassOverOtherSystemsAndJoinTheirOwn) {
@@ -37,7 +43,10 @@ TEST_F(HandDrawnCoil, PathsPassOverOtherSystemsAndJoinTheirOwn) {
         priorities.push_back(pipe->GetPriority());
     EXPECT_THAT(priorities, ElementsAre(0, 1, 2, 2));
     EXPECT_THAT(Named("回水"), ElementsAre(Runs({2000, -1000}, {2000, 1000})));
-    EXPECT_THAT(Only<KyDbHvacFitting>().GetLocation(), IsAt({1500, 0}));
+    const KyDbHvacFitting& cross = Only<KyDbHvacFitting>();
+    EXPECT_THAT(cross.GetLocation(), IsAt({1500, 0}));
+    EXPECT_EQ(cross.GetFittingType(), FittingType::Cross);
+    EXPECT_FALSE(cross.IsAutoNode());
     EXPECT_THAT(Output(), Not(HasSubstr("是否闭合盘管")));
 }
 

@@ -157,6 +157,14 @@ TEST_F(MultiPipeJig, RisersAreExtendedOrLinked) {
     Draw(std::move(to), "0,5000", "2000,5000", "K");
     EXPECT_THAT(Pipes(), AllOf(Contains(Runs({0, 5000}, {3000, 5000})), Contains(Runs({3000, 5000}, {3000, 5000, 200})),
                                Contains(Runs({3000, 5000, 200}, {3000, 5500, 200}))));
+
+    // A pipe that runs into the riser's axis at a level the riser reaches needs no link.
+    TestJig through({0});
+    through.picked = {AddCoilPipe({3000, 9000}, {3000, 9000, 2800})};
+    Draw(std::move(through), "0,9000", "2000,9000", "K");
+    EXPECT_THAT(Pipes(), Contains(Runs({0, 9000}, {3000, 9000})));
+    for (const KyDbHvacPipe* pipe : Pipes())
+        EXPECT_FALSE(pipe->GetStartPoint().isEqualTo(pipe->GetEndPoint())) << pipe->GetStartPoint();
 }
 
 TEST_F(MultiPipeJig, TheNewerOfTwoNamesGetsTheBridge) {

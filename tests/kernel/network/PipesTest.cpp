@@ -23,8 +23,9 @@ protected:
 };
 
 TEST_F(Pipes, MergingCoversBothOrRefuses) {
-    KyDbHvacPipe arc = Pipe({1000, 0}, {2000, 0});
+    KyDbHvacPipe arc = Pipe({1000, 0}, {2000, 0}), levelChange = Pipe({1000, 0}, {2000, 0});
     arc.SetSweepAngle(1);
+    levelChange.SetPipeType(PipeType::LevelChange);
     const struct {
         KyDbHvacPipe second;
         bool merges;
@@ -36,6 +37,7 @@ TEST_F(Pipes, MergingCoversBothOrRefuses) {
         {Pipe({1000, 1}, {2000, 1}), false, 0, 1000},
         {Pipe({1000, 0}, {2000, 0}, "回水"), false, 0, 1000},
         {arc, false, 0, 1000},
+        {levelChange, false, 0, 1000},
         {Bent({{1000, 0}, {1500, 300}, {2000, 0}}), false, 0, 1000},
     };
     for (const auto& [second, merges, from, to] : cases) {
@@ -223,6 +225,9 @@ TEST_F(Pipes, ALibraryDrawingBecomesOneBlock) {
     ASSERT_TRUE(block);
     EXPECT_EQ(Peek<AcDbBlockTableRecord>(block)->getName(), "ORVO2D_DWGLIB_QVNTLIB_NTDWGLIB_RING.DWG");
     EXPECT_EQ(InsertBlockFromDWGPath(path.Upper()), block);
+    CString forward = path;
+    forward.Replace("\\", "/");
+    EXPECT_EQ(InsertBlockFromDWGPath(forward), block);
     EXPECT_FALSE(InsertBlockFromDWGPath(path + "x"));
 
     AcDbObjectId reference;
