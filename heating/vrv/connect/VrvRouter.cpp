@@ -29,6 +29,31 @@ KyArray<PipePort> PipePortsOf(const KyDbHvacPipeEquipment& unit) {
     return ports;
 }
 
+// A pipe already ends on it, as after an earlier connection.
+bool IsConnected(const KyDbHvacPipeEquipment& unit, const PipePort& port) {
+    const AcGePoint3d point = LeadOf(unit, port).start;
+    return std::ranges::any_of(unit.GetConnectEnt(KyDbPipeBase::desc()),
+                               [&](AcDbObjectId id) { return Peek<KyDbPipeBase>(id)->EndsAt(point); });
+}
+
+void RemoveConnected(const KyDbHvacPipeEquipment& unit, KyArray<PipePort>& ports) {
+    ports.RemoveIf([&](const PipePort& port) { return IsConnected(unit, port); });
+}
+
+// Those whose pipe ports all have their pipes are left as they are. A unit without any ports stays, to be reported.
+AcDbObjectIdArray UnitsToConnect(AcDbObjectIdArray units) {
+    std::erase_if(units, [](AcDbObjectId id) {
+        const auto unit = OpenForRead<KyDbHvacPipeEquipment>(id);
+        if (!unit)
+            return true;
+        KyArray<PipePort> ports = PipePortsOf(*unit);
+        const bool hasPorts = !ports.IsEmpty();
+        RemoveConnected(*unit, ports);
+        return hasPorts && ports.IsEmpty();
+    });
+    return units;
+}
+
 CString SystemNameOf(AcDbObjectId pipe) {
     return OpenForRead<KyDbHvacPipe>(pipe)->GetSystemName();
 }
@@ -55,10 +80,11 @@ VrvRouter::VrvRouter(const VrvSelection& selection, const JointSizes& sizes)
     AcDbObjectIdArray primary, secondary;
     for (const AcDbObjectId main : selection.mains)
         (SystemNameOf(main) == primarySystem ? primary : secondary).push_back(main);
-    const AcDbObjectIdArray singles = PlanMains(selection.units, primary);
+    const AcDbObjectIdArray units = UnitsToConnect(selection.units);
+    const AcDbObjectIdArray singles = PlanMains(units, primary);
     const AcDbObjectIdArray grouped = m_groupedUnits;
     if (!secondary.empty())
-        PlanMains(selection.units, secondary);
+        PlanMains(units, secondary);
     ConnectEquipment(singles);
     ConnectEquipment(grouped);  // for the ports that no stub has taken
 }
@@ -82,8 +108,10 @@ KyArray<PipePort>* VrvRouter::OpenPorts(const KyDbHvacPipeEquipment& unit) {
     if (const auto known = m_openPorts.find(unit.objectId()); known != m_openPorts.end())
         return &known->second;
     KyArray<PipePort> ports = PipePortsOf(unit);
-    if (!ports.IsEmpty())
+    if (!ports.IsEmpty()) {
+        RemoveConnected(unit, ports);
         return &(m_openPorts[unit.objectId()] = std::move(ports));
+    }
     acutPrintf("多联机设备没有定义连接!");
     return nullptr;
 }

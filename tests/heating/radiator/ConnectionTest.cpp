@@ -150,6 +150,20 @@ TEST_F(RadiatorConnection, TwoRadiatorsAreJoinedStraightOrOverTheCorner) {
     EXPECT_THAT(Level(), IsSupersetOf({Runs({400, 0, 500}, {1000, 0, 500}), Runs({1600, 10, 500}, {1000, 0, 500})}));
 }
 
+TEST_F(RadiatorConnection, ABranchThatRunsOnPastItsRiserStillReachesIt) {
+    Run("ORVOCZSRQHZ", ":set 238 #0", "0,0", ":esc");
+    AddRiser({1000, 0}, 3000, "供水");
+    AddRiser({1200, 500}, 3000, "回水");
+    Run("ORVOCZSRQLG", ":all", "");
+    for (const KyDbHvacPipe* riser : Risers("供水"))
+        EraseObject(riser->objectId());
+    OpenForWrite<KyDbHvacPipe>(Level()[0]->objectId())->SetEndPoint({1500, 0, 500});
+    AddRiser({1000, 0, 500}, 3000, "供水");
+    Run("ORVOCZSRQLG", ":all", "");
+    EXPECT_THAT(Output(), HasSubstr("选择的散热器都已连接有供水和回水立管。"));
+    EXPECT_THAT(GroupOf(Radiators()[0]).GetImportPoint(), IsAt({1000, 0, 500}));
+}
+
 TEST_F(RadiatorConnection, LongChainOfBranchPipesIsWalkedToItsRiser) {
     Run("ORVOCZSRQHZ", ":set 238 #1", "0,0", ":esc");
     for (const KyDbHvacPipe* riser : Risers())

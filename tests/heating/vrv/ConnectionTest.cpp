@@ -45,6 +45,18 @@ TEST_F(VrvConnection, TheLastUnitEndsTheMainWithoutAJoint) {
     EXPECT_THAT(All<KyDbPipeBase>(), ElementsAre(RunsLevel({1000, 0}, {30000, 0})));
 }
 
+TEST_F(VrvConnection, ASecondRunLeavesConnectedPortsAlone) {
+    Place("IN-28", "5000,3000", "12000,3000");
+    AddUsualMain();
+    Connect();
+    std::vector<testing::Matcher<const AcDbCurve*>> connected;
+    for (const KyDbHvacPipe* pipe : Pipes())
+        connected.push_back(Runs(pipe->GetStartPoint(), pipe->GetEndPoint()));
+    Connect();
+    EXPECT_THAT(Pipes(), testing::UnorderedElementsAreArray(connected));
+    EXPECT_THAT(Joints(), SizeIs(1));
+}
+
 TEST_F(VrvConnection, AnOutdoorUnitGivesTheDirectionAlsoOnAMainFromTheOrigin) {
     Place("IN-28", "2000,3000", "R", "9000,-3000");
     Run("ORVOVRVSWJBZ", "20000,3000", ":esc");
