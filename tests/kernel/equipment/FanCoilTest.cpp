@@ -1,6 +1,7 @@
 #include "kernel/equipment/CKTDatabaseOperation.h"
 #include "kernel/equipment/FanCoilBlocks.h"
 #include "kernel/nt/NT.h"
+#include "platform/dxf/Dxf.h"
 #include "tests/support/CommandTest.h"
 
 namespace {
@@ -96,6 +97,11 @@ TEST_F(FanCoilCatalogue, ConnectionsOfKnownSystemsAreSaved) {
     EXPECT_THAT(pipes[1].start, IsAt({1, 2}));
     EXPECT_EQ(ducts[0].faceWidth, 630);
     EXPECT_FALSE(read.GetFCUConnectPipeData("other", pipes));
+
+    CStringArray names, layers;
+    EXPECT_TRUE(read.GetAllPipecoilName(names) && read.GetAllMainPipeLayer(layers) && read.GetAllRiserLayer(layers));
+    EXPECT_THAT(names, AllOf(SizeIs(7), Contains("冷凝水")));
+    EXPECT_THAT(layers, AllOf(SizeIs(14), Contains("空调-平面图冷凝水立管")));
 }
 
 TEST_F(FanCoilBlock, ACopyKeepsItsPictureAndLabel) {
@@ -118,6 +124,15 @@ TEST_F(FanCoilBlock, ACopyKeepsItsPictureAndLabel) {
     ASSERT_THAT(LabelsOf(copy), SizeIs(1));
     EXPECT_EQ(LabelsOf(copy)[0]->textString(), "first");
     EXPECT_THAT(LabelsOf(copy)[0]->alignmentPoint(), IsAt({0, 175}));
+}
+
+TEST_F(FanCoilBlock, AFlatDrawingKeepsItsScaleAcross) {
+    AddLine({0, 0}, {1000, 0});
+    const CString path = HomePath("flat.dxf");
+    ASSERT_FALSE(SaveDxfFile(WorkingDatabase(), path));
+    const auto reference = NT::CreateFCUBlockReference(path, "FLAT", 800, 500);
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(reference->scaleFactors(), AcGeVector3d(0.8, 1, 1));
 }
 
 }  // namespace

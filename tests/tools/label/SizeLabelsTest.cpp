@@ -26,6 +26,14 @@ TEST_F(SizeLabels, AlongAPlainAndACustomPipe) {
     EXPECT_THAT(Labels()[1], Reads("h+2.8m De40 RG", {4000, 5000, 2800}, {4000, 4950, 2800}));
 }
 
+TEST_F(SizeLabels, ARiserIsLabelledAlongX) {
+    CustomPipe({9000, 0, 0}, {9000, 0, 3000});
+    Run("KNT_GJBZ", "9050,0", "");
+    ASSERT_THAT(Labels(), SizeIs(1));
+    EXPECT_EQ(Labels()[0]->GetAngle(), 0);
+    EXPECT_THAT(Labels()[0], Reads("DN32", {9000, 0, 0}, {9000, 0.625, 0}));
+}
+
 TEST_F(SizeLabels, TextsTurnOverAt120Degrees) {
     const std::pair<double, double> cases[] = {{100, 100}, {121, 301}, {180, 0}, {299, 119}, {310, 310}};
     for (const auto& [direction, rotation] : cases) {

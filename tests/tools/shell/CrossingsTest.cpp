@@ -58,6 +58,20 @@ TEST_F(Crossings, LowerCurvesAreCutOnlyWhenTheirEndsCanMove) {
     EXPECT_THAT(Output(), HasSubstr("ERROR:需要打断的实体在锁定图层上!"));
 }
 
+TEST_F(Crossings, OldAndClosedPolylinesStayWhole) {
+    auto old = std::make_unique<AcDb2dPolyline>();
+    old->addVertex({0, 0});
+    old->addVertex({2000, 0});
+    const AcDbObjectId oldId = AsPipe(AddToCurrentSpace(std::move(old)), "2.5");
+    Pipe({1000, -1000}, {1000, 1000}, "3");
+    const AcDbObjectId ring =
+        AsPipe(Add<AcDbPolyline>(AcGePoint3dArray{{-500, -1000}, {500, -1000}, {500, -2000}}, true));
+    Run("KNT_ZDDD", ":all", "", "KNT_GXZS", "1000,500", "", ":all", "");
+    Run("KNT_QVINSERTNTLIB", ":dclick 245", ":set 100 温度计", ":click 1", "500,-1500", "", "");
+    EXPECT_TRUE(oldId.isLive() && ring.isLive());
+    EXPECT_THAT(All(), SizeIs(4));
+}
+
 TEST_F(Crossings, RestoreKeepsLengthAndArcs) {
     Pipe({0, 0}, {3000, 0});
     Pipe({2000, 0}, {4000, 0});
