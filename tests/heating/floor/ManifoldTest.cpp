@@ -62,7 +62,8 @@ TEST_F(Manifold, HasARowOfOutletsWithValvesAndTwoMains) {
 
 TEST_F(Manifold, OtherPairsAndSizesStayOnTheBodyAndOnTheirPorts) {
     Run("OrvoDrawManifold", ":set 1014 1", ":set 1003 300", ":set 1015 80", ":set 1016 400", ":set 2069 1",
-        ":click 1011", ":set 1019 不锈钢", "0,0");
+        ":click 1011", ":set 1019 不锈钢", ":click 1028", "0,0");
+    EXPECT_THAT(Output(), Not(HasSubstr("管材管理"))) << "no material dialog for a material that the manager lacks";
     EXPECT_THAT(Pipes()[0], Runs({40, 150, 1000}, {40, 550, 1000}));
     EXPECT_THAT(Pipes()[2], Runs({-210, 50, 1500}, {-610, 50, 1500}));
     EXPECT_EQ(Systems(), "回水11401 供水11401 供水11401 回水11401");
