@@ -54,6 +54,7 @@ void KyUiHvacFhManifoldDlg::OnInitDialog() {
         {Row({Column({BodyGroup(), ValveGroup()}), Column({OutletGroup(), MainsGroup(), LayoutGroup()})}), OkCancel()});
     Show({IDOK, IDCANCEL}, m_edited);
     Show({kLayoutGroup}, !m_edited);
+    SetLayoutMode(m_data.mode);
     m_firstDiameter = m_data.diameter;
     m_diameters.SetItems({m_firstDiameter});
     FillMaterials(m_data.material);

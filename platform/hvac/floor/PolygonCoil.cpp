@@ -15,6 +15,8 @@ constexpr double kClearance = 0.55;
 constexpr double kLongestLink = 4;  // unless it continues a spiral
 constexpr double kNarrowestSpur = 0.25;
 
+// A link that meets the run around it more obliquely than this runs beside it, far too near, for most of its length.
+const double kShallowestLink = std::sin(ToRadians(20));
 constexpr double kLinkCost = 10;  // a short link is square to both rings, which counts for more than where it stands
 constexpr double kWidestEntranceCorner = ToRadians(170);
 
@@ -76,8 +78,23 @@ private:
             return false;
         if (!winding.continuesSpiral && gate.LinkLength() > kLongestLink * m_spacing)
             return false;
+        if (!MeetsSteeply(outer.gate.run, gate.startFoot, gate.out) ||
+            !MeetsSteeply(outer.gate.run, gate.endFoot, gate.out))
+            return false;
         return !gate.PassesNear(outer.gate.run, m_clearance) &&
                std::ranges::none_of(outer.inner, [&](const Winding& other) { return Collide(winding, other); });
+    }
+
+    // At a corner of the run, either of its sides will do.
+    static bool MeetsSteeply(const CurvePath& run, const AcGePoint3d& foot, const AcGeVector3d& out) {
+        const double param = run.ClosestParam(foot);
+        const auto steep = [&](double at) {
+            return at >= 0 && at <= run.EndParam() && std::abs(out.cross2d(run.TangentAt(at))) >= kShallowestLink;
+        };
+        const double corner = std::round(param);
+        if (foot.distanceTo(run.PointAt(corner)) < kCoilTolerance)
+            return steep(corner - 0.5) || steep(corner + 0.5);
+        return steep(param);
     }
 
     bool Collide(const Winding& first, const Winding& second) const {

@@ -62,7 +62,8 @@ TEST_F(Manifold, HasARowOfOutletsWithValvesAndTwoMains) {
 
 TEST_F(Manifold, OtherPairsAndSizesStayOnTheBodyAndOnTheirPorts) {
     Run("OrvoDrawManifold", ":set 1014 1", ":set 1003 300", ":set 1015 80", ":set 1016 400", ":set 2069 1",
-        ":click 1011", ":set 1019 不锈钢", "0,0");
+        ":click 1011", ":set 1019 不锈钢", ":click 1028", "0,0");
+    EXPECT_THAT(Output(), Not(HasSubstr("管材管理"))) << "no material dialog for a material that the manager lacks";
     EXPECT_THAT(Pipes()[0], Runs({40, 150, 1000}, {40, 550, 1000}));
     EXPECT_THAT(Pipes()[2], Runs({-210, 50, 1500}, {-610, 50, 1500}));
     EXPECT_EQ(Systems(), "回水11401 供水11401 供水11401 回水11401");
@@ -133,11 +134,11 @@ TEST_F(Manifold, EditingReplacesPipesValvesAndLabel) {
 }
 
 TEST_F(Manifold, PanelChecksAndCalculates) {
-    Run("OrvoDrawManifold", ":set 1014 0", ":set 1003 -1", ":set 2050 0.61", ":set 2051 0.6", ":set 1014 6",
-        ":click 1029", ":get 1002", ":get 1018", ":set 1014 40", "0,0");
-    EXPECT_THAT(Output(),
-                AllOf(HasSubstr("出管对数必须为正数!"), HasSubstr("宽度必须为正数!"),
-                      HasSubstr("相对标高不能大于设备高度!"), HasSubstr("1002 = 620.00"), HasSubstr("1018 = 1.13")));
+    Run("OrvoDrawManifold", ":set 2067 300", ":set 1014 0", ":set 1003 -1", ":set 2050 0.61", ":set 2051 0.6",
+        ":set 1014 6", ":click 1029", ":get 1002", ":get 1018", ":set 1014 40", "0,0");
+    EXPECT_THAT(Output(), AllOf(HasSubstr("控件 2067 当前不可用。"), HasSubstr("出管对数必须为正数!"),
+                                HasSubstr("宽度必须为正数!"), HasSubstr("相对标高不能大于设备高度!"),
+                                HasSubstr("1002 = 620.00"), HasSubstr("1018 = 1.13")));
     ASSERT_THAT(Pipes(), SizeIs(62));
     EXPECT_THAT(Pipes()[60]->GetStartPoint(), IsAt({-310, 50, 500}));
     EXPECT_THAT(Pipes()[61]->GetStartPoint(), IsAt({-310, -50, 600}));

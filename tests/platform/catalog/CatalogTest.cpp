@@ -2,6 +2,7 @@
 
 #include "platform/base/Paths.h"
 #include "platform/base/TextFiles.h"
+#include "platform/catalog/Water.h"
 #include "platform/hvac/Hvac.h"
 #include "tests/support/CommandTest.h"
 
@@ -50,6 +51,12 @@ TEST_F(Catalog, ADamagedSettingsFileIsReportedAndKept) {
     });
     EXPECT_THAT(Output(), HasSubstr("HvacDrawSettings.xml 已损坏"));
     EXPECT_EQ(ReadDataFile(file).bytes, "<dictionary><item");
+}
+
+TEST_F(Catalog, HotWaterIsLighterAndFlowsFasterInANarrowPipe) {
+    EXPECT_NEAR(NT::GetDensity(4), 1000, 0.05);
+    EXPECT_NEAR(NT::GetDensity(65), 980.6, 0.05);
+    EXPECT_NEAR(NT::GetVelocity(800, 980.6, 0.016), 1.127, 0.001);  // m/s of 800 kg/h in 16 mm
 }
 
 TEST_F(Catalog, TheLibraryListsItemsAndRefusesDrawingsOutsideIt) {

@@ -201,6 +201,17 @@ TEST_F(Coils, NarrowArmsAreFilledFromEveryCorner) {
     }
 }
 
+TEST_F(Coils, LinksIntoAThinCentreMeetTheRingAroundSteeply) {
+    const std::pair<AcGePoint3dArray, double> rooms[] = {
+        {{{1110, 4400}, {6980, 5100}, {9250, 1330}, {8140, 0}, {0, 0}}, 150},
+        {{{0, 0}, {8850, 0}, {10140, 2060}, {7390, 5670}, {1290, 4970}}, 120},
+    };
+    for (const auto& [room, spacing] : rooms) {
+        SCOPED_TRACE(testing::PrintToString(room));
+        ExpectLayable(*Polygon(room, spacing), room, 400, 2);
+    }
+}
+
 TEST_F(Coils, RunsKeepThePitchOfTheirZone) {
     const Coil coil = Rectangle(2, 2600, 3000, 300, 0);
     coil->SetLeftBdData({true, 0.5, 100, 300});
