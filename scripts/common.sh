@@ -1,9 +1,10 @@
-# Shared by run, test and bench.
+# Shared by run, test, bench and fuzz.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_missing_packages [PACKAGE...]: those of packages.txt and the ones named.
 install_missing_packages() {
     local package missing=() as_root=()
-    for package in $(grep -v '^#' "$root/scripts/packages.txt"); do
+    for package in $(grep -v '^#' "$root/scripts/packages.txt") "$@"; do
         [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0

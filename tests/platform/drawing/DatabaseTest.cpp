@@ -32,6 +32,10 @@ TEST_F(Database, OpenModesExcludeEachOther) {
         EXPECT_EQ(OpenForRead<AcDbLine>(id).status(), Acad::eWasOpenForWrite);
         EXPECT_TRUE(OpenForUpkeep<AcDbLine>(id));
     }
+    const AcDbObjectId erased = AddLine();
+    OpenForWrite<AcDbLine>(erased)->erase();
+    EXPECT_EQ(OpenForRead<AcDbLine>(erased).status(), Acad::eWasErased);
+    EXPECT_EQ(OpenForWrite<AcDbLine>(erased).status(), Acad::eWasErased);
     OpenForWrite<AcDbLayerTableRecord>(db.layerTable().getAt("0"))->setIsLocked(true);
     EXPECT_EQ(OpenForWrite<AcDbLine>(id).status(), Acad::eOnLockedLayer);
     EXPECT_EQ(OpenForRead<AcDbLine>(id)->upgradeOpen(), Acad::eOnLockedLayer);
@@ -40,6 +44,14 @@ TEST_F(Database, OpenModesExcludeEachOther) {
     auto leftOpen = OpenForRead<AcDbLine>(id);
     leftOpen->setEndPoint({1, 1});
     EXPECT_THAT(db.takeAccessFaults(), SizeIs(2));
+    const AcDbLine* const before = leftOpen.get();
+    leftOpen.close();
+    EXPECT_EQ(OpenForRead<AcDbLine>(id).get(), before);
+
+    AcDbLine loose;
+    EXPECT_EQ(loose.downgradeOpen(), Acad::eOk);
+    EXPECT_TRUE(loose.isWriteEnabled());
+    EXPECT_EQ(loose.upgradeOpen(), Acad::eWasOpenForWrite);
 }
 
 TEST_F(Database, MarksUndoAndRedoKeepIdsAndIndexes) {
