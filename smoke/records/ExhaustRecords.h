@@ -26,7 +26,7 @@ struct TALMIRO_EXPORT SFPYJiXiePY_DataInfo : SFPYInfo {
     Figure ExhaustVolume() const;
     Figure VentLimitByFormula() const;
     Figure VentLimit() const;
-    Figure CriticalVolume() const { return VentLimit() * ventCount; }
+    Figure CriticalVolume() const { return VentLimit() * NonNegativeInput(ventCount, "排烟口个数不能小于 0"); }
     // Whether VentLimit() comes from a row of appendix B that we computed.
     bool UsesComputedAppendixRow() const;
 

@@ -44,15 +44,27 @@ bool ReadCount(const CIDPEx* counter, const CIDPEx& list, int& count) {
     return (counter && counter->GetValue(count)) || !list.GetSubItem("0");
 }
 
+// While a project is read: the location being read, and the values that were there but could not be read, which
+// leave their fields at the defaults.
+struct UnreadableValues {
+    CString location;
+    CStringArray found;
+};
+thread_local UnreadableValues* t_unreadable = nullptr;
+
 struct KeyReader {
     template <class T>
     KeyReader& operator()(const CString& key, T& value) {
-        item.GetSubValue(key, value);
+        if (!item.GetSubValue(key, value) && item.GetSubItem(key) && t_unreadable) {
+            const CString where = t_unreadable->location.IsEmpty() ? key : t_unreadable->location + "：" + key;
+            if (std::find(t_unreadable->found.begin(), t_unreadable->found.end(), where) == t_unreadable->found.end())
+                t_unreadable->found.push_back(where);
+        }
         return *this;
     }
     KeyReader& operator()(const CString& key, bool& flag) {
         int stored = 0;
-        item.GetSubValue(key, stored);
+        (*this)(key, stored);
         flag = stored == 1;
         return *this;
     }
@@ -106,7 +118,11 @@ bool ReadLocations(System* system, const CIDPEx* item, const ListKeys& keys, Cre
         CString name;
         entry->GetSubValue(keys.location, name);
         location.SetName(name);
+        if (t_unreadable)
+            t_unreadable->location = name;
         complete &= read(&location, entry->GetSubItem(keys.location));
+        if (t_unreadable)
+            t_unreadable->location.Empty();
     }
     return complete;
 }
@@ -209,14 +225,23 @@ std::unique_ptr<CFPYProject> CFPYStorage::ReadProject(const CString& path) {
     if (path.IsEmpty() || !tree.Open(path) || !AcceptVersion(tree))
         return nullptr;
     auto project = std::make_unique<CFPYProject>();
+    UnreadableValues unreadable;
+    t_unreadable = &unreadable;
     const CIDPEx* item = ReadHeader(*project, tree, kProjectRoot);
     CStringArray damaged;
-    if (!item || !ReadSystems(project->supply, *item, ReadFangyanSubSys, damaged) ||
-        !ReadSystems(project->mechanicalExhaust, *item, ReadJiexiePaiyanSubSys, damaged) ||
-        !ReadSystems(project->naturalExhaust, *item, ReadZiRanPaiYanSubSys, damaged))
+    const bool read = item && ReadSystems(project->supply, *item, ReadFangyanSubSys, damaged) &&
+                      ReadSystems(project->mechanicalExhaust, *item, ReadJiexiePaiyanSubSys, damaged) &&
+                      ReadSystems(project->naturalExhaust, *item, ReadZiRanPaiYanSubSys, damaged);
+    t_unreadable = nullptr;
+    if (!read)
         return nullptr;
+    CStringArray problems;
     if (!damaged.empty())
-        project->SetLastError("工程文件不完整，以下系统缺少部位、分区或疏散门：" + Join(damaged, "、"));
+        problems.push_back("工程文件不完整，以下系统缺少部位、分区或疏散门：" + Join(damaged, "、"));
+    if (!unreadable.found.empty())
+        problems.push_back("工程文件中以下数值无法读取，已按默认值计算：" + Join(unreadable.found, "、"));
+    if (!problems.empty())
+        project->SetLastError(Join(problems, "\n"));
     return project;
 }
 

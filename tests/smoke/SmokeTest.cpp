@@ -169,6 +169,9 @@ TEST_F(Smoke, ABadInputIsNamedAndGivesNoResult) {
 
     auto& office = Mechanical(kOffice);
     office.clearHeight = 8;
+    office.ventCount = -2;
+    EXPECT_THAT(Join(office.CheckInputs(), "").ToUtf8(), HasSubstr("排烟口个数"));
+    office.ventCount = 1;
     office.plume = Plume::Window;
     office.windowToSmokeLayer = -2;
     EXPECT_THAT(Books(3), Each(AllOf(HasSubstr("|无法计算|1|无法计算|无法计算|无法计算"), HasSubstr("Zw + αw 不能"),
@@ -211,6 +214,10 @@ TEST_F(Smoke, DamagedFilesAreRefusedOrReported) {
         EXPECT_EQ(read->supply.GetSysNum(), 1);
         EXPECT_EQ(RunProgram(file, home.Path("a.xlsx")), 3) << list;
     }
+    const auto read = ReadEdited("\"修正系数\" double=\"1.2\"", "\"修正系数\" int=\"2\"");
+    ASSERT_TRUE(read);
+    EXPECT_THAT(read->GetLastError().ToUtf8(), HasSubstr("无法读取，已按默认值计算：L1：修正系数"));
+    EXPECT_EQ(RunProgram(file, home.Path("a.xlsx")), 3);
     EXPECT_EQ(RunProgram(file, home.Path("missing/a.xlsx")), 1);
     EXPECT_EQ(RunProgram(file, home.Path("a.xls")), 2);
 }

@@ -41,6 +41,14 @@ TEST_F(MaterialTable, IsPlacedByItsLowerLeftCornerWithItsLogo) {
     EXPECT_NEAR(Only<AcDbBlockReference>().getGeomExtents().size().y, 1000 / 1.2, 1e-6);
 }
 
+TEST_F(MaterialTable, IsPlacedWithoutALogoThatCannotBeRead) {
+    std::filesystem::create_directories(HomePath("Common").ToUtf8());
+    ASSERT_TRUE(SaveWholeFile(HomePath("Common/logo_Material.dxf"), "no drawing"));
+    Place("1;阀;;个;1;\n", "50000,0");
+    EXPECT_EQ(Only<KyDbSheet>().GetLocation(), AcGePoint3d(50000, 2400));
+    EXPECT_THAT(Blocks(), IsEmpty());
+}
+
 TEST_F(MaterialTable, SavedTablesMergeAndTheSumIsEditedInPlace) {
     DrawThreeArticles();
     Run("KNT_CLBTJ", ":click 215", ":click 210", "50000,0", ":click 210", "50000,10000");
