@@ -41,6 +41,12 @@ TEST_F(CoilCalculation, FindsOutputAndSpacingAndGoesOnToDraw) {
     EXPECT_THAT(Output(), HasSubstr("220 = 350")) << "watts are no spacing";
 }
 
+TEST_F(CoilCalculation, AnOutputOfTheTableGivesItsOwnSpacing) {
+    WriteSmallTable();
+    EXPECT_EQ(Results({":click 201", ":set 217 1500.2", ":click 4"}), "60.01 400 27.99 地面温度正常！");
+    EXPECT_EQ(Results({":click 201", ":set 217 2250", ":click 4"}), "90 100 30.87 地面温度正常！");
+}
+
 TEST_F(CoilCalculation, SaysWhyThereIsNoSpacing) {
     WriteSmallTable();
     EXPECT_EQ(Results({":click 201", ":set 217 3000", ":click 4"}), "120 0 33.72 地面温度偏高！");
