@@ -158,4 +158,12 @@ TEST_F(CoilEditing, ThePanelChangesTheLabelsBeingPlacedAndEscapeSkipsTheRest) {
     EXPECT_THAT(All<KyDbHvacPipeLabel>()[1]->GetLocation(), IsAt({0, 1300}));
 }
 
+TEST_F(CoilEditing, AnEmptyPrefixIsKeptForTheNextLabels) {
+    AddPipe({0, 0}, {2000, 0});
+    Run("OrvoCoilStatistical", ":all", "", ":set 238 ", ":click 207", "0,300");
+    Run("OrvoCoilStatistical", ":all", "", ":get 238", "0,600");
+    EXPECT_THAT(Output(), HasSubstr("238 = \n"));
+    EXPECT_THAT(LabelTexts(), ElementsAre("2m", "2m"));
+}
+
 }  // namespace
