@@ -15,9 +15,11 @@ void AddLevelChange(const KyDbHvacPipe& like, const AcGePoint3d& from, const AcG
 // The link runs across, at the pipe's height.
 std::unique_ptr<KyDbHvacPipe> JoinParallel(KyDbHvacPipe& pipe, KyDbHvacPipe& target, double stagger) {
     const bool ownEnd = IsEndNearer(pipe, target.GetStartPoint());
-    const bool targetEnd = pipe.GetFlowDirection().IsSameDirection(target.GetFlowDirection()) ? !ownEnd : ownEnd;
-    const AcGeVector3d outward = targetEnd ? target.GetFlowDirection() : -target.GetFlowDirection();
-    HVAC::ChangePipePort(target, targetEnd, EndOf(target, targetEnd) + outward * stagger);
+    const bool sameSense = pipe.GetFlowDirection().IsSameDirection(target.GetFlowDirection());
+    const bool targetEnd = sameSense ? !ownEnd : ownEnd;
+    // A target of the same sense is lengthened by the stagger, one of the opposite sense shortened.
+    const AcGeVector3d shift = (sameSense ? 1 : -1) * (targetEnd ? 1 : -1) * target.GetFlowDirection();
+    HVAC::ChangePipePort(target, targetEnd, EndOf(target, targetEnd) + shift * stagger);
 
     const AcGePoint3d joint = EndOf(target, targetEnd);
     const AcGePoint3d foot = CurveSegment::Line(pipe.GetStartPoint(), pipe.GetEndPoint()).ClosestPoint(joint, true);

@@ -115,6 +115,15 @@ TEST_F(HandDrawnCoil, ConnectsToParallelPipesWithStaggeredLinks) {
     EXPECT_THAT(Named("回水"), Contains(Runs({3000, 200}, {3000, 1200})));
 }
 
+TEST_F(HandDrawnCoil, APathComingBackAlongParallelPipesShortensTheFirst) {
+    AddPipe({3000, 1000}, {4000, 1000});
+    AddPipe({3000, 1200}, {4000, 1200}, "回水");
+    Run(kDouble, kSharp, "8000,0", "7000,0", "E", "3500,1000", "3500,1200", "N");
+    EXPECT_THAT(Named("供水"), UnorderedElementsAre(Runs({3000, 1000}, {3800, 1000}), Joins({8000, 0}, {3800, 0}),
+                                                    Joins({3800, 0}, {3800, 1000})));
+    EXPECT_THAT(Named("回水"), Contains(Runs({3000, 1200}, {4000, 1200})));
+}
+
 TEST_F(HandDrawnCoil, ASingleCoilConnectsAlongAndAcross) {
     AddPipe({3000, 1000}, {4000, 1000});
     AddPipe({3000, 6000, 400}, {3000, 7000, 400});
