@@ -179,8 +179,37 @@ protected:
 template <class T>
 using KyPDList = KyOwning<KyDList<T*>>;
 
-// Every list is indexed.
+// Every list is indexed, but this one leaves its cursor where renewing an index of every 25th node ends: on the last
+// such node, after a Conbine that added one, and after every ReverseList or Rotate.
 template <class T>
-using KyXList = KyDList<T>;
+class KyXList : public KyDList<T> {
+public:
+    using KyDList<T>::KyDList;
+
+    int Conbine(KyList<T>& other, int from) {
+        const int firstNew = CeilToStep(this->Length());
+        KyDList<T>::Conbine(other, from);
+        PlaceOnLastIndexedFrom(firstNew);
+        return this->Length();
+    }
+    void ReverseList() {
+        KyDList<T>::ReverseList();
+        PlaceOnLastIndexedFrom(0);
+    }
+    void Rotate(int from, int to) {
+        KyDList<T>::Rotate(from, to);
+        PlaceOnLastIndexedFrom(0);
+    }
+
+private:
+    static constexpr int kStep = 25;
+
+    static int CeilToStep(int length) { return (length + kStep - 1) / kStep * kStep; }
+
+    void PlaceOnLastIndexedFrom(int position) {
+        if (position < this->Length())
+            this->MoveTo((this->Length() - 1) / kStep * kStep);
+    }
+};
 template <class T>
 using KyPXList = KyPDList<T>;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cmath>
+
 #include "kernel/containers/KyArray.h"
 #include "platform/base/Export.h"
+#include "platform/geometry/Tolerance.h"
 #include "platform/hvac/core/KyDbPipeEntity.h"
 
 // Ports are given in mm, in the equipment's own frame: unturned, unmirrored, z above its bottom.
@@ -35,6 +38,15 @@ struct DuctPort : EquipmentPort {
     SectionShape shape = SectionShape::Rectangular;
     double ductWidth = 500;
     double ductHeight = 500;
+
+    // Whether a port list was changed: names exactly, places and sizes within their tolerances.
+    friend bool operator==(const DuctPort& first, const DuctPort& second) {
+        const auto near = [](double a, double b) { return std::abs(a - b) <= g_fZero; };
+        return first.systemName == second.systemName && first.shape == second.shape &&
+               first.startPoint.isEqualTo(second.startPoint) && first.direction.isEqualTo(second.direction) &&
+               near(first.minLength, second.minLength) && near(first.ductWidth, second.ductWidth) &&
+               near(first.ductHeight, second.ductHeight);
+    }
 };
 
 // The ports of a block, with the size of the equipment for which they were defined.

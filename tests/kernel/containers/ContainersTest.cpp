@@ -87,6 +87,27 @@ TEST(ListIndex, StaysRightThroughRandomEdits) {
     EXPECT_THAT(list, ElementsAreArray(model));
 }
 
+TEST(ListIndex, LeavesTheCursorOnTheLastIndexedNodeAfterReordering) {
+    const auto counting = [](int length) {
+        KyXList<int> list;
+        for (int i = 0; i < length; ++i)
+            list.Append(i);
+        list.MoveTo(10);
+        return list;
+    };
+    KyXList<int> reversed = counting(60), rotated = counting(60), joined = counting(20), full = counting(30);
+    reversed.ReverseList();
+    rotated.Rotate(4, 4);
+    KyXList<int> other = counting(10);
+    joined.Conbine(other, 0);
+    other = counting(10);
+    full.Conbine(other, 0);
+    const std::pair<const KyXList<int>*, int> cases[] = {{&reversed, 50}, {&rotated, 50}, {&joined, 25}, {&full, 10}};
+    for (const auto& [list, cursor] : cases)
+        EXPECT_EQ(list->GetCurIndex(), cursor);
+    EXPECT_EQ(reversed.GetCurData(), 9);
+}
+
 TEST(Sorting, KeepsTheOrderOfValuesThatCountAsEqual) {
     const auto byTens = [](int a, int b) { return a / 10 - b / 10; };
     KyList<int> inserted{21, 12, 20, 11};

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "kernel/equipment/ports/Ports.h"
 #include "platform/base/Paths.h"
 #include "platform/base/TextFiles.h"
 #include "tests/support/ScratchHome.h"
@@ -80,6 +81,30 @@ TEST_F(PortFileTest, AMissingOrDamagedFileIsNeverWritten) {
     EXPECT_EQ(file.Status(), ReadStatus::Unreadable);
     EXPECT_FALSE(file.Write("g", "a", {}));
     EXPECT_EQ(ReadDataFile(m_path).bytes, "<dictionary><item");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DuctPorts, CountAsChangedOnlyBeyondTheirTolerances) {
+    const KyArray<DuctPort> ports{DuctPort{{"送风", {100, 0, 50}}}, DuctPort{{"回风"}}};
+    const auto changed = [&](const std::function<void(DuctPort&)>& change) {
+        KyArray<DuctPort> other = ports;
+        change(other[1]);
+        return !(other == ports);
+    };
+    const std::pair<std::function<void(DuctPort&)>, bool> cases[] = {
+        {[](DuctPort& port) { port.ductWidth += g_fZero / 2; }, false},
+        {[](DuctPort& port) { port.startPoint.x += AcGeContext::gTol.equalPoint / 2; }, false},
+        {[](DuctPort& port) { port.ductHeight += 1; }, true},
+        {[](DuctPort& port) { port.systemName = "回风 "; }, true},
+        {[](DuctPort& port) { port.direction = AcGeVector3d::kYAxis; }, true},
+        {[](DuctPort& port) { port.shape = SectionShape::Round; }, true}};
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(changed(cases[i].first), cases[i].second) << i;
+    EXPECT_FALSE(KyArray<DuctPort>(1) == ports);
+    EXPECT_TRUE(KyArray<DuctPort>() == KyArray<DuctPort>());
 }
 
 }  // namespace
