@@ -141,7 +141,8 @@ TEST_F(Smoke, ComputedAppendixRowsAreDeclaredAndMissesAreNoFigures) {
     for (double thickness : {0.6, 1.5}) {
         set(1500, 3, thickness);
         EXPECT_THAT(Book("xlsx", 3),
-                    AllOf(HasSubstr("|不适用查表|不适用查表|"), Not(HasSubstr("-1")), Not(HasSubstr("最大允许"))));
+                    AllOf(HasSubstr("|不适用查表|不适用查表|"), HasSubstr("临界排烟量 =  不适用查表 \n"),
+                          Not(HasSubstr("-1")), Not(HasSubstr("最大允许"))));
     }
     EXPECT_GT(shop.FindLsFromSheet(7, 0.7, 2500), 0);
     g_listSheetDataFuLuB_Q = {1, 2, 3, 4, 5, 6, 7, 8, 9};
