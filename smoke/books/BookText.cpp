@@ -6,6 +6,18 @@ const char* WordFor(Figure::Flaw flaw) {
     return flaw == Figure::Flaw::NoSolution ? "无解" : flaw == Figure::Flaw::NotInTable ? "不适用查表" : "无法计算";
 }
 
+// What follows a number's placeholder, less the unit that belongs to the number: a word is no quantity.
+CString WithoutUnit(const CString& rest) {
+    int end = 0;
+    while (rest[end] == u' ')
+        ++end;
+    if (end == 0 || !((rest[end] >= u'a' && rest[end] <= u'z') || (rest[end] >= u'A' && rest[end] <= u'Z')))
+        return rest;
+    while (end < rest.GetLength() && rest[end] != u' ' && rest[end] != u'\t')
+        ++end;
+    return rest.Mid(end);
+}
+
 }  // namespace
 
 void BookText::Report(const CString& location, const CString& problem) {
@@ -20,7 +32,8 @@ CString BookText::Print(const CString& format, const Figure& figure) {
     NoteBadInput(m_badInputs, figure);
     Report(m_location, figure.input ? Format("%s（%s）", WordFor(figure.flaw), figure.input) : WordFor(figure.flaw));
     const int placeholder = format.Find(u'%');
-    return format.Left(placeholder) + WordFor(figure.flaw) + format.Mid(format.Find(u'f', placeholder) + 1);
+    return format.Left(placeholder) + WordFor(figure.flaw) +
+           WithoutUnit(format.Mid(format.Find(u'f', placeholder) + 1));
 }
 
 void BookText::Begin(const CFPYObject& location) {

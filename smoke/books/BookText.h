@@ -49,8 +49,8 @@ public:
         return locations;
     }
 
-    // The note under the mechanical exhaust summary; empty when no zone needs it.
-    CString ComputedAppendixNote(const CFPY_JXPY& manager);
+    // The note under the mechanical exhaust summary, then the zones it concerns; nothing when no zone needs it.
+    CStringArray ComputedAppendixNote(const CFPY_JXPY& manager);
     const CStringArray& Problems() const { return m_problems; }
 
 private:

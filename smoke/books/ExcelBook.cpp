@@ -77,8 +77,8 @@ private:
         WriteSummary(m_project.mechanicalExhaust,
                      {"系统名称", "排烟分区名称", "建筑类型", "空间面积(m^2)", "建筑空间净高度(m)", "计算排烟量(m^3/h)",
                       "排烟口个数", "单个排烟口临界排烟量(m^3/h)", "临界排烟量(m^3/h)", "系统设计排烟量(m^3/h)"});
-        if (const CString note = m_job.text.ComputedAppendixNote(m_project.mechanicalExhaust); !note.IsEmpty())
-            WriteRow({note});
+        for (const CString& line : m_job.text.ComputedAppendixNote(m_project.mechanicalExhaust))
+            WriteRow({line});
         WriteSummary(m_project.naturalExhaust,
                      {"系统名称", "排烟分区名称", "建筑类型", "空间面积(m^2)", "建筑空间净高度(m)", "最小清晰高度(m)",
                       "储烟仓厚度(m)", "排烟口面积(m^2)"});

@@ -60,7 +60,7 @@ CStringArray BookText::SummaryRow(const CFPYZiRanPaiYanSubSys& zone) {
             Print(record.RequiredWindowArea())};
 }
 
-CString BookText::ComputedAppendixNote(const CFPY_JXPY& manager) {
+CStringArray BookText::ComputedAppendixNote(const CFPY_JXPY& manager) {
     CStringArray names;
     for (const auto& system : manager.children) {
         for (const auto* zone : system ? LocationsOf(*system) : std::vector<const CFPYJiXiePaiYanSubSys*>()) {
@@ -68,7 +68,9 @@ CString BookText::ComputedAppendixNote(const CFPY_JXPY& manager) {
                 names.push_back(zone->GetName());
         }
     }
-    return names.empty() ? CString() : kComputedAppendixNote + Join(names, "、");
+    if (names.empty())
+        return {};
+    return {kComputedAppendixNote, "涉及：" + Join(names, "、")};
 }
 
 void BookText::AddZoneHeader(const SFPYJiXiePY_DataInfo& zone) {

@@ -66,8 +66,8 @@ private:
         WriteSummary(m_project.mechanicalExhaust,
                      {"系统名称", "排烟分区名称", "空间面积(m2)", "建筑空间净高度(m)", "计算排烟量(m3/h)", "排烟口个数",
                       "单个排烟口临界排烟量(m3/h)", "临界排烟量(m3/h)", "系统设计排烟量(m3/h)"});
-        if (const CString note = m_job.text.ComputedAppendixNote(m_project.mechanicalExhaust); !note.IsEmpty())
-            m_word.AddRow({note});
+        for (const CString& line : m_job.text.ComputedAppendixNote(m_project.mechanicalExhaust))
+            m_word.AddRow({line});
         WriteSummary(m_project.naturalExhaust, {"系统名称", "排烟分区名称", "空间面积(m2)", "建筑空间净高度(m)",
                                                 "最小清晰高度(m)", "储烟仓厚度(m)", "排烟口面积(m2)"});
     }

@@ -119,7 +119,7 @@ TEST_F(Smoke, InletsThatAreTooSmallHaveNoSolution) {
     EXPECT_THAT(Books(),
                 Each(AllOf(HasSubstr("截面积 43.175 m^2"), ContainsRegex("6.烟羽流的质量流量.Z>Z1.* 50.426"))));
     hall.inletArea = 24;
-    EXPECT_THAT(Books(3), Each(AllOf(HasSubstr("|无解\n"), HasSubstr("截面积 无解"),
+    EXPECT_THAT(Books(3), Each(AllOf(HasSubstr("|无解\n"), HasSubstr("截面积 无解"), Not(HasSubstr("无解 m")),
                                      HasSubstr("进气口总面积须大于 28.149 m^2"))));
     hall.inletArea = 0;
     EXPECT_NEAR(hall.CalculateMinA0(), 28.149, 1e-3);
@@ -134,14 +134,15 @@ TEST_F(Smoke, ComputedAppendixRowsAreDeclaredAndMissesAreNoFigures) {
             std::tuple(heatRelease, height, thickness);
     };
     set(3000, 4, 1);
-    EXPECT_THAT(Books(), Each(AllOf(HasSubstr("|2|13000.000|26000.000|"), HasSubstr("请对照标准核实。L1\n"),
+    EXPECT_THAT(Books(), Each(AllOf(HasSubstr("|2|13000.000|26000.000|"), HasSubstr("请对照标准核实。\n涉及：L1\n"),
                                     HasSubstr("请对照标准核实。\n计算结果"))));
     set(1500, 3, 0.5);
     EXPECT_THAT(Book("xlsx"), AllOf(HasSubstr("|2|2200.000|"), Not(HasSubstr("注："))));
     for (double thickness : {0.6, 1.5}) {
         set(1500, 3, thickness);
         EXPECT_THAT(Book("xlsx", 3),
-                    AllOf(HasSubstr("|不适用查表|不适用查表|"), Not(HasSubstr("-1")), Not(HasSubstr("最大允许"))));
+                    AllOf(HasSubstr("|不适用查表|不适用查表|"), HasSubstr("临界排烟量 =  不适用查表 \n"),
+                          Not(HasSubstr("-1")), Not(HasSubstr("最大允许"))));
     }
     EXPECT_GT(shop.FindLsFromSheet(7, 0.7, 2500), 0);
     g_listSheetDataFuLuB_Q = {1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -175,7 +176,7 @@ TEST_F(Smoke, ABadInputIsNamedAndGivesNoResult) {
     office.plume = Plume::Window;
     office.windowToSmokeLayer = -2;
     EXPECT_THAT(Books(3), Each(AllOf(HasSubstr("|无法计算|1|无法计算|无法计算|无法计算"), HasSubstr("Zw + αw 不能"),
-                                     Not(HasSubstr("最大允许")), Not(HasSubstr("nan")))));
+                                     Not(HasSubstr("无法计算 m")), Not(HasSubstr("最大允许")), Not(HasSubstr("nan")))));
 }
 
 TEST_F(Smoke, CopiesAreDeepAndKeepTheirNames) {
