@@ -78,6 +78,7 @@ TEST_F(Robustness, EscapeLeavesNothingBehind) {
     EXPECT_THAT(Difference(before, Contents()), IsEmpty());
 }
 
+// Whatever a command did reopens as it was saved, and U takes it back.
 // A long run: TALMIRO_RANDOM_ROUNDS=50, with TALMIRO_RANDOM_SEED for the first round, TALMIRO_RANDOM_LINES for the most
 // lines that a command is given (30) and TALMIRO_RANDOM_TRACE=1 to see them.
 TEST_F(Robustness, RandomInputDoesNoHarmThatUndoCannotMend) {
@@ -90,8 +91,13 @@ TEST_F(Robustness, RandomInputDoesNoHarmThatUndoCannotMend) {
         for (const CString& command : DrawingCommands()) {
             const CString lines = RunAtRandom(command, ++seed);
             if (HasUnsavedChanges()) {
+                const CStringArray edited = Contents();
+                ASSERT_FALSE(SaveDrawing(HomePath("edited.dxf")));
                 Run("U");
                 ASSERT_THAT(Difference(before, Contents()), IsEmpty()) << lines;
+                Open(HomePath("edited.dxf"));
+                EXPECT_THAT(Difference(edited, Contents()), IsEmpty()) << lines;
+                Open(HomePath("saved.dxf"));
             }
         }
         ASSERT_THAT(Difference(before, Contents()), IsEmpty());
