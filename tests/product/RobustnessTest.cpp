@@ -2,6 +2,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Paths.h"
 #include "platform/base/TextFiles.h"
+#include "platform/dxf/Dxf.h"
 #include "platform/editor/Screen.h"
 #include "platform/editor/Session.h"
 #include "platform/ui/Ui.h"
@@ -91,13 +92,11 @@ TEST_F(Robustness, RandomInputDoesNoHarmThatUndoCannotMend) {
         for (const CString& command : DrawingCommands()) {
             const CString lines = RunAtRandom(command, ++seed);
             if (HasUnsavedChanges()) {
-                const CStringArray edited = Contents();
-                ASSERT_FALSE(SaveDrawing(HomePath("edited.dxf")));
+                const DxfReadResult reopened = ReadDxf(WriteDxf(WorkingDatabase()), "edited");
+                ASSERT_TRUE(reopened) << reopened.error;
+                EXPECT_THAT(Difference(Contents(), Contents(*reopened.database)), IsEmpty()) << lines;
                 Run("U");
                 ASSERT_THAT(Difference(before, Contents()), IsEmpty()) << lines;
-                Open(HomePath("edited.dxf"));
-                EXPECT_THAT(Difference(edited, Contents()), IsEmpty()) << lines;
-                Open(HomePath("saved.dxf"));
             }
         }
         ASSERT_THAT(Difference(before, Contents()), IsEmpty());
