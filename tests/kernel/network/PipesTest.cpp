@@ -47,6 +47,36 @@ TEST_F(Pipes, MergingCoversBothOrRefuses) {
     }
 }
 
+TEST_F(Pipes, EndsMoveOnTheirCourseAndTiesMoveTheStart) {
+    KyDbHvacPipe arc = Pipe({1000, 0}, {0, 1000});
+    arc.SetSweepAngle(kPi / 2);
+    ChangePipeStart(arc, {2000, 2000});
+    EXPECT_THAT(&arc, Runs({1000 / std::sqrt(2), 1000 / std::sqrt(2)}, {0, 1000}));
+    EXPECT_NEAR(arc.GetSweepAngle(), kPi / 4, g_angleZero);
+
+    KyDbHvacPipe line = Pipe({0, 0}, {1000, 0});
+    ExtenPipeToPt(line, {500, 300});
+    EXPECT_THAT(&line, Runs({500, 300}, {1000, 0}));
+
+    int highest = 7, lowest = -7;
+    EXPECT_FALSE(GetPipesPrioity({}, highest, lowest));
+    EXPECT_EQ(std::pair(highest, lowest), std::pair(7, -7));
+}
+
+TEST_F(Pipes, TheCheckedMergeComparesSizeNameAndMaterial) {
+    KyDbHvacPipe wider = Pipe({1000, 0}, {2000, 0}), named = Pipe({1000, 0}, {2000, 0}, "回水"),
+                 steel = Pipe({1000, 0}, {2000, 0});
+    wider.SetDiameter(25);
+    steel.SetMaterial("钢管");
+    for (const auto& [second, merges] : {std::pair(&wider, false), std::pair(&named, false), std::pair(&steel, true)}) {
+        KyDbHvacPipe first = Pipe({0, 0}, {1000, 0});
+        first.SetDiameter(20);
+        if (second != &wider)
+            second->SetDiameter(20);
+        EXPECT_EQ(MergePipe(first, *second, true), merges) << second->GetDiameter() << second->GetSystemName();
+    }
+}
+
 TEST_F(Pipes, ASetIsMergedLineByLine) {
     MergePipe({AddPipe({0, 0}, {100, 100}), AddPipe({0, 50}, {100, 150}), AddLine({0, 0}, {1, 1}),
                AddPipe({90000, 90000}, {80000, 80000})},
