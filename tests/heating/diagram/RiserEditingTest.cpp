@@ -110,6 +110,17 @@ TEST_F(RiserEditing, JointsAreRenewedInPlaceAndDeletedWithTheRiser) {
     EXPECT_THAT(All(), IsEmpty());
 }
 
+TEST_F(RiserEditing, AnalysisReadsTheJointsAndTheRadiatorLastRead) {
+    Run("ORVOTHLGLINK", ":click 1", "0,5000", "");
+    const OrvoGroupRiser riser = RiserOf(Peek<KyDbHvacPipe>(m_top));
+    EXPECT_TRUE(riser.GetSupRiserValveId());
+    EXPECT_EQ(riser.GetSupRiserConnectId(), riser.GetSupRiserValveId());
+    EXPECT_EQ(riser.GetRetRiserConnectId(), riser.GetRetRiserValveId());
+    EXPECT_EQ(riser.GetSupRiserValveName(), "截止阀");
+    EXPECT_EQ(riser.GetSupRiserConStyle(), RiserJointStyle::OneOffset);
+    EXPECT_EQ(riser.workRad.pipeLength, riser.floorData[1].rightRad.pipeLength);
+}
+
 TEST_F(RiserEditing, JointsGoToTheMainsOfPiecesDrawnTowardsThem) {
     for (const AcDbObjectId id : {m_top, m_bottom}) {
         const auto pipe = OpenForWrite<KyDbHvacPipe>(id);
