@@ -275,6 +275,7 @@ void OrvoGroupRiser::GetAnalysicLabel() {
     if (const auto* label = Peek<KyDbHvacPipeLabel>(labelSet.labelId)) {
         labelCode = label->GetLabelDataAt(0).value;
         labelPrefix = label->GetLabelDataAt(0).prefix;
+        labelId = labelSet.labelId;
     }
 }
 

@@ -32,7 +32,7 @@ public:
     double GetRiserOffset() const { return riserOffset; }
     const CString& GetLabelCode() const { return labelCode; }
     const CString& GetLabelPreFix() const { return labelPrefix; }
-    AcDbObjectId GetLabelId() const { return labelSet.labelId; }
+    AcDbObjectId GetLabelId() const { return labelId; }
     KyArray<SHvacFloorData> GetAllFloorDataArr() const { return floorData; }
 
     RiserJointStyle GetSupRiserConStyle() const { return supConnect.conStyle; }
@@ -71,6 +71,7 @@ public:
 
     CString labelCode = "1";
     CString labelPrefix = "L";
+    AcDbObjectId labelId;     // the label whose code was read
     int floorNum = 1;         // a supply piece without a radiator counts as a floor
     AcDbObjectId supJointId;  // at the first end
     AcDbObjectId retJointId;

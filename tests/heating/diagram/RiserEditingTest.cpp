@@ -110,7 +110,7 @@ TEST_F(RiserEditing, JointsAreRenewedInPlaceAndDeletedWithTheRiser) {
     EXPECT_THAT(All(), IsEmpty());
 }
 
-TEST_F(RiserEditing, AnalysisReadsTheJointsAndTheRadiatorLastRead) {
+TEST_F(RiserEditing, AnalysisReadsTheJointsTheLabelAndTheRadiatorLastRead) {
     Run("ORVOTHLGLINK", ":click 1", "0,5000", "");
     const OrvoGroupRiser riser = RiserOf(Peek<KyDbHvacPipe>(m_top));
     EXPECT_TRUE(riser.GetSupRiserValveId());
@@ -119,6 +119,7 @@ TEST_F(RiserEditing, AnalysisReadsTheJointsAndTheRadiatorLastRead) {
     EXPECT_EQ(riser.GetSupRiserValveName(), "截止阀");
     EXPECT_EQ(riser.GetSupRiserConStyle(), RiserJointStyle::OneOffset);
     EXPECT_EQ(riser.workRad.pipeLength, riser.floorData[1].rightRad.pipeLength);
+    EXPECT_EQ(riser.GetLabelId(), m_label);
 }
 
 TEST_F(RiserEditing, JointsGoToTheMainsOfPiecesDrawnTowardsThem) {
