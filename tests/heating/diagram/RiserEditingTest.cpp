@@ -191,6 +191,16 @@ TEST_F(RiserEditing, CopiesAreNumberedAndStandOnTheirOwn) {
     EXPECT_TRUE(m_top.isLive());
 }
 
+TEST_F(RiserEditing, ARiserWithoutALabelIsCopiedWithoutOne) {
+    EraseObject(m_label);
+    Run("ORVOTHCOPYLG", "0,5000", "", "0,0", "3000,0");
+    EXPECT_THAT(Output(), HasSubstr("输入新立管编号<1>"));
+    EXPECT_THAT(All(), SizeIs(2 * 6));
+    EXPECT_THAT(All<KyDbHvacPipeLabel>(), IsEmpty());
+    EXPECT_THAT(Radiators(), ElementsAre(StandsAt({200, 650}), StandsAt({200, 3650}), StandsAt({3200, 650}),
+                                         StandsAt({3200, 3650})));
+}
+
 TEST_F(RiserEditing, MoveTakesTheBasePointInATurnedUcsAndTheLabelOnce) {
     Run("UCS", "Z", "90", "ORVOTHMOVELG", "5000,0", "100,100", "100,-900");
     EXPECT_THAT(Radiators()[0], StandsAt({1200, 650}));
