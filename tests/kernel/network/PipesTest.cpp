@@ -266,6 +266,16 @@ TEST_F(Pipes, ALibraryDrawingBecomesOneBlock) {
     EXPECT_EQ(Only<AcDbBlockReference>().scaleFactors(), AcGeVector3d(2, 2, 1));
 }
 
+TEST_F(Pipes, KindsTakenFromABlockMatchAnyPartOfTheList) {
+    const AcDbArc arc(AcGePoint3d(), 100, 0, 1);
+    const AcDbLine line(AcGePoint3d(), AcGePoint3d(1, 0));
+    const AcDbCircle circle(AcGePoint3d(), 5);
+    const KyHvacPushKindsFromBlock none(""), some("ARC,LWPOLYLINE");
+    EXPECT_FALSE(none.IsPushEnt(arc) || none.IsPushEnt(line));
+    EXPECT_TRUE(some.IsPushEnt(arc) && some.IsPushEnt(line) && some.IsPushEnt(AcDbPolyline()));
+    EXPECT_FALSE(some.IsPushEnt(circle));
+}
+
 TEST_F(Pipes, NumbersAndAnswers) {
     EXPECT_EQ(DealValueAccuracy(-2.125, 2), -2.13);
     EXPECT_EQ(DealValueAccuracy(3e9 + 0.125, 2), 3000000000.13);
