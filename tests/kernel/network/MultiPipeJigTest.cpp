@@ -201,9 +201,15 @@ TEST_F(MultiPipeJig, OneNameCrossingItselfGetsNoBridge) {
     EXPECT_THAT(FittingTypes(), Not(Contains(FittingType::Bridge)));
 }
 
-TEST_F(MultiPipeJig, EnterBeforeTheFirstClickEndsTheCommand) {
+TEST_F(MultiPipeJig, EnterOrEscEndsAPassAlsoWhereAnArcWouldStart) {
     Draw(TestJig({0}), "0,0", "", "");
     EXPECT_THAT(All(), IsEmpty());
+    for (const char* end : {"", ":esc"}) {
+        Draw(TestJig({0, 200}), "0,0", "1000,0", "A", ":move 1000,900", end, ":esc");
+        EXPECT_THAT(Pipes(), ElementsAre(Runs({0, 0}, {1000, 0}), Runs({0, 200}, {1000, 200})));
+        for (const KyDbHvacPipe* pipe : Pipes())
+            EraseObject(pipe->objectId());
+    }
 }
 
 TEST_F(MultiPipeJig, ThePreviewShowsItsPipesOverTheDrawing) {
