@@ -209,6 +209,8 @@ TEST_F(Pipes, MatchingTurnsCurvesIntoPipesAndKeepsCourses) {
     EXPECT_EQ(Only<KyDbHvacPipeLabel>().GetText(), "RH");
     EXPECT_THAT(Polylines(), IsEmpty());
     Call([] { EXPECT_FALSE(PipeMatchProp()); }, "");
+    Call([] { EXPECT_FALSE(PipeMatchProp()); }, "-9000,-9000", ":esc");
+    EXPECT_THAT(Output(), HasSubstr("-9000,-9000\n选择源管道对象: *取消*"));
 }
 
 TEST_F(Pipes, MatchingFromACoilMakesFloorHeatingSupply) {
