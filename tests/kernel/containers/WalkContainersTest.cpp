@@ -39,4 +39,18 @@ TEST(KyBFindTree, StaysBalancedInAnyOrderAndRefusesDuplicates) {
     }
 }
 
+TEST(KyBFindTree, AnInsertGivesTheNodeOfItsKey) {
+    KyBFindTree<int> tree;
+    const KyBTree<int>* first = nullptr;
+    const KyBTree<int>* again = nullptr;
+    EXPECT_TRUE(tree.Insert(1, first));
+    EXPECT_TRUE(tree.Insert(2) && tree.Insert(3));
+    EXPECT_FALSE(tree.Insert(1, again));
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(first->key, 1);
+    EXPECT_EQ(tree.Root()->key, 2);
+    EXPECT_EQ(tree.Root()->smaller.get(), first);
+    EXPECT_EQ(first->height, 1);
+}
+
 }  // namespace
