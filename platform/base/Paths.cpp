@@ -153,10 +153,6 @@ CStringArray ListFiles(const CString& folder) {
     return List(folder, fs::file_type::regular);
 }
 
-CStringArray ListFolders(const CString& folder) {
-    return List(folder, fs::file_type::directory);
-}
-
 bool IsAbsolutePath(const CString& path) {
     const char16_t first = path.Left(1).Upper()[0];
     return first == u'/' || first == u'\\' || (first >= u'A' && first <= u'Z' && path[1] == u':');

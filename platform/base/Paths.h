@@ -33,7 +33,6 @@ bool FindFile(const CString& name, CString& path);
 
 // The names in a folder, the user's and the delivered together, sorted.
 CStringArray ListFiles(const CString& folder);
-CStringArray ListFolders(const CString& folder);
 
 // True for a leading separator or a drive letter.
 bool IsAbsolutePath(const CString& path);
