@@ -35,6 +35,7 @@ TARGETS = [
     ("whole redraw of 100,000", ms("Redraw/Whole/100000"), 150),
     ("zoomed-in redraw of 100,000", ms("Redraw/ZoomedIn/100000"), 16),
     ("open + PNG, against librecad dxf2pdf", ratio("OpenAndPngWithTalmiro/100000", "OpenAndPdfWithLibreCad/100000"), 0.25),
+    ("  a quarter of the 5.4 s that dxf2pdf once took", ms("OpenAndPngWithTalmiro/100000"), 1350),
     ("open crossings of 20,000 pipes, against 2,000", growth("BreakAtCrossings", 2000, 20000), 15),
     ("count 100,000 custom entities", ms("CountMaterials/Custom/100000"), 2000),
     ("  against 10,000", growth("CountMaterials/Custom", 10000, 100000), 15),

@@ -29,9 +29,15 @@ public:
 
     // False, and no change, for a key that is there.
     bool Insert(const T& key) {
-        if (Find(key))
+        const Node* node = nullptr;
+        return Insert(key, node);
+    }
+    // The same, with the node that holds the key afterwards.
+    bool Insert(const T& key, const Node*& node) {
+        node = Find(key);
+        if (node)
             return false;
-        InsertBelow(m_root, key);
+        node = InsertBelow(m_root, key);
         return true;
     }
 
@@ -44,16 +50,17 @@ private:
     static void Measure(Node& node) { node.height = 1 + std::max(Height(node.smaller), Height(node.greater)); }
     static int Lean(const Node& node, Side side) { return Height(node.*side) - Height(node.*Opposite(side)); }
 
-    static void InsertBelow(Link& top, const T& key) {
+    static const Node* InsertBelow(Link& top, const T& key) {
         if (!top) {
             top = std::make_unique<Node>(Node{key});
-            return;
+            return top.get();
         }
         const Side side = top->key < key ? &Node::greater : &Node::smaller;
-        InsertBelow((*top).*side, key);
+        const Node* inserted = InsertBelow((*top).*side, key);
         Measure(*top);
         if (Lean(*top, side) > 1)
             Restructure(top, side);
+        return inserted;
     }
 
     static void Restructure(Link& top, Side heavy) {

@@ -1,5 +1,6 @@
 #include "platform/base/DefaultValues.h"
 
+#include "platform/base/DamagedFiles.h"
 #include "platform/base/Paths.h"
 #include "platform/base/TextFiles.h"
 
@@ -50,6 +51,8 @@ bool DefaultValueFile::Refresh() {
     }
     m_tree = {};
     m_parsedBytes.clear();
+    if (file.status != ReadStatus::Missing)
+        NoteDamagedFile(m_path);
     return file.status == ReadStatus::Missing;
 }
 

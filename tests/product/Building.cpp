@@ -68,9 +68,10 @@ void Building::PlayExample(const CString& script) {
     RunLines(lines);
 }
 
-CStringArray Building::Contents() {
+CStringArray Building::Contents(const AcDbDatabase& drawing) {
     CStringArray lines;
-    for (const AcDbEntity* entity : All()) {
+    for (const AcDbObjectId id : drawing.entitiesOfClass(AcDbEntity::desc())) {
+        const AcDbEntity* entity = Peek<AcDbEntity>(id);
         const AcDbExtents box = entity->getGeomExtents();
         FieldText fields;
         if (const auto* custom = KyDbEntity::cast(entity))

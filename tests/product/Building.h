@@ -12,7 +12,7 @@ protected:
     void PlayExample(const CString& script);
 
     // All that the model space holds, a line for each entity.
-    static CStringArray Contents();
+    static CStringArray Contents(const AcDbDatabase& drawing = WorkingDatabase());
     // The commands that work on the drawing alone.
     static CStringArray DrawingCommands();
 };

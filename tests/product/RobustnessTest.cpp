@@ -2,6 +2,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Paths.h"
 #include "platform/base/TextFiles.h"
+#include "platform/dxf/Dxf.h"
 #include "platform/editor/Screen.h"
 #include "platform/editor/Session.h"
 #include "platform/ui/Ui.h"
@@ -16,12 +17,12 @@ class Robustness : public Building {
 protected:
     // The command, answered by a random user until it ends or has had enough. Returns those lines.
     CString RunAtRandom(const CString& command, unsigned seed) {
-        constexpr size_t kMostLines = 30;
+        const size_t mostLines = Setting("TALMIRO_RANDOM_LINES", 30);
         RandomUser user(seed);
         CStringArray played;
         Run();
         RunInput([&]() -> std::optional<CString> {
-            if (!played.empty() && (played.size() > kMostLines || !(IsCommandRunning() || KyUiDialog::Topmost())))
+            if (!played.empty() && (played.size() > mostLines || !(IsCommandRunning() || KyUiDialog::Topmost())))
                 return std::nullopt;
             played.push_back(played.empty() ? command : user.NextLine());
             if (m_traces)
@@ -78,8 +79,9 @@ TEST_F(Robustness, EscapeLeavesNothingBehind) {
     EXPECT_THAT(Difference(before, Contents()), IsEmpty());
 }
 
-// A long run: TALMIRO_RANDOM_ROUNDS=50, with TALMIRO_RANDOM_SEED for the first round and TALMIRO_RANDOM_TRACE=1 to see
-// the lines.
+// Whatever a command did reopens as it was saved, and U takes it back.
+// A long run: TALMIRO_RANDOM_ROUNDS=50, with TALMIRO_RANDOM_SEED for the first round, TALMIRO_RANDOM_LINES for the most
+// lines that a command is given (30) and TALMIRO_RANDOM_TRACE=1 to see them.
 TEST_F(Robustness, RandomInputDoesNoHarmThatUndoCannotMend) {
     DrawEveryExample();
     SaveAndReopen();
@@ -90,6 +92,9 @@ TEST_F(Robustness, RandomInputDoesNoHarmThatUndoCannotMend) {
         for (const CString& command : DrawingCommands()) {
             const CString lines = RunAtRandom(command, ++seed);
             if (HasUnsavedChanges()) {
+                const DxfReadResult reopened = ReadDxf(WriteDxf(WorkingDatabase()), "edited");
+                ASSERT_TRUE(reopened) << reopened.error;
+                EXPECT_THAT(Difference(Contents(), Contents(*reopened.database)), IsEmpty()) << lines;
                 Run("U");
                 ASSERT_THAT(Difference(before, Contents()), IsEmpty()) << lines;
             }

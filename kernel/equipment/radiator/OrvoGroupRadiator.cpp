@@ -37,6 +37,74 @@ void OrvoGroupRadiator::ResetIDData() {
         m_sides[side] = {.point = m_sides[side].point};
 }
 
+// A change of height is drawn anew: risers stand on the floor.
+void OrvoGroupRadiator::SetLocation(const AcGePoint3d& location) {
+    if (location.isEqualTo(m_location, HVAC::GetGeTol()))
+        return;
+    if (NT::IsEqual(location.z, m_location.z, g_distZero) && !m_needRedraw)
+        TransformBy(AcGeMatrix3d::translation(location - m_location));
+    else
+        m_needRedraw = true;
+    m_location = location;
+}
+
+void OrvoGroupRadiator::SetDirection(const AcGeVector3d& direction) {
+    const AcGeVector3d unit = direction.normal();
+    if (unit.isEqualTo(m_direction, HVAC::GetGeTol()))
+        return;
+    if (!m_needRedraw)
+        TransformBy(AcGeMatrix3d::rotation(unit.angle() - m_direction.angle(), AcGeVector3d::kZAxis, m_location));
+    m_direction = unit;
+}
+
+void OrvoGroupRadiator::SetModel(const CString& model) {
+    m_model = model;
+    for (KyDbHvacPipeEquipment& radiator : m_needRedraw ? std::span<KyDbHvacPipeEquipment>() : m_drawnRadiators)
+        radiator.SetModel(model);
+}
+
+void OrvoGroupRadiator::SetHeatingLoad(double watts) {
+    m_heatingLoad = watts;
+    for (KyDbHvacPipeEquipment& radiator : m_needRedraw ? std::span<KyDbHvacPipeEquipment>() : m_drawnRadiators)
+        radiator.SetHeatLoad(watts);
+}
+
+void OrvoGroupRadiator::SetInDoorTemp(double celsius) {
+    m_inDoorTemp = celsius;
+    for (KyDbHvacPipeEquipment& radiator : m_needRedraw ? std::span<KyDbHvacPipeEquipment>() : m_drawnRadiators)
+        radiator.SetRoomTemperature(celsius);
+}
+
+void OrvoGroupRadiator::SetRiserCode(FlowSide side, int code) {
+    m_riserCodes[side] = code;
+    if (!m_needRedraw && m_drawnRisers[side])
+        m_drawnRisers[side]->SetCode(code);
+}
+
+void OrvoGroupRadiator::SetRiserDia(FlowSide side, double mm) {
+    if (!m_needRedraw && m_drawnRisers[side])
+        m_drawnRisers[side]->SetDiameter(mm);
+    m_riserDiameters[side] = mm;
+}
+
+void OrvoGroupRadiator::SetConPipeDia(double mm) {
+    for (KyDbHvacPipe& pipe : m_needRedraw ? std::span<KyDbHvacPipe>() : m_drawnPipes)
+        pipe.SetDiameter(mm);
+    m_conPipeDiameter = mm;
+}
+
+void OrvoGroupRadiator::TransformBy(const AcGeMatrix3d& transform) {
+    for (KyDbHvacPipeEquipment& radiator : m_drawnRadiators)
+        radiator.transformBy(transform);
+    for (const FlowSide side : kFlowSides) {
+        if (m_drawnRisers[side])
+            m_drawnRisers[side]->transformBy(transform);
+        m_sides[side].point = transform * m_sides[side].point;
+    }
+    for (KyDbHvacPipe& pipe : m_drawnPipes)
+        pipe.transformBy(transform);
+}
+
 void OrvoGroupRadiator::Draw() {
     if (!std::exchange(m_needRedraw, false))
         return;

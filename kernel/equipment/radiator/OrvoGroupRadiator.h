@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kernel/equipment/radiator/RadiatorShape.h"
+#include "platform/base/Numbers.h"
 #include "platform/hvac/core/HvacGeometry.h"
 
 // One radiator, or two side by side, with their risers and the pipes between them. A new group is set up, drawn and
@@ -21,12 +22,12 @@ public:
 
     // The middle of the group, at the bottom of its radiators, and the unit vector of its axis.
     const AcGePoint3d& GetLocation() const { return m_location; }
-    void SetLocation(const AcGePoint3d& location) { Change(m_location, location); }
+    void SetLocation(const AcGePoint3d& location);
     const AcGeVector3d& GetDirection() const { return m_direction; }
-    void SetDirection(const AcGeVector3d& direction) { Change(m_direction, direction.normal()); }
+    void SetDirection(const AcGeVector3d& direction);
     double GetBotElevation() const { return m_location.z / kMmPerMetre; }
 
-    // The layout, as a whole or field by field.
+    // The layout, as a whole or field by field. A change is drawn by the next Draw.
     void SetLayout(const RadiatorLayout& layout) { Change(m_layout, layout); }
     EHvacRadType GetType() const { return m_layout.type; }
     void SetType(EHvacRadType type) { Change(m_layout.type, type); }
@@ -49,28 +50,33 @@ public:
     const SHvacRadDrawSetData& GetSysDrawSet() const { return m_layout.drawSet; }
     void SetSysDrawSet(const SHvacRadDrawSetData& settings) { Change(m_layout.drawSet, settings); }
 
+    // These reach what is drawn already at once, the system type only with the next change of the layout.
+
     SystemId GetSysType() const { return m_system; }
-    void SetSysType(SystemId system) { Change(m_system, system); }
+    void SetSysType(SystemId system) { m_system = system; }
     const CString& GetModel() const { return m_model; }
-    void SetModel(const CString& model) { Change(m_model, model); }
+    void SetModel(const CString& model);
     double GetHeatingLoad() const { return m_heatingLoad; }
-    void SetHeatingLoad(double watts) { Change(m_heatingLoad, watts); }
+    void SetHeatingLoad(double watts);
     double GetInDoorTemp() const { return m_inDoorTemp; }
-    void SetInDoorTemp(double celsius) { Change(m_inDoorTemp, celsius); }
+    void SetInDoorTemp(double celsius);
     double GetFloorHeight() const { return m_floorHeight; }
     void SetFloorHeight(double metres) { Change(m_floorHeight, metres); }
 
-    void SetRiserCode(int code) { Change(m_riserCodes, {code, code}); }
+    void SetRiserCode(int code) {
+        SetSupRiserCode(code);
+        SetBakRiserCode(code);
+    }
     int GetSupRiserCode() const { return m_riserCodes.supply; }
-    void SetSupRiserCode(int code) { Change(m_riserCodes.supply, code); }
+    void SetSupRiserCode(int code) { SetRiserCode(FlowSide::Supply, code); }
     double GetSupRiserDia() const { return m_riserDiameters.supply; }
-    void SetSupRiserDia(double mm) { Change(m_riserDiameters.supply, mm); }
+    void SetSupRiserDia(double mm) { SetRiserDia(FlowSide::Supply, mm); }
     int GetBakRiserCode() const { return m_riserCodes.back; }
-    void SetBakRiserCode(int code) { Change(m_riserCodes.back, code); }
+    void SetBakRiserCode(int code) { SetRiserCode(FlowSide::Return, code); }
     double GetBakRiserDia() const { return m_riserDiameters.back; }
-    void SetBakRiserDia(double mm) { Change(m_riserDiameters.back, mm); }
+    void SetBakRiserDia(double mm) { SetRiserDia(FlowSide::Return, mm); }
     double GetConPipeDia() const { return m_conPipeDiameter; }
-    void SetConPipeDia(double mm) { Change(m_conPipeDiameter, mm); }
+    void SetConPipeDia(double mm);
 
     // Makes the entities anew if a setting has changed. They stay outside the drawing; AddToDatabase appends copies.
     void Draw();
@@ -117,6 +123,23 @@ private:
         setting = value;
         m_needRedraw = true;
     }
+    void Change(double& setting, double value) {
+        if (!NT::IsEqual(setting, value, g_fZero))
+            Change<double>(setting, value);
+    }
+    void Change(EHvacRadType& setting, EHvacRadType value) {
+        if (setting != value)
+            Change<EHvacRadType>(setting, value);
+    }
+    void Change(bool& setting, bool value) {
+        if (setting != value)
+            Change<bool>(setting, value);
+    }
+
+    void SetRiserCode(FlowSide side, int code);
+    void SetRiserDia(FlowSide side, double mm);
+    // Moves or turns what is drawn, and the two connection points.
+    void TransformBy(const AcGeMatrix3d& transform);
 
     void ResetIDData();
     void DrawRadiator(const RadiatorShape::Radiator& shape, const AcGeMatrix3d& placement);

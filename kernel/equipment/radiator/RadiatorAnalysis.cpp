@@ -131,9 +131,15 @@ public:
             m_group.m_sides[side].risers = SortRiserID(m_risers[side].Ids());
             m_group.m_sides[side].path = m_paths[side].Ids();
         }
+        // A household's risers are branch pipes too, but they are the group's risers.
+        DistinctIds connecting;
+        for (const AcDbObjectId pipe : m_pipes.Ids()) {
+            if (!m_risers.supply.Has(pipe) && !m_risers.back.Has(pipe))
+                connecting.Add(pipe);
+        }
         for (const AcDbObjectId link : links.Ids())
-            m_pipes.Add(link);
-        m_group.m_connectPipes = m_pipes.Ids();
+            connecting.Add(link);
+        m_group.m_connectPipes = connecting.Ids();
     }
 
 private:

@@ -255,26 +255,27 @@ SAnalysisRad OrvoGroupRiser::GetInfoFromRad(AcDbObjectId id) {
     riserStyle = data.riserForm;
     supRetType = data.arrangement;
     riserOffset = std::abs(data.inlet.point.x - data.outlet.point.x) / kMmPerMetre;
-    return {.enValveId = data.inlet.valveBlock,
-            .exValveId = data.outlet.valveBlock,
-            .radCount = data.bodyCount,
-            .isMiddle = data.betweenRisers,
-            .model = radiator.GetModel(),
-            .radElevation = data.elevation,
-            .drawAirVent = data.hasAirVent,
-            .drawInletValve = data.inlet.hasValve,
-            .enValveName = data.inlet.valveName,
-            .drawOutletValve = data.outlet.hasValve,
-            .exValveName = data.outlet.valveName,
-            .drawCrossover = data.hasCrossover,
-            .elbowCount = GetWantouNumFromRad(data),
-            .pipeLength = GetRadPipeLength(radiator)};
+    return workRad = {.enValveId = data.inlet.valveBlock,
+                      .exValveId = data.outlet.valveBlock,
+                      .radCount = data.bodyCount,
+                      .isMiddle = data.betweenRisers,
+                      .model = radiator.GetModel(),
+                      .radElevation = data.elevation,
+                      .drawAirVent = data.hasAirVent,
+                      .drawInletValve = data.inlet.hasValve,
+                      .enValveName = data.inlet.valveName,
+                      .drawOutletValve = data.outlet.hasValve,
+                      .exValveName = data.outlet.valveName,
+                      .drawCrossover = data.hasCrossover,
+                      .elbowCount = GetWantouNumFromRad(data),
+                      .pipeLength = GetRadPipeLength(radiator)};
 }
 
 void OrvoGroupRiser::GetAnalysicLabel() {
     if (const auto* label = Peek<KyDbHvacPipeLabel>(labelSet.labelId)) {
         labelCode = label->GetLabelDataAt(0).value;
         labelPrefix = label->GetLabelDataAt(0).prefix;
+        labelId = labelSet.labelId;
     }
 }
 

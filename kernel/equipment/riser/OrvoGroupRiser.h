@@ -32,13 +32,35 @@ public:
     double GetRiserOffset() const { return riserOffset; }
     const CString& GetLabelCode() const { return labelCode; }
     const CString& GetLabelPreFix() const { return labelPrefix; }
-    AcDbObjectId GetLabelId() const { return labelSet.labelId; }
-    const KyArray<SHvacFloorData>& GetAllFloorDataArr() const { return floorData; }
+    AcDbObjectId GetLabelId() const { return labelId; }
+    KyArray<SHvacFloorData> GetAllFloorDataArr() const { return floorData; }
+
+    RiserJointStyle GetSupRiserConStyle() const { return supConnect.conStyle; }
+    WallPosition GetSupRiserWallPos() const { return supConnect.wallPosition; }
+    bool GetSupRiserHasValve() const { return supConnect.hasValve; }
+    SAnalysisRiserConnect::EValvePosition GetSupRiserPosVal() const { return supConnect.valvePosition; }
+    CString GetSupRiserValveName() const { return supConnect.valveName; }
+    CString GetSupRiserValvePath() const { return supConnect.valvePath; }
+    double GetSupRiserValScale() const { return supConnect.valveScale; }
+    double GetSupRiserWatchAngle() const { return supConnect.viewAngle; }
+    AcDbObjectId GetSupRiserValveId() const { return supConnect.valveId; }
+    AcDbObjectId GetSupRiserConnectId() const { return supConnect.valveId; }
+    RiserJointStyle GetRetRiserConStyle() const { return retConnect.conStyle; }
+    WallPosition GetRetRiserWallPos() const { return retConnect.wallPosition; }
+    bool GetRetRiserHasValve() const { return retConnect.hasValve; }
+    SAnalysisRiserConnect::EValvePosition GetRetRiserPosVal() const { return retConnect.valvePosition; }
+    CString GetRetRiserValveName() const { return retConnect.valveName; }
+    CString GetRetRiserValvePath() const { return retConnect.valvePath; }
+    double GetRetRiserValScale() const { return retConnect.valveScale; }
+    double GetRetRiserWatchAngle() const { return retConnect.viewAngle; }
+    AcDbObjectId GetRetRiserValveId() const { return retConnect.valveId; }
+    AcDbObjectId GetRetRiserConnectId() const { return retConnect.valveId; }
 
     STHDrawRiserRadPairSet radPairSet;
     STHDrawRiserPipeSet pipeSet;
     STHDrawRiserLabelSet labelSet;  // the analysis sets its labelId
     STHDrawRiserFloorSet floorSet;
+    SAnalysisRad workRad;  // the radiator read last
 
     // These five come from the radiator that was read last.
     double riserStartElevation = 0;  // mm
@@ -49,6 +71,7 @@ public:
 
     CString labelCode = "1";
     CString labelPrefix = "L";
+    AcDbObjectId labelId;     // the label whose code was read
     int floorNum = 1;         // a supply piece without a radiator counts as a floor
     AcDbObjectId supJointId;  // at the first end
     AcDbObjectId retJointId;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "platform/hvac/equipment/DiagramEquipment.h"
 
 // How a riser of a system diagram is to be drawn, and what the analysis of one finds. Lengths are in mm unless they
@@ -47,6 +50,7 @@ struct STHDrawRiserPipeSet {
     ERiserType riserType = ERiserType::Downflow;
     ESupRetType supRetType = ESupRetType::TopBottom;
     double riserDistance = 0.2;  // m
+    int groupFloorCount = 2;     // of a mixed single- and double-pipe system
 };
 
 struct STHDrawRiserLabelSet {
@@ -56,10 +60,19 @@ struct STHDrawRiserLabelSet {
     AcDbObjectId labelId;  // found by an analysis
 };
 
+// One entry of the stored floor list.
+struct SSingleFloorData {
+    CString text1;
+    CString text2;
+    double elevation = 0;  // m
+    double value2 = 0;     // the entry's number before the elevation
+};
+
 struct STHDrawRiserFloorSet {
     int floorCount = 1;
-    double floorHeight = 3;     // m
-    double radElevation = 0.2;  // above its floor, m
+    double floorHeight = 3;                // m
+    double radElevation = 0.2;             // above its floor, m
+    std::vector<SSingleFloorData> floors;  // the first one's elevation is where the riser starts
 };
 
 // The radiators of one floor.
@@ -70,6 +83,13 @@ struct STHDrawRiserRadPairSet {
     EPosition outPosition = EPosition::LeftLower;
     bool hasLeft = true;
     bool hasRight = true;
+    bool autoAngle = true;   // each radiator turned by its pipes rather than by the angles
+    double leftAngle = 180;  // degrees
+    double rightAngle = 0;   // degrees
+    double reserved1 = 0;    // kept and copied
+    double reserved2 = 0;
+    CString text1;
+    CString text2;
     bool drawAirVent = true;
     bool drawInletValve = true;
     bool drawOutletValve = true;
@@ -83,17 +103,23 @@ struct STHDrawRiserRadPairSet {
     CString outValveName = kStopValveName;
     int radCount = 1;       // bodies of each radiator
     bool isMiddle = false;  // between the supply and the return riser
+    CString text3;
 
     // An outlet never shares the inlet's position.
     EPosition OutletPosition() const { return outPosition == inPosition ? PartnerOf(inPosition) : outPosition; }
 };
 
 struct SAnalysisRad {
+    double reserved1 = 0;  // kept and copied, like the texts and reserved3
+    double reserved2 = 0.2;
     AcDbObjectId enValveId;
     AcDbObjectId exValveId;
+    CString text1;
+    CString text2;
     int radCount = 1;
     bool isMiddle = false;
     CString model;
+    double reserved3 = 0.3;
     double radElevation = 0.2;  // m
     bool drawAirVent = true;
     bool drawInletValve = true;
@@ -113,6 +139,8 @@ struct SAnalysisRiserConnect {
     EWallPosition wallPosition = EWallPosition::InFront;
     bool hasValve = true;
     EValvePosition valvePosition = EValvePosition::NearRiser;
+    CString valvePath;  // not read from the joint, nor the name
+    CString valveName = kStopValveName;
     AcDbObjectId valveId;
     double valveScale = 0.2;
     double viewAngle = 0;  // radians
@@ -122,7 +150,22 @@ struct SAnalysisRiserConnect {
     AcGePoint3d riserPoint;
 };
 
+// A move takes only the pieces along: the radiators' records stay as they were.
 struct SHvacFloorData {
+    SHvacFloorData() = default;
+    SHvacFloorData(const SHvacFloorData&) = default;
+    SHvacFloorData(SHvacFloorData&& other) noexcept : SHvacFloorData(std::as_const(other)) {
+        supplyPipeIds = std::exchange(other.supplyPipeIds, {});
+        returnPipeIds = std::exchange(other.returnPipeIds, {});
+    }
+    SHvacFloorData& operator=(const SHvacFloorData&) = default;
+    SHvacFloorData& operator=(SHvacFloorData&& other) noexcept {
+        *this = std::as_const(other);
+        other.supplyPipeIds.clear();
+        other.returnPipeIds.clear();
+        return *this;
+    }
+
     double lowElevation = 0;   // of this floor, m
     double highElevation = 0;  // of the next one up, m
     AcDbObjectId leftRadId;

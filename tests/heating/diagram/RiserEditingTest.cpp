@@ -110,6 +110,18 @@ TEST_F(RiserEditing, JointsAreRenewedInPlaceAndDeletedWithTheRiser) {
     EXPECT_THAT(All(), IsEmpty());
 }
 
+TEST_F(RiserEditing, AnalysisReadsTheJointsTheLabelAndTheRadiatorLastRead) {
+    Run("ORVOTHLGLINK", ":click 1", "0,5000", "");
+    const OrvoGroupRiser riser = RiserOf(Peek<KyDbHvacPipe>(m_top));
+    EXPECT_TRUE(riser.GetSupRiserValveId());
+    EXPECT_EQ(riser.GetSupRiserConnectId(), riser.GetSupRiserValveId());
+    EXPECT_EQ(riser.GetRetRiserConnectId(), riser.GetRetRiserValveId());
+    EXPECT_EQ(riser.GetSupRiserValveName(), "截止阀");
+    EXPECT_EQ(riser.GetSupRiserConStyle(), RiserJointStyle::OneOffset);
+    EXPECT_EQ(riser.workRad.pipeLength, riser.floorData[1].rightRad.pipeLength);
+    EXPECT_EQ(riser.GetLabelId(), m_label);
+}
+
 TEST_F(RiserEditing, JointsGoToTheMainsOfPiecesDrawnTowardsThem) {
     for (const AcDbObjectId id : {m_top, m_bottom}) {
         const auto pipe = OpenForWrite<KyDbHvacPipe>(id);
@@ -177,6 +189,16 @@ TEST_F(RiserEditing, CopiesAreNumberedAndStandOnTheirOwn) {
     Run("ORVOTHDELLG", "3000,6800");
     EXPECT_THAT(All(), SizeIs(3 * 7));
     EXPECT_TRUE(m_top.isLive());
+}
+
+TEST_F(RiserEditing, ARiserWithoutALabelIsCopiedWithoutOne) {
+    EraseObject(m_label);
+    Run("ORVOTHCOPYLG", "0,5000", "", "0,0", "3000,0");
+    EXPECT_THAT(Output(), HasSubstr("输入新立管编号<1>"));
+    EXPECT_THAT(All(), SizeIs(2 * 6));
+    EXPECT_THAT(All<KyDbHvacPipeLabel>(), IsEmpty());
+    EXPECT_THAT(Radiators(), ElementsAre(StandsAt({200, 650}), StandsAt({200, 3650}), StandsAt({3200, 650}),
+                                         StandsAt({3200, 3650})));
 }
 
 TEST_F(RiserEditing, MoveTakesTheBasePointInATurnedUcsAndTheLabelOnce) {

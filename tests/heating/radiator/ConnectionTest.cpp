@@ -103,6 +103,30 @@ TEST_F(RadiatorConnection, AnalysisReadsBackWhatWasDrawn) {
     });
 }
 
+TEST_F(RadiatorConnection, AHouseholdRiserIsNoConnectingPipe) {
+    Call([] {
+        OrvoGroupRadiator drawn;
+        drawn.SetLayout({.type = EHvacRadType::TwoRisers, .length = 800, .height = 600, .pipeDist1 = 200});
+        drawn.SetSysType(SystemId::HouseholdHeating);
+        drawn.AddToDatabase();
+        for (const AcDbObjectId id : drawn.GetAllPipe())
+            EraseObject(id);
+        const AcDbObjectId first = Put(Pipe({400, 0, 400}, {600, 0, 400}, "支管"));
+        const AcDbObjectId second = Put(Pipe({600, 0, 400}, {900, 0, 400}, "支管"));
+        KyDbHvacPipe riser = Pipe({900, 0, 0}, {900, 0, 3000}, "支管");
+        riser.SetPipeType(PipeType::Riser);
+        riser.SetFieldsValue(kRiserTypeField, "供水");
+        const AcDbObjectId supply = Put(riser);
+        KyReactors::GetCurDocReactor()->Update();
+
+        const OrvoGroupRadiator found(drawn.GetIdLeftRadiator());
+        EXPECT_THAT(found.GetConnectPipeID(), ElementsAre(first, second));
+        EXPECT_THAT(found.GetIdPipeInPath(), ElementsAre(first, second, supply));
+        EXPECT_THAT(found.GetIdSupplyRiser(), ElementsAre(supply));
+        EXPECT_THAT(found.GetImportPoint(), IsAt({900, 0, 400}));
+    });
+}
+
 TEST_F(RadiatorConnection, RisersAreMergedAndReachedOverTheAxis) {
     Run("ORVOCZSRQHZ", ":set 238 #0", "0,0", ":esc");
     AddRiser({1000, 0, 600}, 1000, "供水");

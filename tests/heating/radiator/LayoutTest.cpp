@@ -75,6 +75,30 @@ TEST_F(RadiatorLayoutTest, EveryTypeHasItsShapeAndIsFoundAgain) {
     }
 }
 
+TEST_F(RadiatorLayoutTest, ADrawnGroupFollowsItsSettingsUntilItsLayoutChanges) {
+    OrvoGroupRadiator group;
+    group.SetLayout(
+        {.type = EHvacRadType::TwoRisers, .length = 800, .height = 500, .riserDist = 200, .pipeDist1 = 200});
+    group.SetLocation({0, 0, 200});
+    group.Draw();
+    const auto radiator = [&] { return static_cast<const KyDbHvacPipeEquipment*>(group.GetAllEntPointer().front()); };
+    group.SetLength(800 + g_fZero / 2);
+    group.SetLocation({1000, 500, 200});
+    group.SetDirection({0, 5});
+    group.SetHeatingLoad(900);
+    EXPECT_THAT(radiator(), StandsAt({1000, 500, 200}, 90));
+    EXPECT_EQ(radiator()->GetHeatLoad(), 900);
+    EXPECT_THAT(group.GetImportPoint(), IsAt({1000, 1300, 500}));
+    EXPECT_THAT(group.GetDirection(), Points({0, 1}));
+
+    group.SetLength(900);
+    group.SetLocation({0, 0, 200});
+    EXPECT_THAT(radiator(), StandsAt({1000, 500, 200}, 90));
+    group.Draw();
+    EXPECT_THAT(radiator(), StandsAt({0, 0, 200}, 90));
+    EXPECT_EQ(radiator()->GetLength(), 900);
+}
+
 TEST_F(RadiatorLayoutTest, SharedRiserIsOpenBetweenTheBranchesUnlessItHasABypass) {
     Run("ORVOCZSRQHZ", ":set 238 #1", ":set 223 3.6", "0,0", ":esc");
     EXPECT_THAT(Risers(), ElementsAre(Runs({600, 0, 0}, {600, 0, 400}), Runs({600, 0, 400}, {600, 0, 500}),

@@ -39,4 +39,15 @@ TEST(KyBFindTree, StaysBalancedInAnyOrderAndRefusesDuplicates) {
     }
 }
 
+TEST(KyBFindTree, ThreeAscendingKeysTurnOnceAndAKnownKeyGivesItsNode) {
+    KyBFindTree<int> tree;
+    const KyBTree<int>* first = nullptr;
+    const KyBTree<int>* again = nullptr;
+    EXPECT_TRUE(tree.Insert(1, first) && tree.Insert(2) && tree.Insert(3));
+    EXPECT_EQ(tree.Root()->key, 2);
+    EXPECT_EQ(tree.Root()->smaller.get(), first);
+    EXPECT_FALSE(tree.Insert(1, again));
+    EXPECT_EQ(again, first);
+}
+
 }  // namespace

@@ -167,6 +167,13 @@ TEST_F(Ducts, WhatCannotBeJoinedIsReportedAndStays) {
     EXPECT_THAT(Output(), HasSubstr("重生成的构件不是三通,不满足转换三通条件."));
 }
 
+TEST_F(Ducts, ADuctPassedOverAtItsEndGetsNoCross) {
+    const AcDbObjectId main = Duct({-2000, 0}, {2000, 0}), above = Duct({0, 0, 500}, {0, 2000, 500});
+    EXPECT_FALSE(m_factory.CreateCross({main, above}, main, {-1500, 0}, m_made, 0));
+    EXPECT_THAT(All<KyDbHvacDuct>(), ElementsAre(Runs({-2000, 0}, {2000, 0}), Runs({0, 0, 500}, {0, 2000, 500})));
+    EXPECT_THAT(FittingTypes(), IsEmpty());
+}
+
 TEST_F(Ducts, FittingsOnAnotherFloorAreLeftAlone) {
     Duct({0, 0, 3000}, {4000, 0, 3000});
     Duct({2000, 0, 3000}, {2000, 2000, 3000});

@@ -177,6 +177,41 @@ TEST_F(MultiPipeJig, TheNewerOfTwoNamesGetsTheBridge) {
     EXPECT_THAT(Pipes(), AllOf(SizeIs(5), Contains(Runs({1050, 0}, {1950, 0}))));
 }
 
+TEST_F(MultiPipeJig, OffsetsAccumulateToTheLeftOfTheDrag) {
+    Draw(TestJig({0, 100, 100}), "0,0", "2000,0", "");
+    EXPECT_THAT(Pipes(),
+                ElementsAre(Runs({0, 0}, {2000, 0}), Runs({0, 100}, {2000, 100}), Runs({0, 200}, {2000, 200})));
+}
+
+TEST_F(MultiPipeJig, AnArcWithoutABowIsDrawnStraight) {
+    // The point on the arc is its end, or it lies square to the chord from the start.
+    Draw(TestJig({0}), "0,0", "1000,0", "A", "1000,1000", "1000,1000", "");
+    Draw(TestJig({0}), "0,5000", "1000,5000", "A", "1000,6000", "500,5000", "");
+    ASSERT_THAT(Pipes(), ElementsAre(Runs({0, 0}, {1000, 0}), Runs({1000, 0}, {1000, 1000}),
+                                     Runs({0, 5000}, {1000, 5000}), Runs({1000, 5000}, {1000, 6000})));
+    for (const KyDbHvacPipe* pipe : Pipes())
+        EXPECT_NEAR(pipe->GetSweepAngle(), 0, g_angleZero);
+}
+
+TEST_F(MultiPipeJig, OneNameCrossingItselfGetsNoBridge) {
+    AddCoilPipe({1000, -500}, {1000, 500});
+    TestJig jig({0});
+    jig.bridges = true;
+    Draw(std::move(jig), "0,0", "3000,0", "");
+    EXPECT_THAT(FittingTypes(), Not(Contains(FittingType::Bridge)));
+}
+
+TEST_F(MultiPipeJig, EnterOrEscEndsAPassAlsoWhereAnArcWouldStart) {
+    Draw(TestJig({0}), "0,0", "", "");
+    EXPECT_THAT(All(), IsEmpty());
+    for (const char* end : {"", ":esc"}) {
+        Draw(TestJig({0, 200}), "0,0", "1000,0", "A", ":move 1000,900", end, ":esc");
+        EXPECT_THAT(Pipes(), ElementsAre(Runs({0, 0}, {1000, 0}), Runs({0, 200}, {1000, 200})));
+        for (const KyDbHvacPipe* pipe : Pipes())
+            EraseObject(pipe->objectId());
+    }
+}
+
 TEST_F(MultiPipeJig, ThePreviewShowsItsPipesOverTheDrawing) {
     AddCoilPipe({500, -500}, {500, 500});
     KyHvacMultiPipe preview;

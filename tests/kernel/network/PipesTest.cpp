@@ -47,6 +47,36 @@ TEST_F(Pipes, MergingCoversBothOrRefuses) {
     }
 }
 
+TEST_F(Pipes, EndsMoveOnTheirCourseAndTiesMoveTheStart) {
+    KyDbHvacPipe arc = Pipe({1000, 0}, {0, 1000});
+    arc.SetSweepAngle(kPi / 2);
+    ChangePipeStart(arc, {2000, 2000});
+    EXPECT_THAT(&arc, Runs({1000 / std::sqrt(2), 1000 / std::sqrt(2)}, {0, 1000}));
+    EXPECT_NEAR(arc.GetSweepAngle(), kPi / 4, g_angleZero);
+
+    KyDbHvacPipe line = Pipe({0, 0}, {1000, 0});
+    ExtenPipeToPt(line, {500, 300});
+    EXPECT_THAT(&line, Runs({500, 300}, {1000, 0}));
+
+    int highest = 7, lowest = -7;
+    EXPECT_FALSE(GetPipesPrioity({}, highest, lowest));
+    EXPECT_EQ(std::pair(highest, lowest), std::pair(7, -7));
+}
+
+TEST_F(Pipes, TheCheckedMergeComparesSizeNameAndMaterial) {
+    KyDbHvacPipe wider = Pipe({1000, 0}, {2000, 0}), named = Pipe({1000, 0}, {2000, 0}, "回水"),
+                 steel = Pipe({1000, 0}, {2000, 0});
+    wider.SetDiameter(25);
+    steel.SetMaterial("钢管");
+    for (const auto& [second, merges] : {std::pair(&wider, false), std::pair(&named, false), std::pair(&steel, true)}) {
+        KyDbHvacPipe first = Pipe({0, 0}, {1000, 0});
+        first.SetDiameter(20);
+        if (second != &wider)
+            second->SetDiameter(20);
+        EXPECT_EQ(MergePipe(first, *second, true), merges) << second->GetDiameter() << second->GetSystemName();
+    }
+}
+
 TEST_F(Pipes, ASetIsMergedLineByLine) {
     MergePipe({AddPipe({0, 0}, {100, 100}), AddPipe({0, 50}, {100, 150}), AddLine({0, 0}, {1, 1}),
                AddPipe({90000, 90000}, {80000, 80000})},
@@ -179,6 +209,8 @@ TEST_F(Pipes, MatchingTurnsCurvesIntoPipesAndKeepsCourses) {
     EXPECT_EQ(Only<KyDbHvacPipeLabel>().GetText(), "RH");
     EXPECT_THAT(Polylines(), IsEmpty());
     Call([] { EXPECT_FALSE(PipeMatchProp()); }, "");
+    Call([] { EXPECT_FALSE(PipeMatchProp()); }, "-9000,-9000", ":esc");
+    EXPECT_THAT(Output(), HasSubstr("-9000,-9000\n选择源管道对象: *取消*"));
 }
 
 TEST_F(Pipes, MatchingFromACoilMakesFloorHeatingSupply) {
@@ -234,6 +266,16 @@ TEST_F(Pipes, ALibraryDrawingBecomesOneBlock) {
     EXPECT_EQ(InsertNTDwgBlock("..\\NtDwglib\\Ring.dwg", "OUT", {}, 2, 0, reference), RTERROR);
     ASSERT_EQ(InsertNTDwgBlock("Ring.dwg", "RING", {}, 2, 0, reference), RTNORM);
     EXPECT_EQ(Only<AcDbBlockReference>().scaleFactors(), AcGeVector3d(2, 2, 1));
+}
+
+TEST_F(Pipes, KindsTakenFromABlockMatchAnyPartOfTheList) {
+    const AcDbArc arc(AcGePoint3d(), 100, 0, 1);
+    const AcDbLine line(AcGePoint3d(), AcGePoint3d(1, 0));
+    const AcDbCircle circle(AcGePoint3d(), 5);
+    const KyHvacPushKindsFromBlock none(""), some("ARC,LWPOLYLINE");
+    EXPECT_FALSE(none.IsPushEnt(arc) || none.IsPushEnt(line));
+    EXPECT_TRUE(some.IsPushEnt(arc) && some.IsPushEnt(line) && some.IsPushEnt(AcDbPolyline()));
+    EXPECT_FALSE(some.IsPushEnt(circle));
 }
 
 TEST_F(Pipes, NumbersAndAnswers) {

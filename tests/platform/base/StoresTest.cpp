@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/base/DamagedFiles.h"
 #include "platform/base/DefaultValues.h"
 #include "platform/base/Paths.h"
 #include "platform/base/TextFiles.h"
@@ -86,9 +87,15 @@ TEST_F(Stores, HistoryKeepsARecordForTheNextRun) {
 }
 
 TEST_F(Stores, ADamagedFileIsNotSavedOver) {
+    static CStringArray reported;
+    SetDamagedFileReporter([](const CString& file) { reported.push_back(file); });
     const std::string cut = "<idp><item name=";
     for (const char* name : {"History.xml", "DefaultValues.idp"})
         ASSERT_TRUE(SaveDataFile(NT::GetDataPath() + name, cut));
+    double scale = 0;
+    NT::GetDefaultValue("软件设置/出图比例", scale);
+    EXPECT_THAT(reported, ElementsAre(m_home.Path("Data/DefaultValues.idp")));
+    SetDamagedFileReporter(nullptr);
     CIDPEx tree;
     EXPECT_EQ(tree.Load(NT::GetDefaultValueIdpPathName()), ReadStatus::Unreadable);
     EXPECT_FALSE(tree.Save(NT::GetDefaultValueIdpPathName()) || NT::SetDefaultValue("a", 1));

@@ -57,14 +57,17 @@ TEST_F(Drafting, LayerSwitchesTellHvacLayersFromTheRest) {
                                HVAC::GetPropCommonLabel().layer, HVAC::GetPropMaterialLayer().layer};
     Run("ORVOLAYEROP_CLOSENONHVAC", "ORVOLAYEROP_FREEZEHVAC");
     EXPECT_TRUE(layer("0")->isOff() && !layer("0")->isLocked());
+    EXPECT_EQ(KyPtGetVar("LAYLOCKFADECTL"), 50);
     for (const CString& name : hvac)
         EXPECT_TRUE(!layer(name)->isOff() && layer(name)->isLocked() && !layer(name)->isFrozen()) << name;
     Run("ORVOLAYEROP_OPENNONHVAC", "ORVOLAYEROP_THAWHVAC");
     EXPECT_FALSE(layer("0")->isOff() || layer(kSupplyLayer)->isLocked());
 
     ASSERT_TRUE(SaveWholeFile(ResolveForWriting(NT::GetDataPath() + "Config.xml"), "<dictionary/>"));
+    KyPtSetVar("LAYLOCKFADECTL", 0);
     Run("ORVOLAYEROP_FREEZEHVAC", "ORVOLAYEROP_CLOSENONHVAC");
     EXPECT_TRUE(layer(kSupplyLayer)->isOff() && !layer(kSupplyLayer)->isLocked());
+    EXPECT_EQ(KyPtGetVar("LAYLOCKFADECTL"), 0);
 }
 
 TEST_F(Drafting, TheDetailDrawingIsDraggedIntoPlace) {

@@ -5,6 +5,7 @@
 #include "platform/catalog/Configuration.h"
 #include "platform/catalog/SystemLayers.h"
 #include "platform/drawing/AcDbDatabase.h"
+#include "platform/editor/SystemVariables.h"
 
 namespace {
 
@@ -37,6 +38,12 @@ LayerSet SetOf(const CString& layer, const WildcardPattern& hvac) {
 void SwitchHvacLayers(LayerSet set, LayerChange change) {
     LoadConfiguration();
     const WildcardPattern hvac = CollectHvacLayers(g_dictCfg);
+    // Locking reverses the fading of locked layers while it runs; the setting is back afterwards.
+    std::optional<KyPushSysVar> reversedFading;
+    if (change == LayerChange::Lock || change == LayerChange::Unlock) {
+        const int fading = KyPtGetVar("LAYLOCKFADECTL");
+        reversedFading.emplace("LAYLOCKFADECTL", fading != 0 ? -fading : 1);
+    }
     for (const AcDbObjectId id : WorkingDatabase().layerTable().ids()) {
         const auto layer = OpenForWrite<AcDbLayerTableRecord>(id);
         if (!layer || SetOf(layer->getName(), hvac) != set)
