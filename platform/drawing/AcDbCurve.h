@@ -20,19 +20,10 @@ class AcDbCurve : public AcDbEntity {
     // Nothing for a point farther than g_distZero from the curve, or a distance beyond its ends.
     std::optional<double> getParamAtPoint(const AcGePoint3d& point) const;
     std::optional<double> getDistAtPoint(const AcGePoint3d& point) const;
-    std::optional<AcGePoint3d> getPointAtDist(double distance) const;
     double getDistAtParam(double param) const { return path().DistanceAt(param); }
     // The unit tangent at the curve's nearest point.
     AcGeVector3d getFirstDeriv(const AcGePoint3d& point) const;
 
-    // The pieces between the points, from the start on, with this curve's traits and XData. Points off the curve or
-    // at its ends cut nothing; without a cut, and for a class that cannot be split, the list is empty.
-    std::vector<std::unique_ptr<AcDbCurve>> getSplitCurves(const AcGePoint3dArray& points) const;
-
     void worldDraw(AcGiWorldDraw& draw) const override;
     std::vector<CurvePath> intersectionPaths() const override { return {path()}; }
-
-protected:
-    // A curve of this kind over a stretch of this one. On a closed curve `toParam` may run on past the end.
-    virtual std::unique_ptr<AcDbCurve> NewPart(double /*fromParam*/, double /*toParam*/) const { return nullptr; }
 };
