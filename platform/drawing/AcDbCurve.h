@@ -24,6 +24,14 @@ class AcDbCurve : public AcDbEntity {
     // The unit tangent at the curve's nearest point.
     AcGeVector3d getFirstDeriv(const AcGePoint3d& point) const;
 
+    // The pieces between the points, from the start on, with this curve's traits and XData. Points off the curve or
+    // at its ends cut nothing; without a cut, and for a class that cannot be split, the list is empty.
+    std::vector<std::unique_ptr<AcDbCurve>> getSplitCurves(const AcGePoint3dArray& points) const;
+
     void worldDraw(AcGiWorldDraw& draw) const override;
     std::vector<CurvePath> intersectionPaths() const override { return {path()}; }
+
+protected:
+    // A curve of this kind over a stretch of this one. On a closed curve `toParam` may run on past the end.
+    virtual std::unique_ptr<AcDbCurve> NewPart(double /*fromParam*/, double /*toParam*/) const { return nullptr; }
 };

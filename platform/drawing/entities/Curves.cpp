@@ -24,6 +24,10 @@ Acad::ErrorStatus AcDbLine::transformBy(const AcGeMatrix3d& matrix) {
     return Acad::eOk;
 }
 
+std::unique_ptr<AcDbCurve> AcDbLine::NewPart(double fromParam, double toParam) const {
+    return MakeCurve(CurveSegment::Line(m_start, m_end).Part(fromParam, toParam));
+}
+
 Acad::ErrorStatus RoundCurve::transformBy(const AcGeMatrix3d& matrix) {
     if (!matrix.keepsCircles(m_normal))
         return Acad::eCannotScaleNonUniformly;
@@ -31,6 +35,10 @@ Acad::ErrorStatus RoundCurve::transformBy(const AcGeMatrix3d& matrix) {
     m_radius *= (matrix * AcGeMatrix3d::planeToWorld(m_normal).xAxis).length();
     m_normal = matrix.mapNormal(m_normal);
     return Acad::eOk;
+}
+
+std::unique_ptr<AcDbCurve> RoundCurve::NewPart(double fromParam, double toParam) const {
+    return MakeCurve(path().segments.front().Part(fromParam, toParam));
 }
 
 AcDbArc::AcDbArc(const CurveSegment& arc)

@@ -18,6 +18,9 @@ class AcDbLine : public AcDbCurve {
     AcDbExtents getGeomExtents() const override { return {m_start, m_end}; }
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& matrix) override;
 
+protected:
+    std::unique_ptr<AcDbCurve> NewPart(double fromParam, double toParam) const override;
+
 private:
     AcGePoint3d m_start;
     AcGePoint3d m_end;
@@ -38,6 +41,8 @@ public:
 protected:
     RoundCurve(const AcGePoint3d& center, double radius, const AcGeVector3d& normal)
         : m_center(center), m_radius(radius), m_normal(normal) {}
+
+    std::unique_ptr<AcDbCurve> NewPart(double fromParam, double toParam) const override;
 
 private:
     AcGePoint3d m_center;

@@ -138,6 +138,29 @@ Acad::ErrorStatus PolylineCurve::explode(EntityList& parts) const {
     return Acad::eOk;
 }
 
+std::unique_ptr<AcDbCurve> PolylineCurve::NewPart(double fromParam, double toParam) const {
+    const CurvePath course = path();
+    auto copy = clone();
+    auto& part = static_cast<PolylineCurve&>(*copy);
+    part.m_closed = false;
+    part.m_vertices.clear();
+    AcGePoint3d end;
+    for (auto i = static_cast<size_t>(fromParam); i < toParam; ++i) {
+        const double from = std::max(fromParam - i, 0.0), to = std::min(toParam - i, 1.0);
+        const size_t index = i % course.segments.size();
+        const CurveSegment piece = course.segments[index].Part(from, to);
+        const Vertex& vertex = m_vertices[index];
+        if (piece.Length() <= g_fZero)
+            continue;
+        part.addVertexAt(part.numVerts(), piece.start, SweepToBulge(piece.sweep),
+                         std::lerp(vertex.startWidth, vertex.endWidth, from),
+                         std::lerp(vertex.startWidth, vertex.endWidth, to));
+        end = piece.end;
+    }
+    part.addVertex(end);
+    return copy;
+}
+
 AcDbPolyline::AcDbPolyline(const AcGePoint3dArray& points, bool closed) {
     for (const AcGePoint3d& point : points)
         addVertex(point);

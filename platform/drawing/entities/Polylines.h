@@ -50,6 +50,7 @@ public:
     Acad::ErrorStatus explode(EntityList& parts) const override;
 
 protected:
+    std::unique_ptr<AcDbCurve> NewPart(double fromParam, double toParam) const override;
     virtual bool isInSpace() const { return false; }
 
 private:

@@ -159,6 +159,17 @@ TEST(Entities, TransformingAnEntityTransformsItsCourse) {
     }
 }
 
+TEST(Entities, SplittingKeepsArcsAndData) {
+    AcDbPolyline polyline(KyGePolyline2d{{{{0, 0}}, {{10, 0}, kPi}, {{10, 10}}}});
+    polyline.setXData({{1001, "管径"}, {1000, "25"}});
+    const auto pieces = polyline.getSplitCurves({{15, 5}, {0, 0}, {4, 0}, {99, 99}});
+    ASSERT_THAT(pieces, SizeIs(3));
+    EXPECT_NEAR(pieces[1]->getLength(), 6 + 5 * kHalfPi, 1e-9);
+    EXPECT_EQ(pieces[2]->xData(), polyline.xData());
+    EXPECT_THAT(AcDbCircle({}, 5).getSplitCurves({{0, 5}, {5, 0}}), SizeIs(2));
+    EXPECT_THAT(AcDbPolyline(AcGePoint3dArray{{1, 1}}).getSplitCurves({{1, 1}}), IsEmpty());
+}
+
 TEST(Entities, TextsObeyAlignmentAndFormatCodes) {
     AcDbText text({}, "%%c25 90%%d 5%%%", 300);
     text.alignAt({1000, 0}, AcDb::kTextCenter, AcDb::kTextVertMid);
