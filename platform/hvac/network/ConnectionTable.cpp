@@ -3,6 +3,14 @@
 #include "platform/hvac/fittings/KyDbFittingBase.h"
 #include "platform/hvac/members/KyDbPipeBase.h"
 
+namespace {
+
+bool SameBox(const AcDbExtents& first, const AcDbExtents& second) {
+    return first.minPoint() == second.minPoint() && first.maxPoint() == second.maxPoint();
+}
+
+}  // namespace
+
 void InsertSorted(AcDbObjectIdArray& ids, AcDbObjectId id) {
     const auto place = std::ranges::lower_bound(ids, id);
     if (place == ids.end() || *place != id)
@@ -25,19 +33,28 @@ void ConnectionTable::ConnectAll() {
     }
 }
 
+// A connection that stays is left in the other's list: a main may have thousands, and taking one out and putting it
+// back moves all that follow it. The members around are drawn again once the connections are settled, and only once
+// where the entity still covers the same box.
 void ConnectionTable::Reconnect(AcDbObjectId id) {
-    if (const auto former = m_records.extract(id)) {
-        for (AcDbObjectId other : former.mapped().connected)
-            EraseSorted(m_records[other].connected, id);
+    const auto former = m_records.extract(id);
+    const auto* entity = Peek<KyDbPipeEntity>(id);
+    const std::optional<AcDbExtents> box = entity ? std::optional(AddRecord(*entity).box) : std::nullopt;
+    if (former && !(box && SameBox(*box, former.mapped().box)))
         RedrawMembersIn(former.mapped().box);
-    }
-    if (const auto* entity = Peek<KyDbPipeEntity>(id)) {
-        const AcDbExtents box = AddRecord(*entity).box;
-        for (AcDbObjectId other : m_database.entitiesInBox(box)) {
+    if (entity) {
+        for (AcDbObjectId other : m_database.entitiesInBox(*box)) {
             if (other != id)
                 ConnectIfJoined(*entity, other);
         }
-        RedrawMembersIn(box);
+        RedrawMembersIn(*box);
+    }
+    if (!former)
+        return;
+    const AcDbObjectIdArray& connected = ConnectedTo(id);
+    for (AcDbObjectId other : former.mapped().connected) {
+        if (!std::ranges::binary_search(connected, other))
+            EraseSorted(m_records[other].connected, id);
     }
 }
 
