@@ -9,6 +9,14 @@ bool SameBox(const AcDbExtents& first, const AcDbExtents& second) {
     return first.minPoint() == second.minPoint() && first.maxPoint() == second.maxPoint();
 }
 
+// Their gaps and their covered stretches depend on what lies around them.
+void RedrawMembers(const AcDbObjectIdArray& ids) {
+    for (AcDbObjectId id : ids) {
+        if (const auto* member = Peek<KyDbPipeBase>(id))
+            member->recordGraphicsModified();
+    }
+}
+
 }  // namespace
 
 void InsertSorted(AcDbObjectIdArray& ids, AcDbObjectId id) {
@@ -35,7 +43,7 @@ void ConnectionTable::ConnectAll() {
 
 // A connection that stays is left in the other's list: a main may have thousands, and taking one out and putting it
 // back moves all that follow it. The members around are drawn again once the connections are settled, and only once
-// where the entity still covers the same box.
+// where the entity still covers the same box; the search that finds its neighbours finds them.
 void ConnectionTable::Reconnect(AcDbObjectId id) {
     const auto former = m_records.extract(id);
     const auto* entity = Peek<KyDbPipeEntity>(id);
@@ -43,11 +51,12 @@ void ConnectionTable::Reconnect(AcDbObjectId id) {
     if (former && !(box && SameBox(*box, former.mapped().box)))
         RedrawMembersIn(former.mapped().box);
     if (entity) {
-        for (AcDbObjectId other : m_database.entitiesInBox(*box)) {
+        const AcDbObjectIdArray around = m_database.entitiesInBox(*box);
+        for (AcDbObjectId other : around) {
             if (other != id)
                 ConnectIfJoined(*entity, other);
         }
-        RedrawMembersIn(*box);
+        RedrawMembers(around);
     }
     if (!former)
         return;
@@ -102,10 +111,6 @@ void ConnectionTable::ConnectIfJoined(const KyDbPipeEntity& entity, AcDbObjectId
     }
 }
 
-// Their gaps and their covered stretches depend on what lies around them.
 void ConnectionTable::RedrawMembersIn(const AcDbExtents& box) const {
-    for (AcDbObjectId id : m_database.entitiesInBox(box)) {
-        if (const auto* member = Peek<KyDbPipeBase>(id))
-            member->recordGraphicsModified();
-    }
+    RedrawMembers(m_database.entitiesInBox(box));
 }
