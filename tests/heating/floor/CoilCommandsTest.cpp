@@ -64,6 +64,16 @@ TEST_F(CoilCommands, ZonesStayOnTheSidesOfTheScreenAndAreRemembered) {
     EXPECT_EQ(All<KyDbHvacCoilPipe>().back()->GetBotBdData(), (SCoilPipeBdData{false, 1, 250, 150}));
 }
 
+TEST_F(CoilCommands, ACombTurnedUpTakesItsSideZonesFromTheScreen) {
+    Run("OrvoDrawCoils", ":set 220 0", ":click 234", ":set 219 #0", ":cell 227 上内区(mm) 1 110",
+        ":cell 227 下内区(mm) 1 120", ":set 219 水平梳型", "0,0", "C", "90", "-4000,3000", "-50,1500");
+    EXPECT_TRUE(Coil().GetDirection().isEqualTo({0, 1}));
+    EXPECT_EQ(Coil().GetLeftBdData().spaceIn, 120) << "the side along the bottom of the screen";
+    EXPECT_EQ(Coil().GetRightBdData().spaceIn, 110);
+    EXPECT_EQ(Coil().GetTopBdData().spaceIn, 110);
+    EXPECT_EQ(Coil().GetBotBdData().spaceIn, 120);
+}
+
 TEST_F(CoilCommands, AnEditRelaysTheCoilAndItsSleeves) {
     DrawRoom();
     Run("OrvoTelescopeCase", ":set 2011 400", ":click 215", ":esc", ":click 215", "2000,-500", "2000,3500", ":click 2");

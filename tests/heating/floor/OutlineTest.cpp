@@ -36,6 +36,21 @@ TEST_F(Outline, AnEdgeThatFallsShortIsExtendedWithItsPartner) {
                                    Contains(Runs({1000 + shift / 2, -1060 - shift / 2}, {2010 + shift, -50}))));
 }
 
+TEST_F(Outline, ATrenchThatEndsInsideAnotherOutlineIsOpenThereAndUncapped) {
+    Draw(kPool, "0,0", "4000,0");
+    Draw(kPool, "0,500", "4000,500");
+    Draw(kTrench, "1000,-1000", "1000,500");
+    std::vector<testing::Matcher<const AcDbCurve*>> expected = {Runs({0, 550}, {4000, 550}), Runs({0, 450}, {950, 450}),
+                                                                Runs({1050, 450}, {4000, 450}),
+                                                                Joins({950, -1000}, {1050, -1000})};
+    for (const double side : {-50, 50}) {
+        expected.insert(expected.end(),
+                        {Runs({0, side}, {950, side}), Runs({1050, side}, {4000, side}),
+                         Runs({1000 + side, -1000}, {1000 + side, -50}), Runs({1000 + side, 50}, {1000 + side, 450})});
+    }
+    EXPECT_THAT(Polylines(), testing::UnorderedElementsAreArray(expected));
+}
+
 TEST_F(Outline, CornersAreMitredAndUndoneAndARepeatedPointIsIgnored) {
     Run(kPool, "200", "5", "D", "0,0", "U", "1000,0", "1000,0", "1000,-500", "U", "1000,1000", "");
     EXPECT_THAT(Polylines(), ElementsAre(Runs({0, 100}, {900, 100}), Runs({0, -100}, {1100, -100}),
