@@ -29,6 +29,15 @@ TEST_F(EditGrids, AMissingValueSpoilsNoOtherRow) {
     EXPECT_THAT(Lines()[1], HasXData("管材", "镀锌钢管"));
 }
 
+TEST_F(EditGrids, ANewMaterialTakesTheNearestSizeOrElseItsFirst) {
+    for (const auto& [size, nearest] : {std::pair{"22.5", "De20"}, {"60", "De63"}, {"20000", "De16"}}) {
+        With(AddLine({0, 0}, {1000, 0}), kSupplyLayer, {{"管径", size}, {"管材", "镀锌钢管"}});
+        Run("KNT_GXBJ", ":all", "", ":cell grid 1 2 聚乙烯管(PE)", ":get grid 2 2", ":esc");
+        EXPECT_THAT(Output(), HasSubstr(std::string("= ") + nearest + "\n")) << size;
+        OpenForWrite<AcDbEntity>(Lines()[0]->objectId())->erase();
+    }
+}
+
 TEST_F(EditGrids, ASingleRiserIsRenumberedWithItsLabels) {
     const AcDbObjectId riser = With(Insert("立管", "0,0", "75"), "分户-平面图回水立管", {{"LGBH", "3"}});
     With(Insert("立管", "1000,0", "75"), "分户-平面图供水立管", {{"编号", "G3"}});

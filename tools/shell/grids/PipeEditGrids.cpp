@@ -11,6 +11,7 @@ using ui::Cell;
 namespace {
 
 constexpr int kDecimals = 5;
+constexpr double kFarSize = 10000;
 constexpr Acad::ErrorStatus kRecordFailure = Acad::eNullObjectId;
 
 // In the order of their rows.
@@ -113,9 +114,12 @@ void CNTPipeEditGridCtrl::RefreshDNOptions() {
     const CNTPipeMaterial* material = CNTPipeMaterialManager::GetInstance().GetPipeMaterial(GetRowValue(kMaterialRow));
     if (!material || material->sizes.empty())
         return;
+    // A size that is far from every one of the material gives way to its first.
     const double present = LeadingDouble(NT::GetDNFromPreDN(GetRowValue(kDiameterRow)));
-    const SNTPipeDNData nearest =
-        std::ranges::min(material->sizes, {}, [&](const SNTPipeDNData& size) { return std::abs(size.size - present); });
+    const auto distance = [&](const SNTPipeDNData& size) { return std::abs(size.size - present); };
+    SNTPipeDNData nearest = material->sizes.front();
+    if (const SNTPipeDNData& closest = std::ranges::min(material->sizes, {}, distance); distance(closest) < kFarSize)
+        nearest = closest;
     SetRowOptions(kDiameterRow, material->GetAllPipeName());
     SetRowValue(kDiameterRow, material->SizeName(nearest.size));
 }
