@@ -107,6 +107,20 @@ TEST_F(SizeLabels, LeaderOverPlainPipes) {
     EXPECT_THAT(Lines()[8], AllOf(Runs({2000, 2000}, {2000, 0}), OnLayer("公用标注")));
 }
 
+TEST_F(SizeLabels, AnEndedLeaderDragEndsTheCommand) {
+    Pipe({0, 0}, {6000, 0});
+    CustomPipe({0, 5000, 2800}, {6000, 5000, 2800});
+    const std::pair<const char*, const char*> leaders[] = {{"1000,-500", "1000,1000"}, {"1000,4500", "1000,6000"}};
+    for (const auto& [from, to] : leaders) {
+        for (const char* ending : {":esc", "", "G"}) {
+            Run("KNT_GJBZ", ":click 202", from, to, ending, "LINE", "0,0", "0,1000", "");
+            EXPECT_THAT(Output(), AllOf(HasSubstr("您取消了管径标注\n命令: LINE"), Not(HasSubstr("需要点"))));
+        }
+    }
+    EXPECT_THAT(Labels(), IsEmpty());
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
 TEST_F(SizeLabels, AModeSwitchInADragLeavesOneEscToEnd) {
     Pipe({0, 0}, {6000, 0});
     Run("KNT_GJBZ", ":click 216", ":all", "", ":click 200", "1000,0", ":esc", "LINE", "0,0", "0,1000", "");

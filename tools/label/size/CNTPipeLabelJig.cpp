@@ -162,22 +162,27 @@ bool CNTPipeLabelJig::LabelLeader() {
     if (AcDbObjectIdArray pipes = KyHvacKtPipeLabel::FindCrossedHvacPipes(from, to); !pipes.empty()) {
         KyHvacKtPipeLabel group(std::move(pipes), PipeLabelType::Leader);
         group.m_reversed = m_switched;
-        DragLeader(group);
+        const bool placed = DragLeader(group);
         m_switched = group.m_reversed;
-    } else if (auto leads = CNTPipeLabel::ForPipes(CNTPipeLabelLeadGroup::SelectByLine(from, to)); !leads.empty()) {
+        return placed;
+    }
+    if (auto leads = CNTPipeLabel::ForPipes(CNTPipeLabelLeadGroup::SelectByLine(from, to)); !leads.empty()) {
         CNTPipeLabelLeadGroup group(std::move(leads));
-        DragLeader(group);
+        return DragLeader(group);
     }
     return true;
 }
 
-void CNTPipeLabelJig::DragLeader(SizeLabelGroup& group) {
+// Whatever ends the drag but a point or S ends the command, as at any other prompt.
+bool CNTPipeLabelJig::DragLeader(SizeLabelGroup& group) {
     for (;;) {
         const KeyedDrag answer = DragGroup(group, "\n确定标注位置或 [改变方向(S)] <确定>");
         if (answer.key == "S")
             group.m_reversed = !group.m_reversed;
-        else if (answer.status != kNormal || group.Commit())
-            return;
+        else if (answer.status != kNormal)
+            return false;
+        else if (group.Commit())
+            return true;
     }
 }
 

@@ -19,7 +19,7 @@ private:
     bool LabelWindow();
 
     bool LabelTogether(const AcDbObjectIdArray& pipes, bool custom, const CString& atCursorPrompt);
-    void DragLeader(SizeLabelGroup& group);
+    bool DragLeader(SizeLabelGroup& group);
     KeyedDrag DragGroup(SizeLabelGroup& group, const CString& prompt, const CString& hotKeys = {});
 
     CNTPipeLabelDialog* m_panel = nullptr;
