@@ -16,8 +16,7 @@ AcGeVector3d AcGeVector3d::normal() const {
 }
 
 AcGeVector3d AcGeVector3d::perpVector() const {
-    // Z x v, or Y x v for a vector that stands within 1/64 of the Z axis: a direction in plan turns a quarter
-    // counter-clockwise, +Z gives +X and -Z gives -X.
+    // Z x v, or Y x v when v stands within 1/64 of the Z axis.
     constexpr double kNearAxis = 1.0 / 64;
     const double size = length();
     if (size == 0)
