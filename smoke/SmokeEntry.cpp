@@ -10,9 +10,5 @@ const KyCmdTable kCommands[] = {{"sample", [] {}, kCommandUsesPickFirst}};
 }  // namespace
 
 AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void*) {
-    if (message == AcRx::kInitAppMsg)
-        KyDefineCommand(kGroup, kCommands);
-    else if (message == AcRx::kUnloadAppMsg)
-        acedRemoveCommandGroup(kGroup);
-    return AcRx::kRetOK;
+    return ServeCommandGroup(message, kGroup, kCommands);
 }

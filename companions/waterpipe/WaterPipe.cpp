@@ -45,9 +45,5 @@ void HVAC::DO_RISERLAYOUT(SystemId system, bool trunk) {
 }
 
 AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void*) {
-    if (message == AcRx::kInitAppMsg)
-        KyDefineCommand(kCommandGroup, kCommands);
-    else if (message == AcRx::kUnloadAppMsg)
-        acedRemoveCommandGroup(kCommandGroup);
-    return AcRx::kRetOK;
+    return ServeCommandGroup(message, kCommandGroup, kCommands);
 }

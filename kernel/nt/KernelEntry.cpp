@@ -22,9 +22,5 @@ constexpr KyCmdTable kCommands[] = {{"KYCKXTID", ShowSystemIds, kCommandUsesPick
 }  // namespace
 
 AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void*) {
-    if (message == AcRx::kInitAppMsg)
-        KyDefineCommand(kGroup, kCommands);
-    else if (message == AcRx::kUnloadAppMsg)
-        acedRemoveCommandGroup(kGroup);
-    return AcRx::kRetOK;
+    return ServeCommandGroup(message, kGroup, kCommands);
 }

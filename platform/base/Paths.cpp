@@ -3,7 +3,6 @@
 #include <QStandardPaths>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 
 #include "platform/base/Files.h"
 #include "platform/base/QtString.h"
@@ -73,18 +72,6 @@ CStringArray Places(const CString& path) {
     return {SpelledAsOnDisk("", WithSlashes(path))};
 }
 
-CStringArray List(const CString& folder, fs::file_type type) {
-    std::set<CString, LessNoCase> names;
-    std::error_code error;
-    for (const CString& place : Places(folder)) {
-        for (const fs::directory_entry& entry : EntriesOf(place.ToUtf8())) {
-            if (entry.status(error).type() == type)
-                names.insert(entry.path().filename().string());
-        }
-    }
-    return {names.begin(), names.end()};
-}
-
 }  // namespace
 
 CString NT::GetInstallPath() {
@@ -147,14 +134,6 @@ bool FindFile(const CString& name, CString& path) {
         }
     }
     return false;
-}
-
-CStringArray ListFiles(const CString& folder) {
-    return List(folder, fs::file_type::regular);
-}
-
-CStringArray ListFolders(const CString& folder) {
-    return List(folder, fs::file_type::directory);
 }
 
 bool IsAbsolutePath(const CString& path) {

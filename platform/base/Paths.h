@@ -31,10 +31,6 @@ CString ResolveForWriting(const CString& path);
 // Looks for a delivered file by its bare name, in the root and in Data/.
 bool FindFile(const CString& name, CString& path);
 
-// The names in a folder, the user's and the delivered together, sorted.
-CStringArray ListFiles(const CString& folder);
-CStringArray ListFolders(const CString& folder);
-
 // True for a leading separator or a drive letter.
 bool IsAbsolutePath(const CString& path);
 

@@ -93,10 +93,6 @@ bool WildcardPattern::Matches(const CString& text) const {
     });
 }
 
-bool WildcardMatch(const CString& text, const CString& pattern) {
-    return WildcardPattern(pattern).Matches(text);
-}
-
 CString EscapeWildcards(const CString& name) {
     CString pattern;
     for (const char16_t character : name) {

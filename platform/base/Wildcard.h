@@ -17,7 +17,5 @@ private:
     std::vector<std::u16string> m_items;
 };
 
-bool WildcardMatch(const CString& text, const CString& pattern);
-
 // The pattern that matches this name alone.
 CString EscapeWildcards(const CString& name);

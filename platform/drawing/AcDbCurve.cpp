@@ -15,13 +15,6 @@ std::optional<double> AcDbCurve::getDistAtPoint(const AcGePoint3d& point) const 
     return param ? std::optional(getDistAtParam(*param)) : std::nullopt;
 }
 
-std::optional<AcGePoint3d> AcDbCurve::getPointAtDist(double distance) const {
-    const CurvePath course = path();
-    if (course.IsEmpty() || !(distance >= -g_fZero && distance <= course.Length() + g_fZero))
-        return std::nullopt;
-    return course.PointAt(course.ParamAtDistance(distance));
-}
-
 AcGeVector3d AcDbCurve::getFirstDeriv(const AcGePoint3d& point) const {
     const CurvePath course = path();
     return course.TangentAt(course.ClosestParam(point));

@@ -20,7 +20,6 @@ class AcDbCurve : public AcDbEntity {
     // Nothing for a point farther than g_distZero from the curve, or a distance beyond its ends.
     std::optional<double> getParamAtPoint(const AcGePoint3d& point) const;
     std::optional<double> getDistAtPoint(const AcGePoint3d& point) const;
-    std::optional<AcGePoint3d> getPointAtDist(double distance) const;
     double getDistAtParam(double param) const { return path().DistanceAt(param); }
     // The unit tangent at the curve's nearest point.
     AcGeVector3d getFirstDeriv(const AcGePoint3d& point) const;

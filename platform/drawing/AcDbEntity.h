@@ -67,7 +67,6 @@ class AcDbEntity : public AcDbObject {
     void setColorIndex(int index);
     int lineWeight() const { return m_traits.lineWeight; }
     void setLineWeight(int weight) { Set(m_traits.lineWeight, weight); }
-    void setLinetypeScale(double scale) { Set(m_traits.linetypeScale, scale); }
     bool isVisible() const { return m_traits.visible; }
     void setVisible(bool visible) { Set(m_traits.visible, visible); }
 

@@ -47,7 +47,6 @@ class AcDbGroup : public AcDbObject {
 
     const CString& description() const { return m_description; }
     bool isSelectable() const { return m_selectable; }  // picking one member picks all
-    void setSelectable(bool selectable) { Set(m_selectable, selectable); }
 
     AcDbObjectIdArray allEntityIds() const;  // without the erased ones
     // Works whoever holds the entity open. A member stays where it is.

@@ -131,6 +131,14 @@ void acedRemoveCommandGroup(const CString& group) {
     std::erase_if(g_commands, [&](const DefinedCommand& command) { return command.group.EqualsNoCase(group); });
 }
 
+AcRx::AppRetCode ServeCommandGroup(AcRx::AppMsgCode message, const CString& group, std::span<const KyCmdTable> table) {
+    if (message == AcRx::kInitAppMsg)
+        KyDefineCommand(group, table);
+    else if (message == AcRx::kUnloadAppMsg)
+        acedRemoveCommandGroup(group);
+    return AcRx::kRetOK;
+}
+
 std::vector<KyCmdTable> CommandsOfGroup(const CString& group) {
     return CommandsWhere([&](const CString& other) { return other.EqualsNoCase(group); });
 }

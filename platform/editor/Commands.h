@@ -64,6 +64,8 @@ enum AppRetCode { kRetOK, kRetError };
 
 // Each module defines this.
 extern "C" TALMIRO_EXPORT AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* application);
+// The whole entry point of a module that brings only commands: defines the group on loading, removes it on unloading.
+AcRx::AppRetCode ServeCommandGroup(AcRx::AppMsgCode message, const CString& group, std::span<const KyCmdTable> table);
 
 // By the module's name, such as "OrvoKernel". False, with a message, when it fails.
 bool acrxLoadModule(const CString& name);

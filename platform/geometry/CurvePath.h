@@ -16,6 +16,7 @@ struct CurvePath {
     AcGePoint3d StartPoint() const { return PointAt(0); }
     AcGePoint3d EndPoint() const { return PointAt(EndParam()); }
     double Length() const { return DistanceAt(EndParam()); }
+    AcGePoint3d MidPoint() const { return PointAt(ParamAtDistance(Length() / 2)); }
 
     // The segment that holds the parameter; at a vertex, the one that starts there.
     size_t SegmentAt(double param) const;

@@ -200,6 +200,7 @@ ui::Item KyUiDialog::OkCancel(const CString& ok, const CString& cancel) {
 
 void KyUiDialog::SetLayout(const ui::Items& items) {
     ui::Fill(*m_window, ui::Column(items), kDialogMargin);
+    ui::OrderTabStops(*m_window);
 }
 
 void KyUiDialog::OnOK() {

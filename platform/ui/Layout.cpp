@@ -4,6 +4,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabWidget>
+
+#include <vector>
 
 #include "platform/ui/Widgets.h"
 
@@ -40,6 +43,32 @@ void LinkCaptions(const Items& line) {
     for (size_t i = 1; i < line.size(); ++i) {
         if (line[i].control && !line[i - 1].control && qobject_cast<QLabel*>(line[i - 1].widget))
             line[i].control->SetCaptionWidget(line[i - 1].widget);
+    }
+}
+
+void CollectTabStops(QWidget& widget, std::vector<QWidget*>& stops);
+
+void CollectTabStops(const QLayout& layout, std::vector<QWidget*>& stops) {
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (item->widget())
+            CollectTabStops(*item->widget(), stops);
+        else if (item->layout())
+            CollectTabStops(*item->layout(), stops);
+    }
+}
+
+void CollectTabStops(QWidget& widget, std::vector<QWidget*>& stops) {
+    // A widget that hands its focus to a part of itself, as tabs do to their bar, is reached through that part.
+    if (QWidget* proxy = widget.focusProxy(); proxy && widget.isAncestorOf(proxy))
+        stops.push_back(proxy);
+    else if (widget.focusPolicy() & Qt::TabFocus)
+        stops.push_back(&widget);
+    if (auto* tabs = qobject_cast<QTabWidget*>(&widget)) {
+        for (int page = 0; page < tabs->count(); ++page)
+            CollectTabStops(*tabs->widget(page), stops);
+    } else if (widget.layout()) {
+        CollectTabStops(*widget.layout(), stops);
     }
 }
 
@@ -105,6 +134,14 @@ void Fill(QWidget& widget, const Item& content, int margin) {
     QLayout* layout = Column({content}).layout;
     layout->setContentsMargins(margin, margin, margin, margin);
     widget.setLayout(layout);
+}
+
+void OrderTabStops(QWidget& window) {
+    std::vector<QWidget*> stops;
+    if (window.layout())
+        CollectTabStops(*window.layout(), stops);
+    for (size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
 }  // namespace ui

@@ -46,4 +46,7 @@ public:
 // Makes the item the whole content of a widget.
 void Fill(QWidget& widget, const Item& content, int margin);
 
+// Tab goes through the controls of a window in the order in which they are laid out, whatever order they were made in.
+void OrderTabStops(QWidget& window);
+
 }  // namespace ui

@@ -132,6 +132,7 @@ void EquipmentManagerDialog::AddTreeNode(const LibraryNode& node, int parent) {
 
 void EquipmentManagerDialog::OnIdle() {
     const bool byLoad = m_kind->traits.selectsByLoad;
+    Enable({kCoolingRadio, kHeatingRadio}, byLoad);
     Enable({kCoolingEdit}, byLoad && !m_byHeatingLoad);
     Enable({kHeatingEdit}, byLoad && m_byHeatingLoad);
     m_ratio.Show(byLoad);

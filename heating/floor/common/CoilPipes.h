@@ -16,8 +16,7 @@ inline AcGeVector3d LeadDirection(const KyDbHvacCoilPipe& coil) {
 }
 
 inline AcGePoint3d HalfwayAlong(const AcDbCurve& pipe) {
-    const CurvePath course = pipe.path();
-    return course.PointAt(course.ParamAtDistance(course.Length() / 2));
+    return pipe.path().MidPoint();
 }
 
 // Gives the pipe the system, and its layer there.

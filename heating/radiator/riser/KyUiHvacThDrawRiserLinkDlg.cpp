@@ -119,7 +119,7 @@ ui::Item KyUiHvacThDrawRiserLinkDlg::AddViewAngle() {
         combo.UpdateData(false);
         DrawPreview();
     });
-    return ui::Row({"系统图视角：", slider, combo});
+    return ui::Row({"系统图视角：", slider, combo, "°"});
 }
 
 void KyUiHvacThDrawRiserLinkDlg::OnChanged() {

@@ -184,15 +184,6 @@ private:
 
 }  // namespace
 
-double AcDbMText::actualWidth() const {
-    const Block block(*this);
-    return *std::max_element(block.widths.begin(), block.widths.end());
-}
-
-double AcDbMText::actualHeight() const {
-    return Block(*this).baselines.back();
-}
-
 std::vector<AcDbText> AcDbMText::pieces() const {
     const Block block(*this);
     const int cell = std::clamp<int>(m_attachment, kTopLeft, kBottomRight) - kTopLeft;

@@ -145,8 +145,6 @@ class AcDbMText : public TextEntity {
     void setLineSpacingFactor(double factor) { Set(m_lineSpacing, factor); }
     bool backgroundFillOn() const { return m_masked; }
     void setBackgroundFill(bool masked) { Set(m_masked, masked); }
-    double actualWidth() const;
-    double actualHeight() const;
 
     std::vector<TextRun> layOut() const override;
     void worldDraw(AcGiWorldDraw& draw) const override;

@@ -86,8 +86,10 @@ ActivePrompt::ActivePrompt(const CString& text, CursorShape shape)
     SetText(text);
 }
 
+// A dialog that asked for the input goes on without waiting anew: the window must not keep showing this prompt.
 ActivePrompt::~ActivePrompt() {
     Display() = std::move(m_outer);
+    NotifyScreenChanged();
 }
 
 void ActivePrompt::SetText(const CString& text) {

@@ -32,7 +32,6 @@ class KyDbHvacPipeLabel : public KyDbPipeAttachEntity {
     void SetPipeLabelType(PipeLabelType type) { Set(m_pipeLabelType, type); }
     void SetEquipLabelType(int type) { Set(m_equipLabelType, type); }
     int GetCommonLabelType() const { return m_commonLabelType; }
-    void SetCommonLabelType(int type) { Set(m_commonLabelType, type); }
 
     // A comment shows its content; every other label its items, with a blank between them.
     const CString& GetContent() const { return m_content; }
@@ -43,22 +42,19 @@ class KyDbHvacPipeLabel : public KyDbPipeAttachEntity {
     void RemoveALLLabelData() { Set(m_items, std::vector<KyHvacDuctLabelData>()); }
     CString GetText() const;
     // Whether the items are taken from the subject again at each Update.
-    bool IsRelateData() const { return m_relateData; }
     void SetRelateData(bool relate) { Set(m_relateData, relate); }
 
     const AcGePoint3d& GetPtAttach() const { return GetAttachPoint(); }
     void SetPtAttach(const AcGePoint3d& point) { SetAttachPoint(point); }
     double GetAngle() const { return m_angle; }
     void SetAngle(double angle) { Set(m_angle, angle); }
-    LabelAlign GetTextAlign() const { return m_align; }
     void SetTextAlign(LabelAlign align) { Set(m_align, align); }
     double GetTextHeight() const { return m_textHeight; }  // paper mm
     void SetTextHeight(double height) { Set(m_textHeight, height); }
     AcDbObjectId GetTextStyle() const { return m_textStyle; }
     void SetTextStyle(AcDbObjectId style) { Set(m_textStyle, style); }
     void SetDimStyle(AcDbObjectId style) { Set(m_dimStyle, style); }
-    bool IsClip() const { return m_masked; }  // the text hides what lies behind it
-    void SetClip(bool masked) { Set(m_masked, masked); }
+    void SetClip(bool masked) { Set(m_masked, masked); }  // the text hides what lies behind it
 
     // Turns a shelf or a grade arrow the other way.
     bool IsRedirection() const { return m_redirected; }

@@ -61,11 +61,9 @@ class KyDbHvacDuctFitting : public KyDbFittingBase {
     void SetAttachFlangeData(const std::vector<SAttachFlangeData>& flanges) { Set(m_flanges, flanges); }
 
     void SetDrawBaseLine(bool draw) { Set(m_drawBaseLine, draw); }
-    int GetSegmentationNum() const { return m_segmentCount; }
     void SetSegmentationNum(int count) { Set(m_segmentCount, count); }
     double GetElbowLength() const { return GetTeeLengthA(); }
 
-    int GetMidLineType() const { return m_midLineType; }
     void SetMidLineType(int type) { Set(m_midLineType, type); }
     // A length that is not positive leaves it to the sizes.
     void SetTransCalType(TransitionLength mode, double length);

@@ -33,8 +33,7 @@ class KyDbHvacValve : public KyDbValveBase {
     AcDbObjectId GetBlock2D() const { return m_block2d; }
     void SetBlock2D(AcDbObjectId block) { Set(m_block2d, block); }
     void SetBlock3D(AcDbObjectId block) { Set(m_block3d, block); }
-    double GetScale2D() const { return m_scale; }  // of the plan symbol
-    void SetScale2D(double scale) { Set(m_scale, scale); }
+    void SetScale2D(double scale) { Set(m_scale, scale); }  // of the plan symbol
     void Set3DLength(double length) { Set(m_length3d, length); }
     void Set3DDiameter(double diameter) { Set(m_diameter3d, diameter); }
 

@@ -22,7 +22,6 @@ class KyDbHvacTelescopeCase : public KyDbPipeAttachEntity {
     void SetEndPoint(const AcGePoint3d& point) { Set(m_end, point); }
 
     // The measures of a sleeve, which a joint hands to its own: width in the plan, wall thickness, length.
-    double GetWidth2D() const { return m_width; }
     void SetWidth2D(double width) { Set(m_width, width); }
     double GetThickness() const { return m_thickness; }
     void SetThickness(double thickness) { Set(m_thickness, thickness); }

@@ -151,8 +151,7 @@ AcGePoint3d CentreOfSpiral(const Winding& outermost) {
     const Winding* winding = &outermost;
     while (!winding->inner.empty())
         winding = &winding->inner.back();
-    const CurvePath& run = winding->gate.run;
-    return run.PointAt(run.ParamAtDistance(run.Length() / 2));
+    return winding->gate.run.MidPoint();
 }
 
 bool IsInLineWithFirstSide(const RingGate& gate, double wallDistance) {

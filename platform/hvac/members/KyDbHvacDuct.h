@@ -25,7 +25,6 @@ class KyDbHvacDuct : public KyDbPipeBase {
     void SetWidth(double width) { Set(m_width, width); }
     double GetHeight() const { return m_height; }
     void SetHeight(double height) { Set(m_height, height); }
-    HoleSymbolType GetHoleSymbolType() const { return m_holeSymbol; }
     void SetHoleSymbolType(HoleSymbolType type) { Set(m_holeSymbol, type); }
     // Puts the end this far above the start, or below it.
     void SetVDuctLength(double rise);

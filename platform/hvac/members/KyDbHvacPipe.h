@@ -27,7 +27,6 @@ class KyDbHvacPipe : public KyDbPipeBase {
 
     int GetCode() const { return m_code; }  // a riser's number
     void SetCode(int code) { Set(m_code, code); }
-    VertPipeType GetVertPipeType() const { return m_vertType; }
     void SetVertPipeType(VertPipeType type) { Set(m_vertType, type); }
     double GetRiserPlanDiameter() const { return m_riserPlanDiameter; }  // paper mm
     void SetRiserPlanDiameter(double diameter) { Set(m_riserPlanDiameter, diameter); }

@@ -107,8 +107,7 @@ Acad::ErrorStatus KyDbPipeBase::transformBy(const AcGeMatrix3d& matrix) {
 }
 
 void KyDbPipeBase::getOsnapPoints(std::vector<SnapPoint>& points) const {
-    const CurvePath course = path();
     points.push_back({SnapPoint::kEnd, m_start});
     points.push_back({SnapPoint::kEnd, m_end});
-    points.push_back({SnapPoint::kMiddle, course.PointAt(course.ParamAtDistance(course.Length() / 2))});
+    points.push_back({SnapPoint::kMiddle, path().MidPoint()});
 }

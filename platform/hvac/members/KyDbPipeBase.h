@@ -27,7 +27,6 @@ class KyDbPipeBase : public KyDbPipeEntity {
     // Of two members that cross at one level, the one with the lower priority is drawn with a gap.
     short GetPriority() const { return m_priority; }
     void SetPriority(int priority) { Set(m_priority, static_cast<short>(priority)); }
-    bool IsEnableAutoMerge() const { return m_autoMerge; }
     void SetEnableAutoMerge(bool enable) { Set(m_autoMerge, enable); }
     bool IsHidenIn2D() const { return m_hidden; }
     void SetHidenIn2D(bool hidden) { Set(m_hidden, hidden); }

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "platform/drawing/entities/AcDbBlockReference.h"
 #include "platform/dxf/Dxf.h"
 #include "platform/ui/Widgets.h"
 #include "platform/view/Colors.h"
@@ -57,11 +56,6 @@ void Picture::SetMarked(bool marked) {
 void Picture::ShowEntities(EntityList entities) {
     Clear();
     m_entities = std::move(entities);
-}
-
-void Picture::ShowBlock(AcDbObjectId definition) {
-    Clear();
-    m_entities.push_back(std::make_unique<AcDbBlockReference>(AcGePoint3d::kOrigin, definition));
 }
 
 void Picture::ShowDrawing(std::shared_ptr<const AcDbDatabase> drawing) {

@@ -20,7 +20,6 @@ public:
     void SetMarked(bool marked);
 
     void ShowEntities(EntityList entities);  // with the working drawing's layers
-    void ShowBlock(AcDbObjectId definition);
     void ShowDrawing(std::shared_ptr<const AcDbDatabase> drawing);
     // A name ending in .slb means the drawing of the same stem. False, and empty, when it cannot be read.
     bool ShowLibraryDrawing(const CString& path);

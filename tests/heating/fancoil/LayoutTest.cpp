@@ -59,6 +59,15 @@ TEST_F(FanCoilLayout, ManagerSelectsByLoadAndKeepsAListForEachKind) {
     EXPECT_THAT(All<Unit>(), ElementsAre(Property(&Unit::GetModel, "FP-102"), Property(&Unit::GetModel, "SB-80")));
 }
 
+TEST_F(FanCoilLayout, OnlyFanCoilsAreChosenByLoad) {
+    Run("ORVOKTFJPGGLQ", ":set 1000 水泵", ":click 2093", ":set 1000 空调器", ":click 2092", ":set 1000 风机盘管",
+        ":click 2093", ":click 2");
+    // Pumps and air conditioners refuse the choice of load; fan coils take it.
+    const std::string output = Output(), refusals = "控件 2093 当前不可用。\n控件 2092 当前不可用。\n";
+    ASSERT_THAT(output, HasSubstr(refusals));
+    EXPECT_THAT(output.substr(output.find(refusals) + refusals.size()), Not(HasSubstr("不可用")));
+}
+
 TEST_F(FanCoilLayout, ADefinedPortIsSavedAndGivenToTheUnitsOfThatBlock) {
     Place("0,0", "3000,0", Model("FP-102"), "6000,0");
     Run("ORVOKTFJPGLJDY", "0,-250", ":set 226 风管", ":cell 231 1 0 回风", ":cell 231 1 2 x", "0,-250", "0,-600",

@@ -37,6 +37,26 @@ TEST_F(CoilEditing, FilletLeavesVerticalAndCollinearPairs) {
                 ElementsAre(Runs({0, 0}, {1000, 0}), Runs({1000, 0}, {2000, 0}), Runs({2000, 0}, {2000, 0, 500})));
 }
 
+TEST_F(CoilEditing, ACancelledFilletKeepsTheDrawingAndTheScopeButNotTheTypedRadius) {
+    AddPipe({0, 0}, {1000, 0});
+    AddPipe({1000, 0}, {1000, 1000});
+    Run("OrvoYjCl", "Z", "50", "Q", "500,0", ":esc");
+    EXPECT_THAT(All<KyDbHvacPipe>(), ElementsAre(Runs({0, 0}, {1000, 0}), Runs({1000, 0}, {1000, 1000})));
+    Run("OrvoYjCl", ":esc");
+    EXPECT_THAT(Output(), HasSubstr("<处理相连盘管 半径=50>"));
+}
+
+TEST_F(CoilEditing, PickedSegmentsAloneAreRoundedWithinHalfTheirLegs) {
+    AddPipe({0, 0}, {1000, 0});
+    AddPipe({1000, 0}, {1000, 150});
+    AddPipe({1000, 150}, {2000, 150});
+    Run("OrvoYjCl", "Q", "500,0", "1000,75", "");
+    EXPECT_THAT(Straights(),
+                ElementsAre(Joins({0, 0}, {925, 0}), Joins({1000, 75}, {1000, 150}), Runs({1000, 150}, {2000, 150})));
+    ASSERT_THAT(Bends(), ElementsAre(Joins({925, 0}, {1000, 75})));
+    EXPECT_NEAR(Bends().front()->path().segments.front().Radius(), 100, g_distZero);
+}
+
 TEST_F(CoilEditing, APolylinePipeIsStraightenedByTheTangentsOfItsArcs) {
     AddPolylinePipe(
         {{{{0, 100}, kHalfPi}, {{100, 0}}, {{1000, 0}, kHalfPi}, {{1100, 100}, kHalfPi}, {{1000, 200}}, {{500, 200}}}});
@@ -87,6 +107,48 @@ TEST_F(CoilEditing, LongArcsAndClosingSegmentsSurviveTheConversion) {
     EXPECT_NEAR(All<KyDbHvacPipe>()[1]->getLength(), 1200, g_distZero);
 }
 
+TEST_F(CoilEditing, AnArcPipeTravelsAsATangentBulgeAndComesBack) {
+    auto arc = std::make_unique<KyDbHvacPipe>(Point(1000, 0, 0), Point(0, 1000, 0));
+    arc->SetSystemName("回水");
+    arc->SetMaterial("聚丁烯管(PB)");
+    arc->SetSweepAngle(kHalfPi);
+    AddToCurrentSpace(std::move(arc));
+    Run("OrvoCoilsToPLine", ":all", "");
+    ASSERT_THAT(Polylines(), SizeIs(1));
+    EXPECT_NEAR(Only<AcDbPolyline>().getBulgeAt(0), std::tan(kHalfPi / 4), 1e-9);
+    CString material, name;
+    NT::GetXdata(&Only<AcDbPolyline>(), "Material", material);
+    NT::GetXdata(&Only<AcDbPolyline>(), "Sysname", name);
+    EXPECT_EQ(material + name, "聚丁烯管(PB)回水");
+
+    Run("OrvoPLineToCoils", ":all", "");
+    const KyDbHvacPipe& pipe = Only<KyDbHvacPipe>();
+    EXPECT_EQ(pipe.GetPipeType(), PipeType::Polyline);
+    EXPECT_NEAR(pipe.GetBasePoly().vertices.front().sweep, kHalfPi, g_angleZero);
+    EXPECT_EQ(pipe.GetSystemName() + pipe.GetMaterial(), "回水聚丁烯管(PB)");
+}
+
+TEST_F(CoilEditing, PlainCurvesBecomeSupplyPipesAndOldPolylinesStay) {
+    auto widened = std::make_unique<AcDbPolyline>(AcGePoint3dArray{{0, 0}, {1000, 0}, {1000, 1000}});
+    widened->setWidthsAt(0, 50, 50);
+    AddToCurrentSpace(std::move(widened));
+    AddLine({2000, 0}, {3000, 0});
+    auto old = std::make_unique<AcDb2dPolyline>();
+    old->addVertex({5000, 0, 0});
+    old->addVertex({6000, 0, 0});
+    AddToCurrentSpace(std::move(old));
+    Run("OrvoPLineToCoils", ":all", "");
+    EXPECT_THAT(All<AcDb2dPolyline>(), SizeIs(1));
+    const Pipes pipes = All<KyDbHvacPipe>();
+    ASSERT_THAT(pipes, ElementsAre(OnLayer(kSupplyLayer), AllOf(Runs({2000, 0}, {3000, 0}), OnLayer(kSupplyLayer))));
+    EXPECT_EQ(pipes[0]->GetPipeType(), PipeType::Polyline);
+    EXPECT_EQ(pipes[0]->GetMaterial(), "耐热聚乙烯(PE-RT)");
+    EXPECT_DOUBLE_EQ(pipes[0]->GetSideLineWidth(), 50 / KyDbGetPrintScale());
+    EXPECT_EQ(pipes[1]->GetMaterial(), "聚乙烯管(PE)");
+    for (const KyDbHvacPipe* pipe : pipes)
+        EXPECT_EQ(pipe->GetSystemName() + Format("%g", pipe->GetDiameter()), "供水20");
+}
+
 TEST_F(CoilEditing, DeletionTakesThePickOrItsLoopAndRemembersWhich) {
     for (const double x : {0, 1000, 2000})
         AddPipe({x, 0}, {x + 1000, 0});
@@ -115,6 +177,16 @@ TEST_F(CoilEditing, ARouteStepsToTheTargetsHeightAndLaysNothingOnTopOfIt) {
     Run("OrvoCoilConnect", "0,500", "", "1500,2000", "");
     EXPECT_THAT(Straights(), ElementsAre(Runs({0, 0, 500}, {0, 1000, 500}), Runs({-1000, 2000}, {2000, 2000}),
                                          Runs({0, 1000, 500}, {0, 1000}), Runs({0, 1000}, {0, 1900})));
+}
+
+TEST_F(CoilEditing, WithoutABendRadiusTheRoutesTurnSharply) {
+    Run("OrvoDrawCoils", ":set 232 0", "0,0", "4000,3000", "100,1000");
+    AddPipe({-1000, -2000}, {-1000, -1000});
+    AddPipe({-1300, -2000}, {-1300, -1000}, "回水");
+    Run("OrvoCoilConnect", "0,1000", "", "-1000,-1500", "-1300,-1500", "");
+    EXPECT_THAT(Bends(), IsEmpty());
+    EXPECT_THAT(Named("供水"), ElementsAre(Runs({-1000, -1000}, {-1000, -2000}), Runs({0, 1000}, {-100, 1000}),
+                                           Runs({-100, 1000}, {-1000, 1000}), Runs({-1000, 1000}, {-1000, -1000})));
 }
 
 TEST_F(CoilEditing, PlainLinesAreExtendedToMeetAndAFailureLeavesNoStubs) {
@@ -146,6 +218,12 @@ TEST_F(CoilEditing, AMixedLoopIsSummedAndWrittenAsText) {
     EXPECT_EQ(texts[0]->textString(), "盘管间距:-1mm");
     EXPECT_EQ(texts[1]->textString(), "盘管长度:2.5m");
     EXPECT_THAT(texts[1]->position(), IsAt({0, 1000 + 1.2 * texts[0]->height()}));
+}
+
+TEST_F(CoilEditing, ALoneDrawnPipeGivesItsLengthAsTheSpacing) {
+    AddPolylinePipe({{{{0, 0}}, {{1500, 0}}}});
+    Run("OrvoCoilStatistical", ":all", "", "0,2000");
+    EXPECT_THAT(LabelTexts(), ElementsAre("盘管间距:1500mm", "盘管长度:1.5m"));
 }
 
 TEST_F(CoilEditing, ThePanelChangesTheLabelsBeingPlacedAndEscapeSkipsTheRest) {

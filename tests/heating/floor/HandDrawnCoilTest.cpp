@@ -18,6 +18,12 @@ TEST_F(HandDrawnCoil, AClosedPairIsRoundedAndMeasuredAsOneLoop) {
     EXPECT_THAT(LabelTexts(), ElementsAre("盘管间距:200mm", "盘管长度:9.63m"));
 }
 
+TEST_F(HandDrawnCoil, AClosingPipeShorterThanTwoRadiiStaysSharp) {
+    Run(kDouble, ":set 2007 150", "0,0", "3000,0", "3000,2000", "", "Y");
+    EXPECT_THAT(Straights(), Contains(Joins({3000, 2000}, {2800, 2000})));
+    EXPECT_THAT(Bends(), UnorderedElementsAre(BendsAbout(Point(2850, 150), 150), BendsAbout(Point(2650, 350), 150)));
+}
+
 TEST_F(HandDrawnCoil, SharpCornersGetElbows) {
     Run(kDouble, kSharp, "0,0", "3000,0", "3000,2000", "", "N");
     EXPECT_THAT(Named("供水"), ElementsAre(Runs({0, 0}, {3000, 0}), Runs({3000, 0}, {3000, 2000})));

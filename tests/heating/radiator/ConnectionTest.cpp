@@ -43,6 +43,27 @@ TEST_F(RadiatorConnection, GroupWithoutOneRiserCutsNothing) {
     EXPECT_THAT(Risers(), IsEmpty());
 }
 
+TEST_F(RadiatorConnection, AMainUnderOrLevelWithAPortNeedsNoExtraPipe) {
+    Run("ORVOFHSRQHZ", "1000,1000", ":esc");
+    AddPipe({1800, 0, -100}, {1800, 5000, -100});
+    Put(Pipe({0, 0, 400}, {5000, 0, 400}, "回水"));
+    Run("ORVOFHSRQLGG", ":all", "");
+    EXPECT_THAT(Risers(), ElementsAre(Runs({1800, 1000, -100}, {1800, 1000, 500})));
+    EXPECT_THAT(Level("支管"),
+                ElementsAre(Runs({1400, 1000, 500}, {1800, 1000, 500}), Runs({1400, 1000, 400}, {1600, 1000, 400}),
+                            Runs({1600, 0, 400}, {1600, 1000, 400})));
+}
+
+TEST_F(RadiatorConnection, OfTwoMainsAsNearTheFirstPickedIsTaken) {
+    Run("ORVOFHSRQHZ", "1000,1000", ":esc");
+    AddPipe({0, 0}, {5000, 0});
+    AddPipe({0, 2000}, {5000, 2000});
+    Put(Pipe({0, -200}, {5000, -200}, "回水"));
+    Run("ORVOFHSRQLGG", "3000,2000", "3000,0", "3000,-200", "1000,1000", "");
+    EXPECT_THAT(Level("支管"), IsSupersetOf({Runs({1800, 2000}, {1800, 1000}), Runs({1600, -200}, {1600, 1000})}));
+    EXPECT_THAT(Level("供水"), ElementsAre(Runs({0, 0}, {5000, 0}), Runs({0, 2000}, {5000, 2000})));
+}
+
 TEST_F(RadiatorConnection, CrossoverDoesNotHideTheRisers) {
     using enum SHvacRadDrawSetData::Crossover;
     Run("ORVOFHSRQHZ", "Z", "1000,1000", ":esc");
@@ -149,6 +170,18 @@ TEST_F(RadiatorConnection, SingleRiserKeepsTheGapOfEachGroup) {
     EXPECT_THAT(Risers(),
                 UnorderedElementsAre(Runs({1000, 0, 0}, {1000, 0, 400}), Runs({1000, 0, 500}, {1000, 0, 1400}),
                                      Runs({1000, 0, 1500}, {1000, 0, 3000})));
+}
+
+TEST_F(RadiatorConnection, SingleRiserBetweenAPairIsOpenBetweenTheirBranches) {
+    Settings().riserBypass = false;
+    Run("ORVOCZSRQHZ", ":set 238 两组 单立管", "0,0", ":esc");
+    for (const KyDbHvacPipe* riser : Risers())
+        EraseObject(riser->objectId());
+    AddRiser({0, 0}, 3000, "供水");
+    Run("ORVOCZSRQLG", ":all", "");
+    EXPECT_THAT(Risers(), UnorderedElementsAre(Runs({0, 0, 0}, {0, 0, 400}), Runs({0, 0, 500}, {0, 0, 3000})));
+    EXPECT_THAT(Level(), IsSupersetOf({Runs({-100, 0, 500}, {0, 0, 500}), Runs({100, 0, 500}, {0, 0, 500}),
+                                       Runs({-100, 0, 400}, {0, 0, 400}), Runs({100, 0, 400}, {0, 0, 400})}));
 }
 
 TEST_F(RadiatorConnection, BottomPortsOfATurnedRadiatorStandApart) {

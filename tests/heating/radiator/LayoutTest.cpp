@@ -1,3 +1,4 @@
+#include "platform/base/History.h"
 #include "platform/hvac/building/KyDbOpening.h"
 #include "platform/hvac/building/KyDbWall.h"
 #include "tests/heating/radiator/RadiatorDrawing.h"
@@ -169,6 +170,18 @@ TEST_F(RadiatorLayoutTest, PanelRemembersEachSystemAndFindsTheNextNumber) {
     Run("ORVOCZSRQHZ", ":set 238 #2", ":click 2020", "6000,0", ":esc");
     EXPECT_THAT(SupplyCodes(), ElementsAre(1, 5, 2));
     EXPECT_THAT(GroupOf(Radiators().back()).GetImportPoint(), IsAt({6700, 0, 500}));
+}
+
+TEST_F(RadiatorLayoutTest, PanelFallsBackToAnOfferedTypeAndAKnownModel) {
+    Call([] {
+        KyDtDictionary& stored = *g_dictHistoryData.FindOrAddDict("HVAC\\FHCN\\DRAWRAD");
+        stored.SetValue("RADTYPE", static_cast<int>(EHvacRadType::OneRiserBetween));
+        stored.SetValue("MODEL", CString("无此型号"));
+    });
+    Run("ORVOFHSRQHZ", ":get 238", ":get 215", ":get 252", "0,0", ":esc");
+    EXPECT_THAT(Output(),
+                AllOf(HasSubstr("238 = 单组 同侧双立管"), HasSubstr("215 = 四柱760型"), HasSubstr("252 = 0")));
+    EXPECT_EQ(Radiators()[0]->GetModel(), "四柱760型");
 }
 
 TEST_F(RadiatorLayoutTest, CommonTypesAreEditedAndNeverLeftEmpty) {

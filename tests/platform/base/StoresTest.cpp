@@ -23,7 +23,6 @@ TEST_F(Stores, TheUsersFolderLiesOverTheDeliveredData) {
 
     ASSERT_TRUE(SaveDataFile(NT::GetInstallPath() + "Own\\Valve.dxf", ""));
     EXPECT_EQ(ResolveFile((NT::GetInstallPath() + "own/valve.dwg").Upper()), m_home.Path("Own/Valve.dxf"));
-    EXPECT_THAT(ListFiles(NT::GetInstallPath() + "OWN"), ElementsAre("Valve.dxf"));
 }
 
 TEST_F(Stores, ANameMayNotLeaveItsFolder) {

@@ -73,6 +73,6 @@ TEST(Wildcard, Matches) {
                                                                 {"abcabd", "*ab?", true},
                                                                 {"abcab", "a*b*c", false}};
     for (const auto& [text, pattern, matches] : cases)
-        EXPECT_EQ(WildcardMatch(text, pattern), matches) << text << " against " << pattern;
-    EXPECT_TRUE(WildcardMatch("~a,[#]`", EscapeWildcards("~a,[#]`")));
+        EXPECT_EQ(WildcardPattern(pattern).Matches(text), matches) << text << " against " << pattern;
+    EXPECT_TRUE(WildcardPattern(EscapeWildcards("~a,[#]`")).Matches("~a,[#]`"));
 }

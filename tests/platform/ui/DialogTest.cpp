@@ -1,3 +1,5 @@
+#include <QWidget>
+
 #include "platform/ui/Ui.h"
 #include "tests/support/CommandTest.h"
 
@@ -50,6 +52,7 @@ private:
 
     void OnInitDialog() override {
         using namespace ui;
+        Button& remove = AddButton(kDelete, "删除", [this] { Delete(); });
         const Item size = Form({
             {"名称：", AddEdit(kName).Bind(m_settings.name).OnChange(Log("name")).OnKillFocus(Log("name left"))},
             {"长度(mm)：", AddNumber(kLength, kPositive).Bind(m_settings.length),
@@ -79,8 +82,8 @@ private:
         preview.ShowEntities(std::move(shapes));
         Tabs& tabs =
             AddTabs(kTabs).Page("参数", Row({grid, properties})).Page("库", Row({AddList(kList, {"甲", "乙"}), tree}));
-        SetLayout({Row({Column({Group("尺寸", size), Group("标注", label)}), preview}), tabs,
-                   Row({AddButton(kDelete, "删除", [this] { Delete(); }), OkCancel()})});
+        SetLayout(
+            {Row({Column({Group("尺寸", size), Group("标注", label)}), preview}), tabs, Row({remove, OkCancel()})});
     }
 
     void OnIdle() override { Enable({kLeft, kRight}, m_settings.labelled); }
@@ -169,6 +172,29 @@ TEST_F(Dialogs, APanelActsWhileAPromptWaitsAndCancelsItWithoutClosing) {
         ":set 101 7", "0,0", ":click 2");
     EXPECT_THAT(statuses, ElementsAre(RTNORM, RTCAN));
     EXPECT_EQ(m_dialog.m_settings.length, 7);
+}
+
+TEST_F(Dialogs, TabGoesThroughTheControlsInTheOrderTheyAreLaidOut) {
+    // Made in another order: 删除 first, the groups' controls next, the tabs' pages before the tabs.
+    const std::vector<int> laidOut{kName, kLength, kPick,       kKind, kSpacing, kLabelled, kLeft, kRight,
+                                   kTabs, kGrid,   kProperties, kList, kTree,    kDelete,   IDOK,  IDCANCEL};
+    std::vector<int> tabbed;
+    Call([&] {
+        m_dialog.Create();
+        QWidget* const first = &m_dialog.Get(kName).Widget();
+        QWidget* widget = first;
+        do {
+            // Tab passes over a widget that hands its focus on, such as the tabs to their bar.
+            for (const int id : widget->focusProxy() ? std::vector<int>{} : laidOut) {
+                if (const QWidget& control = m_dialog.Get(id).Widget();
+                    widget == &control || widget == control.focusProxy())
+                    tabbed.push_back(id);
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != first);
+        m_dialog.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(tabbed, laidOut);
 }
 
 using ControlLines = CommandTest;

@@ -35,7 +35,7 @@ CNTCommentLabelDialog::CNTCommentLabelDialog() : KyUiDialog("注释文字") {
     const Item text = Form({
         {"字体样式：", AddCombo(kStyleCombo).Bind(m_strTextStyle),
          AddButton(kStylesButton, "文字样式...", [] { InterruptCommand(kEditTextStyles); })},
-        {"出图字高：", AddEdit(kHeightEdit).Bind(m_strTextHeight)},
+        {"出图字高：", AddEdit(kHeightEdit).Bind(m_strTextHeight), "mm"},
     });
     const Item look = Row({
         AddCheck(kHorizontalCheck, "文字水平").Bind(m_bHorizontal),

@@ -21,7 +21,7 @@ CNTHeightLabelDialog::CNTHeightLabelDialog() : KyUiDialog("标高标注") {
     NT::DefaultValues().GetFields(kGroup, Fields());
     SetLayout({ui::Form({
         {AddCheck(kPrefixCheck, "统一前缀").Bind(m_bUniformPrefix), AddEdit(kPrefixEdit).Bind(m_strPrefix)},
-        {"标高:", AddEdit(kElevationEdit).Bind(m_strElevation)},
+        {"标高:", AddEdit(kElevationEdit).Bind(m_strElevation), "m"},
         {"精度(小数点位数):", AddEdit(kPrecisionEdit).Bind(m_strPrecision).OnChange([this] { ApplyPrecision(); })},
     })});
     ApplyPrecision();
