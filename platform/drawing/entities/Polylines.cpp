@@ -46,6 +46,13 @@ void PolylineCurve::setBulgeAt(int index, double bulge) {
         Set(m_vertices[index].bulge, bulge);
 }
 
+void PolylineCurve::setWidthsAt(int index, double startWidth, double endWidth) {
+    if (HasVertex(index)) {
+        Set(m_vertices[index].startWidth, startWidth);
+        m_vertices[index].endWidth = endWidth;
+    }
+}
+
 void PolylineCurve::addVertexAt(int index, const AcGePoint3d& point, double bulge, double startWidth, double endWidth) {
     assertWriteEnabled();
     index = std::clamp(index, 0, numVerts());

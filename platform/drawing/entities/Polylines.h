@@ -26,6 +26,7 @@ public:
     void setPointAt(int index, const AcGePoint3d& point);  // its x and y
     double getBulgeAt(int index) const;
     void setBulgeAt(int index, double bulge);
+    void setWidthsAt(int index, double startWidth, double endWidth);
     void addVertexAt(int index, const AcGePoint3d& point, double bulge = 0, double startWidth = kOwnWidth,
                      double endWidth = kOwnWidth);
     void addVertex(const AcGePoint3d& point, double bulge = 0) { addVertexAt(numVerts(), point, bulge); }

@@ -3,6 +3,22 @@
 #include "platform/hvac/fittings/KyDbFittingBase.h"
 #include "platform/hvac/members/KyDbPipeBase.h"
 
+namespace {
+
+bool SameBox(const AcDbExtents& first, const AcDbExtents& second) {
+    return first.minPoint() == second.minPoint() && first.maxPoint() == second.maxPoint();
+}
+
+// Their gaps and their covered stretches depend on what lies around them.
+void RedrawMembers(const AcDbObjectIdArray& ids) {
+    for (AcDbObjectId id : ids) {
+        if (const auto* member = Peek<KyDbPipeBase>(id))
+            member->recordGraphicsModified();
+    }
+}
+
+}  // namespace
+
 void InsertSorted(AcDbObjectIdArray& ids, AcDbObjectId id) {
     const auto place = std::ranges::lower_bound(ids, id);
     if (place == ids.end() || *place != id)
@@ -25,19 +41,29 @@ void ConnectionTable::ConnectAll() {
     }
 }
 
+// A connection that stays is left in the other's list: a main may have thousands, and taking one out and putting it
+// back moves all that follow it. The members around are drawn again once the connections are settled, and only once
+// where the entity still covers the same box; the search that finds its neighbours finds them.
 void ConnectionTable::Reconnect(AcDbObjectId id) {
-    if (const auto former = m_records.extract(id)) {
-        for (AcDbObjectId other : former.mapped().connected)
-            EraseSorted(m_records[other].connected, id);
+    const auto former = m_records.extract(id);
+    const auto* entity = Peek<KyDbPipeEntity>(id);
+    const std::optional<AcDbExtents> box = entity ? std::optional(AddRecord(*entity).box) : std::nullopt;
+    if (former && !(box && SameBox(*box, former.mapped().box)))
         RedrawMembersIn(former.mapped().box);
-    }
-    if (const auto* entity = Peek<KyDbPipeEntity>(id)) {
-        const AcDbExtents box = AddRecord(*entity).box;
-        for (AcDbObjectId other : m_database.entitiesInBox(box)) {
+    if (entity) {
+        const AcDbObjectIdArray around = m_database.entitiesInBox(*box);
+        for (AcDbObjectId other : around) {
             if (other != id)
                 ConnectIfJoined(*entity, other);
         }
-        RedrawMembersIn(box);
+        RedrawMembers(around);
+    }
+    if (!former)
+        return;
+    const AcDbObjectIdArray& connected = ConnectedTo(id);
+    for (AcDbObjectId other : former.mapped().connected) {
+        if (!std::ranges::binary_search(connected, other))
+            EraseSorted(m_records[other].connected, id);
     }
 }
 
@@ -85,10 +111,6 @@ void ConnectionTable::ConnectIfJoined(const KyDbPipeEntity& entity, AcDbObjectId
     }
 }
 
-// Their gaps and their covered stretches depend on what lies around them.
 void ConnectionTable::RedrawMembersIn(const AcDbExtents& box) const {
-    for (AcDbObjectId id : m_database.entitiesInBox(box)) {
-        if (const auto* member = Peek<KyDbPipeBase>(id))
-            member->recordGraphicsModified();
-    }
+    RedrawMembers(m_database.entitiesInBox(box));
 }

@@ -122,9 +122,9 @@ void KyDbPipeNetworks::Read(AcDbObjectId start) {
         for (const AcDbObjectId next : entity ? entity->GetConnectEnt() : AcDbObjectIdArray()) {
             if (Peek<KyDbValveBase>(next))
                 continue;
-            if (m_networks.emplace(next, network).second)
+            if (const auto [place, added] = m_networks.emplace(next, network); added)
                 open.push_back(next);
-            else
+            else if (place->second != network)
                 Join(start, next);
         }
     }

@@ -50,6 +50,26 @@ TEST_F(Junction, ConnectionsChangeOnlyAtUpdateEvenWhileHeldOpen) {
     EXPECT_THAT(held->GetConnectEnt(), IsEmpty());
 }
 
+TEST_F(Junction, AMovedMemberKeepsTheJoinsItStillHasAndBothSidesLoseTheOthers) {
+    const KyPushVar<bool> off(&g_bHvacAutoCreateFit, false);
+    const AcDbObjectId main = AddPipe({0, 0}, {3000, 0});
+    const AcDbObjectId left = AddPipe({1000, 500}, {1000, 0}), right = AddPipe({2000, 500}, {2000, 0});
+    ASSERT_EQ(Connected(main), (AcDbObjectIdArray{left, right}));
+
+    Move(left, {500, 0, 0});
+    Move(right, {0, 100, 0});
+    Update();
+    EXPECT_EQ(Connected(main), AcDbObjectIdArray{left});
+    EXPECT_EQ(Connected(left), AcDbObjectIdArray{main});
+    EXPECT_THAT(Connected(right), IsEmpty());
+
+    Move(main, {0, 100, 0});
+    Update();
+    EXPECT_EQ(Connected(main), AcDbObjectIdArray{right});
+    EXPECT_THAT(Connected(left), IsEmpty());
+    EXPECT_EQ(Connected(right), AcDbObjectIdArray{main});
+}
+
 TEST_F(Junction, ArmsDecideTheFitting) {
     const AcDbObjectId first = AddPipe({-1000, 0}, {0, 0});
     AddPipe({0, 0}, {1000, 0});
