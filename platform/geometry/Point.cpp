@@ -16,8 +16,13 @@ AcGeVector3d AcGeVector3d::normal() const {
 }
 
 AcGeVector3d AcGeVector3d::perpVector() const {
-    const AcGeVector3d turned{-y, x};
-    return turned.length() > AcGeContext::gTol.equalVector * length() ? turned.normal() : kXAxis;
+    // Z x v, or Y x v when v stands within 1/64 of the Z axis.
+    constexpr double kNearAxis = 1.0 / 64;
+    const double size = length();
+    if (size == 0)
+        return kXAxis;
+    const bool upright = std::abs(x) < kNearAxis * size && std::abs(y) < kNearAxis * size;
+    return (upright ? kYAxis : kZAxis).crossProduct(*this).normal();
 }
 
 AcGeVector3d AcGeVector3d::rotatedBy(double radians, const AcGeVector3d& axis) const {

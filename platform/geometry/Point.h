@@ -39,7 +39,8 @@ struct AcGeVector3d {
 
     // The unit vector; the zero vector stays zero.
     [[nodiscard]] AcGeVector3d normal() const;
-    // A unit vector a quarter turn counter-clockwise in plan; +X for a vertical vector.
+    // A unit vector a quarter turn counter-clockwise in plan; one within 1/64 of the Z axis turns about Y instead
+    // (+Z gives +X, -Z gives -X).
     [[nodiscard]] AcGeVector3d perpVector() const;
     [[nodiscard]] AcGeVector3d rotatedBy(double radians, const AcGeVector3d& axis = kZAxis) const;
     [[nodiscard]] AcGeVector3d orthoProject(const AcGeVector3d& planeNormal) const;

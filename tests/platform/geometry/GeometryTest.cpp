@@ -74,8 +74,12 @@ TEST(CurvePath, MeasuresAlongLinesAndClockwiseArcs) {
 }
 
 TEST(Vector, TurnsAsCallersExpect) {
-    EXPECT_TRUE(AcGeVector3d(3, 0, 4).perpVector().isEqualTo({0, 1}));
-    EXPECT_EQ(AcGeVector3d::kZAxis.perpVector(), AcGeVector3d::kXAxis);
+    const std::pair<AcGeVector3d, AcGeVector3d> perpendiculars[] = {
+        {{3, 0, 4}, {0, 1}},   {{0, -2}, {1, 0}},         {AcGeVector3d::kZAxis, AcGeVector3d::kXAxis},
+        {{0, 0, -5}, {-1, 0}}, {{0, 0.01, 1}, {1, 0, 0}}, {{0.02, 0, 1}, {0, 1, 0}},
+    };
+    for (const auto& [vector, expected] : perpendiculars)
+        EXPECT_TRUE(vector.perpVector().isEqualTo(expected, 1e-4)) << vector;
     EXPECT_NEAR(AcGeVector3d(1, 0).GetAngleWith({0, 1}, false), 3 * kHalfPi, 1e-12);
 }
 
