@@ -1,10 +1,12 @@
 #include "app/MainWindow.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -15,6 +17,7 @@
 #include "app/Canvas.h"
 #include "app/CommandPane.h"
 #include "app/DrawingFiles.h"
+#include "platform/base/Progress.h"
 #include "platform/base/QtString.h"
 #include "platform/editor/Commands.h"
 #include "platform/editor/Session.h"
@@ -26,6 +29,7 @@ namespace {
 constexpr QSize kWindowSize(1500, 940);
 constexpr int kCommandPaneHeight = 120;
 constexpr int kStatusMargin = 8;
+constexpr int kProgressWidth = 240;
 
 std::function<void()> AtCommandPrompt(std::function<void()> action) {
     return [action = std::move(action)] { CancelCommandThen(action); };
@@ -51,9 +55,11 @@ public:
         SetEditorWindow(this);
         SetFrameWidgets(m_canvas, m_commandPane->Input());
         SetTranscriptSink([this](const CString& text) { m_commandPane->Append(text); });
+        SetProgressSink([this](const std::optional<ProgressReport>& report) { ShowProgress(report); });
     }
 
     ~MainWindow() override {
+        SetProgressSink({});
         SetTranscriptSink({});
         SetFrameWidgets(nullptr, nullptr);
         SetEditorWindow(nullptr);
@@ -149,6 +155,7 @@ private:
         }
         statusBar()->setSizeGripEnabled(false);
         statusBar()->addWidget(m_coordinates, 1);
+        m_progress.setRange(0, 100);
         statusBar()->addPermanentWidget(m_layer);
         for (QAction* mode : {m_ortho, m_snaps}) {
             mode->setCheckable(true);
@@ -158,6 +165,34 @@ private:
             button->setFocusPolicy(Qt::NoFocus);
             statusBar()->addPermanentWidget(button);
         }
+    }
+
+    // Shows the progress in place of the coordinates at once, while the work goes on. Nothing is laid out or
+    // painted the usual way, which would paint the canvas too, in the middle of a change of the drawing, and no event
+    // is handled, so no input can reach the drawing: the status bar's picture goes straight to the screen.
+    void ShowProgress(const std::optional<ProgressReport>& report) {
+        if (!report)
+            return statusBar()->update();
+        m_progress.setFormat(ToQString(report->activity) + " %p%");
+        m_progress.setValue(report->percent);
+        const QRect area(statusBar()->mapTo(this, QPoint()), statusBar()->size());
+        QImage picture(area.size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(devicePixelRatio());
+        statusBar()->render(&picture);
+        {
+            QPainter painter(&picture);
+            const QRect place = m_coordinates->geometry();
+            painter.fillRect(place, statusBar()->palette().window());
+            m_progress.resize(kProgressWidth, place.height());
+            m_progress.render(&painter, place.topLeft() + QPoint(kStatusMargin, 0));
+        }
+        QBackingStore* store = backingStore();
+        if (!store)
+            return;
+        store->beginPaint(area);
+        QPainter(store->paintDevice()).drawImage(area.topLeft(), picture);
+        store->endPaint();
+        store->flush(area);
     }
 
     void SetMode(const CString& variable, int value) {
@@ -170,6 +205,7 @@ private:
     QToolBar* m_toolBar = addToolBar(QString());
     QLabel* m_coordinates = new QLabel;
     QLabel* m_layer = new QLabel;
+    QProgressBar m_progress;  // never shown itself, only painted into the status bar's picture
     QAction* m_ortho = nullptr;
     QAction* m_snaps = nullptr;
     std::map<QString, QMenu*> m_menus;

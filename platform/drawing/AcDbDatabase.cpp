@@ -251,6 +251,10 @@ AcDbExtents AcDbDatabase::extents() const {
     return m_state->index.Total();
 }
 
+void AcDbDatabase::updateIndexes() const {
+    m_state->index.Refresh();
+}
+
 UndoJournal& AcDbDatabase::undoJournal() {
     return m_state->journal;
 }

@@ -85,6 +85,8 @@ public:
     AcDbObjectIdArray entitiesOfType(const std::function<bool(const CString& dxfName)>& wanted) const;
     AcDbExtents extentsOf(AcDbObjectId entity) const;  // of a model-space entity, as the index has them
     AcDbExtents extents() const;
+    // Brings the indexes up to date with what changed, which the searches above would do first.
+    void updateIndexes() const;
 
     UndoJournal& undoJournal();
     void addReactor(AcDbDatabaseReactor* reactor);

@@ -1,5 +1,6 @@
 #include "platform/drawing/EntityIndex.h"
 
+#include "platform/base/Progress.h"
 #include "platform/drawing/AcDbEntity.h"
 
 namespace {
@@ -43,7 +44,9 @@ void EntityIndex::Refresh() {
         return;
     m_refreshing = true;
     const bool repack = m_stale.size() > m_entities.size() / 2;
+    ProgressMeter progress("正在更新图形", m_stale.size() + (repack ? m_entities.size() : 0));
     for (AcDbStub* stub : std::exchange(m_stale, {})) {
+        progress.Advance();
         stub->boxIsStale = false;
         const AcDbExtents old = std::exchange(stub->indexedBox, CurrentBox(*stub));
         if (old.isValid())
@@ -58,8 +61,10 @@ void EntityIndex::Refresh() {
     if (repack) {
         std::vector<BoxIndex::Entry> entries;
         entries.reserve(m_entities.size());
-        for (const AcDbStub* stub : m_entities)
+        for (const AcDbStub* stub : m_entities) {
+            progress.Advance();
             entries.emplace_back(stub->indexedBox, KeyOf(stub));
+        }
         m_boxes = BoxIndex(entries);
     }
     m_refreshing = false;

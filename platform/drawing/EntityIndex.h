@@ -16,6 +16,8 @@ public:
     AcDbObjectIdArray OfKind(const std::function<bool(const AcRxClass*, const CString& dxfName)>& wanted) const;
     AcDbExtents BoxOf(const AcDbStub& stub);
     AcDbExtents Total();
+    // Takes in what changed since; the searches do it first.
+    void Refresh();
 
 private:
     struct Kind {
@@ -23,8 +25,6 @@ private:
         CString dxfName;
         AcDbObjectIdArray ids;
     };
-
-    void Refresh();
 
     std::vector<AcDbStub*> m_entities;
     std::vector<AcDbStub*> m_stale;

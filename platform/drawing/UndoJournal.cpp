@@ -1,5 +1,6 @@
 #include "platform/drawing/UndoJournal.h"
 
+#include "platform/base/Progress.h"
 #include "platform/drawing/DatabaseState.h"
 
 void UndoJournal::SetRecording(bool recording) {
@@ -53,7 +54,9 @@ bool UndoJournal::Redo() {
     std::vector<Change> step = std::move(m_redo.back());
     m_redo.pop_back();
     AcDbObjectIdArray restored;
+    ProgressMeter progress("正在重做", step.size());
     for (auto change = step.rbegin(); change != step.rend(); ++change) {
+        progress.Advance();
         Swap(*change);
         restored.emplace_back(change->stub);
         m_changes.push_back(std::move(*change));
@@ -105,7 +108,9 @@ void UndoJournal::Swap(Change& change) {
 std::vector<UndoJournal::Change> UndoJournal::RollBackTo(size_t position) {
     std::vector<Change> reversed;
     AcDbObjectIdArray restored;
+    ProgressMeter progress("正在放弃", m_changes.size() - std::min(position, m_changes.size()));
     for (; m_changes.size() > position; m_changes.pop_back()) {
+        progress.Advance();
         Swap(m_changes.back());
         restored.emplace_back(m_changes.back().stub);
         reversed.push_back(std::move(m_changes.back()));

@@ -72,6 +72,8 @@ void RunAsUndoStep(const std::function<void()>& work) {
 }
 
 void CleanUpAfterCommand() {
+    // Here rather than in the first paint, where the window could show no progress.
+    WorkingDatabase().updateIndexes();
     for (const CString& fault : WorkingDatabase().takeAccessFaults())
         PrintLine(kCommandFaultPrefix + fault);
     TakePreselection();

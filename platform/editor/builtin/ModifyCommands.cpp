@@ -1,4 +1,5 @@
 #include "platform/base/Numbers.h"
+#include "platform/base/Progress.h"
 #include "platform/drawing/Entities.h"
 #include "platform/editor/Screen.h"
 #include "platform/editor/builtin/Asking.h"
@@ -7,9 +8,12 @@
 
 namespace {
 
-void ChangeEach(const AcDbObjectIdArray& ids, const std::function<Acad::ErrorStatus(AcDbEntity&)>& change) {
+void ChangeEach(const CString& activity, const AcDbObjectIdArray& ids,
+                const std::function<Acad::ErrorStatus(AcDbEntity&)>& change) {
     std::map<Acad::ErrorStatus, int> outcomes;
+    ProgressMeter progress(activity, ids.size());
     for (const AcDbObjectId id : ids) {
+        progress.Advance();
         // Erasing one entity may take another with it.
         if (!id.isLive())
             continue;
@@ -59,7 +63,7 @@ void ListXData(const AcDbEntity& entity) {
 }  // namespace
 
 void EraseEntities() {
-    ChangeEach(AskEntities(), [](AcDbEntity& entity) { return entity.erase(); });
+    ChangeEach("正在删除", AskEntities(), [](AcDbEntity& entity) { return entity.erase(); });
 }
 
 void MoveEntities() {
@@ -72,7 +76,7 @@ void MoveEntities() {
     if (acedDragGen(ids, "\n指定第二个点或 <使用第一个点作为位移>: ", shiftTo, target, base) == RTCAN)
         return;
     const AcGeMatrix3d shift = shiftTo(target);
-    ChangeEach(ids, [&](AcDbEntity& entity) { return entity.transformBy(shift); });
+    ChangeEach("正在移动", ids, [&](AcDbEntity& entity) { return entity.transformBy(shift); });
 }
 
 void ListEntities() {

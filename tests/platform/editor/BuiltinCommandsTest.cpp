@@ -1,3 +1,4 @@
+#include "platform/base/Progress.h"
 #include "tests/support/CommandTest.h"
 
 namespace {
@@ -55,6 +56,31 @@ TEST_F(Builtin, LockedLayersAreLeftAlone) {
     Run("LAYER", "LO", "墙", "", ":all", "MOVE", "0,0", "5,5");
     EXPECT_THAT(All<AcDbLine>(), ElementsAre(Runs({0, 0}, {100, 0}), Runs({5, 55}, {105, 55})));
     EXPECT_THAT(Output(), HasSubstr("1 个对象未改动"));
+}
+
+// The clock moves a second at each look, so that every look of a meter after its first is shown.
+TEST_F(Builtin, ALongMoveAndItsUndoShowTheirProgressAndThenEndIt) {
+    constexpr int kLines = 3000;
+    for (int i = 0; i < kLines; ++i)
+        AddLine({0, i * 10.0}, {100, i * 10.0});
+    WorkingDatabase().updateIndexes();
+    std::chrono::steady_clock::time_point now;
+    SetProgressClock([&] { return now += std::chrono::seconds(1); });
+    std::vector<CString> shown;
+    SetProgressSink([&](const std::optional<ProgressReport>& report) {
+        shown.push_back(report ? Format("%s %d", report->activity, report->percent) : CString("ended"));
+    });
+    Run(":all", "MOVE", "0,0", "5,5", "U");
+    SetProgressSink({});
+    SetProgressClock({});
+    EXPECT_THAT(All<AcDbLine>().front(), Runs({0, 0}, {100, 0}));
+    const std::vector<CString> indexing{"正在更新图形 17", "正在更新图形 34", "正在更新图形 51",
+                                        "正在更新图形 68", "正在更新图形 85", "ended"};
+    std::vector<CString> expected{"正在移动 34", "正在移动 68", "ended"};
+    expected.insert(expected.end(), indexing.begin(), indexing.end());
+    expected.insert(expected.end(), {"正在放弃 34", "正在放弃 68", "ended"});
+    expected.insert(expected.end(), indexing.begin(), indexing.end());
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(Builtin, LayerAndInsertTakeWhatAModuleOffers) {
