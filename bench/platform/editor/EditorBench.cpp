@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Plans.h"
 #include "platform/drawing/Entities.h"
 #include "platform/editor/Editor.h"
 #include "platform/editor/Script.h"
 #include "platform/editor/Session.h"
 #include "platform/editor/picking/Snap.h"
+#include "tests/support/ScratchHome.h"
 
 namespace {
 
@@ -41,5 +43,24 @@ void JoinLinesIntoPolylines(benchmark::State& state) {
     }
 }
 BENCHMARK(JoinLinesIntoPolylines)->Arg(2000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+// A move of the whole plan, selected beforehand as Ctrl+A does, and its undo step, each with the index update that
+// the window's next picture needs.
+void MoveAll(benchmark::State& state) {
+    const ScratchHome home;
+    const EditorSession session({});
+    if (const std::optional<CString> error = OpenDrawing(PlanOf(state)))
+        return state.SkipWithError(error->ToUtf8().c_str());
+    const AcGePoint3d corner = WorkingDatabase().extents().maxPoint();
+    for (auto _ : state) {
+        state.PauseTiming();
+        RunScript({":all"});
+        state.ResumeTiming();
+        RunScript({"MOVE", "0,0", "1000,500", "U"});
+    }
+    if (WorkingDatabase().extents().maxPoint() != corner)
+        state.SkipWithError("the plan was not moved back");
+}
+BENCHMARK(MoveAll)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
