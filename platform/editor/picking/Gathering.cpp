@@ -1,5 +1,7 @@
 #include "platform/editor/picking/Gathering.h"
 
+#include <utility>
+
 #include "platform/editor/Display.h"
 #include "platform/editor/Selection.h"
 #include "platform/editor/SystemVariables.h"
@@ -50,10 +52,12 @@ void GatheredEntities::Remove(const AcDbObjectIdArray& ids) {
     std::erase_if(m_ids, [&](AcDbObjectId id) { return !m_members.contains(id); });
 }
 
+// All at once: taking them out one by one costs a search in the set for each.
 AcDbObjectIdArray GatheredEntities::Take() {
-    const AcDbObjectIdArray ids = m_ids;
-    Remove(ids);
-    return ids;
+    for (const AcDbObjectId id : m_ids)
+        acedRedraw(id, RedrawMode::Unhighlight);
+    m_members.clear();
+    return std::exchange(m_ids, {});
 }
 
 std::optional<AcDbObjectIdArray> SelectionBy(const ReceivedInput& input, const ActivePrompt& prompt,
