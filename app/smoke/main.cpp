@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/base/Files.h"
 #include "smoke/books/CFPYKBook.h"
 #include "smoke/storage/CFPYStorage.h"
 
@@ -32,7 +33,7 @@ int main(int count, char** arguments) {
         return Fail(kFileError, Format("无法读取工程文件 %s：文件不存在、已损坏或版本不符。", arguments[1]));
     const BookReport report = FPY::WriteBook(*project, *type, arguments[2]);
     if (!report.written)
-        return Fail(kFileError, Format("无法写入计算书 %s。", arguments[2]));
+        return Fail(kFileError, LastSaveError());
     if (!report.problems.empty())
         return Fail(kWrittenWithProblems, "计算书已写出，但请注意：\n" + Join(report.problems, "\n"));
     return kWritten;
