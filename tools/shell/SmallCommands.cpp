@@ -28,7 +28,7 @@ bool AskText(const CString& message, CString& text) {
 void InsertHeatEntrance() {
     const CString path = NT::GetOrvo2DPath() + "Dwglib\\QvNtLib\\_RLRK.DWG";
     AcDbObjectId id;
-    if (NT::InsertNTDwgBlock(path, kAnonymousBlockName, AcGePoint3d::kOrigin, 1, 0, id, "0") == RTNORM)
+    if (NT::InsertDwgFile(path, kAnonymousBlockName, AcGePoint3d::kOrigin, 1, 0, id, "0") == RTNORM)
         NT::DragGenEntity(id, AcGePoint3d::kOrigin, true);
     else
         acutPrintf("\n图块插入失败!");
