@@ -28,9 +28,10 @@ int main(int count, char** arguments) {
     if (!type || std::filesystem::equivalent(arguments[1], arguments[2], notThere))
         return Fail(kWrongArgument, "用法：talmiro-smoke 工程文件 计算书.xlsx|计算书.docx");
 
-    const auto project = CFPYStorage::ReadProject(arguments[1]);
+    CString why;
+    const auto project = CFPYStorage::ReadProject(arguments[1], &why);
     if (!project)
-        return Fail(kFileError, Format("无法读取工程文件 %s：文件不存在、已损坏或版本不符。", arguments[1]));
+        return Fail(kFileError, why);
     const BookReport report = FPY::WriteBook(*project, *type, arguments[2]);
     if (!report.written)
         return Fail(kFileError, LastSaveError());
