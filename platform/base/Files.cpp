@@ -78,6 +78,9 @@ std::optional<CString> WhyRefused(const fs::path& target) {
             return CauseOfError(EISDIR);
         if (!S_ISREG(file.st_mode))
             return CString("这不是普通文件（设备或管道），不会被替换");
+        // A file that its owner has made read-only is not replaced behind their back.
+        if (access(target.c_str(), W_OK) != 0)
+            return CauseOfError(errno);
     } else if (errno != ENOENT) {
         return CauseOfError(errno);
     }
