@@ -124,7 +124,8 @@ public:
                 return Abandon(file, written < 0 ? errno : ENOSPC);
             bytes.remove_prefix(static_cast<size_t>(written));
         }
-        if (fsync(file) != 0)
+        // EINVAL: the file system has no sync of its own, and the bytes are as safe as it can make them.
+        if (fsync(file) != 0 && errno != EINVAL)
             return Abandon(file, errno);
         if (close(file) != 0)
             return Abandon(-1, errno);
