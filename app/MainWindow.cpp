@@ -173,6 +173,10 @@ private:
     void ShowProgress(const std::optional<ProgressReport>& report) {
         if (!report)
             return statusBar()->update();
+        // Work met while the canvas is being painted waits for its next report, outside that paint.
+        QBackingStore* store = backingStore();
+        if (!store || m_canvas->paintingActive())
+            return;
         m_progress.setFormat(ToQString(report->activity) + " %p%");
         m_progress.setValue(report->percent);
         const QRect area(statusBar()->mapTo(this, QPoint()), statusBar()->size());
@@ -186,9 +190,6 @@ private:
             m_progress.resize(kProgressWidth, place.height());
             m_progress.render(&painter, place.topLeft() + QPoint(kStatusMargin, 0));
         }
-        QBackingStore* store = backingStore();
-        if (!store)
-            return;
         store->beginPaint(area);
         QPainter(store->paintDevice()).drawImage(area.topLeft(), picture);
         store->endPaint();

@@ -54,6 +54,7 @@ bool UndoJournal::Redo() {
     std::vector<Change> step = std::move(m_redo.back());
     m_redo.pop_back();
     AcDbObjectIdArray restored;
+    restored.reserve(step.size());
     ProgressMeter progress("正在重做", step.size());
     for (auto change = step.rbegin(); change != step.rend(); ++change) {
         progress.Advance();
@@ -106,9 +107,13 @@ void UndoJournal::Swap(Change& change) {
 }
 
 std::vector<UndoJournal::Change> UndoJournal::RollBackTo(size_t position) {
+    const size_t count = m_changes.size() - std::min(position, m_changes.size());
+    // Reserved at once: a vector that grows by doubling touches twice the memory, all of it fresh for a large step.
     std::vector<Change> reversed;
+    reversed.reserve(count);
     AcDbObjectIdArray restored;
-    ProgressMeter progress("正在放弃", m_changes.size() - std::min(position, m_changes.size()));
+    restored.reserve(count);
+    ProgressMeter progress("正在放弃", count);
     for (; m_changes.size() > position; m_changes.pop_back()) {
         progress.Advance();
         Swap(m_changes.back());
