@@ -26,6 +26,7 @@ public:
         CString historyGroup;
         CString commonListKey;
         bool selectsByLoad;
+        bool editNeedsDefinition = false;  // an edit of a unit whose block has no stored definition stops
     };
 
     explicit EquipmentKind(Traits traits) : traits(std::move(traits)) {}
