@@ -17,8 +17,9 @@ std::string BlockFileOf(const Unit& unit) {
 }
 
 TEST_F(VrvLayout, PlacesAScaledAndLabelledUnit) {
-    Place("IN-28", ":set 1002 2000", ":set 1003 0", ":set 223 1", "5000,3000");
-    EXPECT_THAT(Output(), HasSubstr("宽度必须为正数!"));
+    Place("IN-28", ":get 1002", ":get 2010", ":get 2009", ":set 1002 2000", ":set 1003 0", ":set 223 1", "5000,3000");
+    EXPECT_THAT(Output(),
+                AllOf(HasSubstr("宽度必须为正数!"), HasSubstr("1002 = 1000.00\n2010 = 0.00\n2009 = 0.000\n")));
     SaveAndReopen();
     const Unit& unit = Only<Unit>();
     EXPECT_EQ(unit.GetEquipType(), EquipType::IndoorUnit);
