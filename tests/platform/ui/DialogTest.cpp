@@ -134,17 +134,19 @@ TEST_F(Dialogs, ScriptLinesReachTheRecordAndOnlyTheyRunHandlers) {
 }
 
 TEST_F(Dialogs, ADoubleClickBesideTheControlsReachesTheDialog) {
+    Play(":dclick dialog", ":click 2");
+    SampleDialog clicked;
     Call([&] {
-        m_dialog.Create();
-        QLabel& caption = *m_dialog.Get(kName).Widget().window()->findChild<QLabel*>();
+        clicked.Create();
+        QLabel& caption = *clicked.Get(kName).Widget().window()->findChild<QLabel*>();
         const QPointF at(2, 2);
         QMouseEvent twice(QEvent::MouseButtonDblClick, at, caption.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(&caption, &twice);
-        m_dialog.EndDialog(IDCANCEL);
+        clicked.EndDialog(IDCANCEL);
     });
-    Play(":dclick dialog", ":click 2");
-    EXPECT_THAT(m_dialog.m_log, ElementsAre("dialog twice", "dialog twice"));
+    EXPECT_THAT(m_dialog.m_log, ElementsAre("dialog twice"));
+    EXPECT_THAT(clicked.m_log, ElementsAre("dialog twice"));
 }
 
 TEST_F(Dialogs, ARefusedNumberBringsTheFormerOneBack) {
