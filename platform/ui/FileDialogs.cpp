@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QUrl>
 
 #include "platform/base/Paths.h"
@@ -22,10 +23,20 @@ std::optional<CString> AskScript(const CString& title, const FileRequest& reques
     return lacksExtension ? question.m_path + "." + request.extension : question.m_path;
 }
 
+// Qt's Chinese translation lacks the kind of a folder.
+class ChineseFileKinds : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        return info.isDir() ? QStringLiteral("文件夹") : QFileIconProvider::type(info);
+    }
+};
+
 std::optional<CString> AskFile(const CString& title, const FileRequest& request, QFileDialog::AcceptMode mode) {
     if (!HasEditorWindow())
         return AskScript(title, request);
+    ChineseFileKinds kinds;
     QFileDialog dialog(FrameWindow(), ToQString(title), ToQString(request.suggestion), ToQString(request.filter));
+    dialog.setIconProvider(&kinds);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(ToQString(request.extension));
