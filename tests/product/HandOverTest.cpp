@@ -4,6 +4,8 @@
 #include "platform/base/QtString.h"
 #include "platform/dxf/Dxf.h"
 #include "platform/editor/Session.h"
+#include "platform/hvac/floor/KyDbHvacCoilPipe.h"
+#include "platform/hvac/members/KyDbHvacPipe.h"
 #include "tests/product/Building.h"
 #include "tests/support/Ezdxf.h"
 
@@ -46,6 +48,20 @@ protected:
         return lines;
     }
 };
+
+// An engineer orders from the list: floor coils in a plastic for floors, refrigerant in copper.
+TEST_F(HandOver, TheExamplesTakeMaterialsThatSuitTheirPipes) {
+    Open(EXAMPLES_FOLDER "apartment.dxf");
+    PlayExample("floor-heating.scr");
+    EXPECT_THAT(All<KyDbHvacCoilPipe>(), Each(Property(&KyDbHvacCoilPipe::GetMaterial, "耐热聚乙烯(PE-RT)")));
+    PlayExample("multi-split.scr");
+    std::vector<CString> refrigerant;
+    for (const KyDbHvacPipe* pipe : All<KyDbHvacPipe>()) {
+        if (pipe->GetSystemName() == "冷媒")
+            refrigerant.push_back(pipe->GetMaterial());
+    }
+    EXPECT_THAT(refrigerant, AllOf(SizeIs(Gt(10)), Each(CString("紫铜管"))));
+}
 
 // A user's settings folder remembers what the last example chose: each example sets what it relies on.
 TEST_F(HandOver, EachExampleDrawsAfterAllTheOthersWhatItDrawsAlone) {
