@@ -10,6 +10,7 @@
 #include "platform/base/QtString.h"
 #include "platform/editor/Input.h"
 #include "platform/editor/Screen.h"
+#include "platform/editor/Session.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Questions.h"
 
@@ -31,11 +32,19 @@ public:
     }
 };
 
+// A bare name is offered beside the drawing, not in whatever folder the program was started from.
+CString StartingPath(const CString& suggestion) {
+    if (IsAbsolutePath(suggestion) || DrawingPath().IsEmpty())
+        return suggestion;
+    return FolderOf(DrawingPath()) + suggestion;
+}
+
 std::optional<CString> AskFile(const CString& title, const FileRequest& request, QFileDialog::AcceptMode mode) {
     if (!HasEditorWindow())
         return AskScript(title, request);
     ChineseFileKinds kinds;
-    QFileDialog dialog(FrameWindow(), ToQString(title), ToQString(request.suggestion), ToQString(request.filter));
+    QFileDialog dialog(FrameWindow(), ToQString(title), ToQString(StartingPath(request.suggestion)),
+                       ToQString(request.filter));
     dialog.setIconProvider(&kinds);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
