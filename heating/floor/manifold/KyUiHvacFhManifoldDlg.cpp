@@ -255,9 +255,8 @@ void KyUiHvacFhManifoldDlg::OnLayoutMode() {
     }
 }
 
+// A material that the manager does not know opens the dialog on its first material.
 void KyUiHvacFhManifoldDlg::OnManageMaterials() {
-    if (!CNTPipeMaterialManager::GetInstance().GetPipeMaterial(m_materials.Text()))
-        return;
     if (const auto chosen = HVAC::ShowPipeMaterialDlg(m_materials.Text()))
         FillMaterials(*chosen);
 }
@@ -271,9 +270,10 @@ void KyUiHvacFhManifoldDlg::FillMaterials(const CString& material) {
     OnSelectMaterial();
 }
 
+// A material that the manager does not know changes neither the record nor the diameters.
 void KyUiHvacFhManifoldDlg::OnSelectMaterial() {
-    m_data.material = m_materials.Text();
-    if (const CNTPipeMaterial* material = CNTPipeMaterialManager::GetInstance().GetPipeMaterial(m_data.material)) {
+    if (const CNTPipeMaterial* material = CNTPipeMaterialManager::GetInstance().GetPipeMaterial(m_materials.Text())) {
+        m_data.material = m_materials.Text();
         m_diameters.SetItems(material->GetAllPipeName());
         m_diameters.Select(m_firstDiameter);
         m_data.diameter = m_diameters.Text();

@@ -62,13 +62,13 @@ TEST_F(Manifold, HasARowOfOutletsWithValvesAndTwoMains) {
 
 TEST_F(Manifold, OtherPairsAndSizesStayOnTheBodyAndOnTheirPorts) {
     Run("OrvoDrawManifold", ":set 1014 1", ":set 1003 300", ":set 1015 80", ":set 1016 400", ":set 2069 1",
-        ":click 1011", ":set 1019 不锈钢", ":click 1028", "0,0");
-    EXPECT_THAT(Output(), Not(HasSubstr("管材管理"))) << "no material dialog for a material that the manager lacks";
+        ":click 1011", ":set 1019 不锈钢", ":click 1028", ":click 2", "0,0");
+    EXPECT_THAT(Output(), HasSubstr("管材管理")) << "the material dialog opens on a material that the manager lacks";
     EXPECT_THAT(Pipes()[0], Runs({40, 150, 1000}, {40, 550, 1000}));
     EXPECT_THAT(Pipes()[2], Runs({-210, 50, 1500}, {-610, 50, 1500}));
     EXPECT_EQ(Systems(), "回水11401 供水11401 供水11401 回水11401");
     EXPECT_EQ(PortNames(), "回水2 供水3 供水 回水");
-    EXPECT_EQ(Pipes()[0]->GetMaterial(), "不锈钢");
+    EXPECT_EQ(Pipes()[0]->GetMaterial(), "耐热聚乙烯(PE-RT)") << "a material that the manager lacks is not taken";
     EXPECT_EQ(Body().GetModel(), "空调分集水器");
     ExpectPipeOnEveryPort();
 
