@@ -101,8 +101,8 @@ bool SaveWorkbook(const MaterialList& items, const CString& path) {
     return excel.Save();
 }
 
-void ReportUnwritten(const CString& path) {
-    ShowMessage("无法写入文件 " + path);
+void ReportUnwritten() {
+    ShowMessage(LastSaveError());
 }
 
 void WriteAndOpen(const MaterialList& items, const FileRequest& request,
@@ -113,7 +113,7 @@ void WriteAndOpen(const MaterialList& items, const FileRequest& request,
     if (save(items, *path))
         OpenWithDesktop(*path);
     else
-        ReportUnwritten(*path);
+        ReportUnwritten();
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void SaveMaterialData(const MaterialList& items) {
     CStringArray lines = {kVersionLine, kHeaderLine};
     std::ranges::transform(items, std::back_inserter(lines), ItemLine);
     if (!NT::WriteTextFile(*path, lines))
-        ReportUnwritten(*path);
+        ReportUnwritten();
 }
 
 std::optional<MaterialList> LoadMaterialData() {

@@ -18,6 +18,8 @@ struct KyUiHvacFhManifoldDlg::Library {
 
     // Empty for a name that would leave the folder.
     CString PathOf(const CString& file) const { return JoinInside(GetEquipLibDir() + folder, file).value_or(""); }
+    // Empty for a remembered path that is not in the folder.
+    CString Held(const CString& path) const { return HeldInside(GetEquipLibDir() + folder, path).value_or(""); }
 
     static const Library kManifolds, kValves;
 };
@@ -64,6 +66,10 @@ void KyUiHvacFhManifoldDlg::OnInitDialog() {
 void KyUiHvacFhManifoldDlg::LoadRecord() {
     const OrvoFhFjsqManager& manager = *OrvoFhFjsqManager::GetInstance();
     m_data.LoadHistory();
+    for (CString* path : {&m_data.path2D, &m_data.path3D})
+        *path = Library::kManifolds.Held(*path);
+    for (CString* path : {&m_data.valvePath2D, &m_data.valvePath3D})
+        *path = Library::kValves.Held(*path);
     CStringArray models;
     manager.GetAllFjsqName(models);
     m_models.SetItems(models);

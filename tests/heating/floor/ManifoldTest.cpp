@@ -1,6 +1,10 @@
 #include "platform/base/Files.h"
+#include "platform/base/History.h"
 #include "platform/base/Paths.h"
 #include "platform/base/TextFiles.h"
+#include "platform/catalog/EquipLibrary.h"
+#include "platform/catalog/SystemLayers.h"
+#include "platform/dxf/Dxf.h"
 #include "platform/hvac/Hvac.h"
 #include "platform/hvac/building/KyDbOpening.h"
 #include "tests/support/CommandTest.h"
@@ -38,6 +42,24 @@ protected:
 
     CString PortFile() const { return HomePath("Data/HvacFhEquipConnectData.xml"); }
 };
+
+TEST_F(Manifold, ARememberedDrawingOutsideTheLibraryGivesWayToTheUsualOne) {
+    AcDbDatabase elsewhere;
+    elsewhere.appendToModelSpace(std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
+    ASSERT_FALSE(SaveDxfFile(elsewhere, HomePath("evil.dxf")));
+    const CString group = "HVAC\\" + HVAC::GetSysLayerKey(SystemId::FloorHeating) + "\\FJSQ";
+    for (CString stored :
+         {HomePath("evil.dwg"), GetEquipLibDir() + "/../../../../../../../.." + HomePath("evil.dwg")}) {
+        ASSERT_TRUE(SaveHistory(group, {{"FILEPATH2D", stored}, {"VALVEPATH2D", stored}}));
+        Run("OrvoDrawManifold", ":set 1013 1", "1000,2000", "");
+        for (const AcDbObjectId block : {Body().GetBlock2D(), All<KyDbHvacValve>()[0]->GetBlock2D()}) {
+            const auto record = OpenForRead<AcDbBlockTableRecord>(block);
+            ASSERT_TRUE(record);
+            EXPECT_THAT(record->getName().ToUtf8(), Not(HasSubstr("EVIL"))) << stored;
+        }
+        Run("ERASE", ":all", "");
+    }
+}
 
 TEST_F(Manifold, HasARowOfOutletsWithValvesAndTwoMains) {
     Run("OrvoDrawManifold", ":set 1013 1", "1000,2000", "");
