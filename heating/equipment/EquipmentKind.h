@@ -26,6 +26,7 @@ public:
         CString historyGroup;
         CString commonListKey;
         bool selectsByLoad;
+        double elevation = 0;  // m, until the user gives one
     };
 
     explicit EquipmentKind(Traits traits) : traits(std::move(traits)) {}

@@ -38,6 +38,7 @@ const EquipmentPanel::SizeEdit EquipmentPanel::kSizeEdits[] = {
 
 EquipmentPanel::EquipmentPanel(const EquipmentKind& kind, const CString& purpose)
     : KyUiDialog(kind.traits.name + purpose), m_kind(kind), m_showsSolid(!CurrentScreen().view.IsPlan()) {
+    m_layout.elevation = m_kind.traits.elevation;
     LoadHistory(m_kind.traits.historyGroup, HistoryFields());
 }
 

@@ -13,6 +13,12 @@ protected:
     }
 };
 
+// Radiators have no editor of their own: they are edited with ORVOCZSRQBJ.
+TEST_F(RadiatorEditing, ADoubleClickSaysThatARadiatorCannotBeEditedSo) {
+    Run("ORVOFHSRQHZ", "0,0", ":esc", ":edit 0,0");
+    EXPECT_THAT(Output(), HasSubstr("此对象不能双击编辑。"));
+}
+
 TEST_F(RadiatorEditing, OnlyFieldsWithOneValueAreWritten) {
     Run("ORVOFHSRQHZ", "0,0", ":set 219 0.3", ":set 220 900", "3000,0", ":esc");
     for (const KyDbHvacPipeEquipment* radiator : Radiators())
