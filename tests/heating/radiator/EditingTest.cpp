@@ -90,10 +90,17 @@ TEST_F(RadiatorEditing, CurveIsSplitIntoSupplyAndReturnWhereItIsPicked) {
 }
 
 TEST_F(RadiatorEditing, ForcedConnectionJoinsPipesAtEveryHeight) {
+    struct Writes : AcDbDatabaseReactor {
+        void objectModified(AcDbObjectId id) override { ids.insert(id); }
+        std::set<AcDbObjectId> ids;
+    } writes;
     const AcDbObjectId first = AddPipe({-1000, 0}, {1000, 0}), second = AddPipe({0, -1000}, {0, 1000});
+    WorkingDatabase().addReactor(&writes);
     Run("ORVOKTQZLJ", ":all", "");
+    WorkingDatabase().removeReactor(&writes);
     EXPECT_THAT(FittingTypes(), ElementsAre(FittingType::Cross));
     EXPECT_THAT(Connected(Only<KyDbHvacFitting>().objectId()), ElementsAre(first, second));
+    EXPECT_TRUE(writes.ids.contains(first) && writes.ids.contains(second)) << "the pipes at a fitting are written";
 
     AddPipe({0, 0, 3000}, {1000, 1000, 3000});
     Run("ORVOKTQZLJ", ":all", "");
