@@ -52,10 +52,17 @@ void GatheredEntities::Remove(const AcDbObjectIdArray& ids) {
     std::erase_if(m_ids, [&](AcDbObjectId id) { return !m_members.contains(id); });
 }
 
-// All at once: taking them out one by one costs a search in the set for each.
+// All at once: taking them out one by one costs a search in the set for each. Mostly nothing but these entities is
+// highlighted, and then the highlight goes as a whole.
 AcDbObjectIdArray GatheredEntities::Take() {
-    for (const AcDbObjectId id : m_ids)
-        acedRedraw(id, RedrawMode::Unhighlight);
+    AcDbObjectIdSet& highlighted = CurrentScreen().highlighted;
+    if (highlighted.size() <= m_members.size() &&
+        std::ranges::all_of(highlighted, [&](AcDbObjectId id) { return m_members.contains(id); })) {
+        highlighted.clear();
+    } else {
+        for (const AcDbObjectId id : m_ids)
+            acedRedraw(id, RedrawMode::Unhighlight);
+    }
     m_members.clear();
     return std::exchange(m_ids, {});
 }

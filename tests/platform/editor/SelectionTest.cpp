@@ -1,4 +1,5 @@
 #include "platform/drawing/KyDbEntity.h"
+#include "platform/editor/picking/Gathering.h"
 #include "tests/support/CommandTest.h"
 
 namespace {
@@ -73,6 +74,30 @@ TEST_F(Selection, KeepsTheOrderOfPickingAndCanRemove) {
     EXPECT_EQ(Select({}, {}, {"2300,0", "500,500", "500,300", "500,0", "2300,0", "R", "500,500"}), RTNORM);
     EXPECT_THAT(m_selected, ElementsAre(m_circle, m_main));
     EXPECT_EQ(Select({}, {}, {"500,300"}), RTERROR);
+}
+
+// Besides the selection, a command may have highlighted other entities, or taken the highlight off some of its own.
+TEST_F(Selection, LettingGoOfASelectionTakesOnlyItsOwnHighlight) {
+    const struct {
+        AcDbObjectIdArray highlightedToo, unhighlighted;
+        AcDbObjectIdSet left;
+    } cases[] = {
+        {{}, {}, {}},
+        {{m_circle}, {}, {m_circle}},
+        {{}, {m_branch}, {}},
+        {{m_circle, m_stroke}, {m_main}, {m_circle, m_stroke}},
+    };
+    for (const auto& [highlightedToo, unhighlighted, left] : cases) {
+        GatheredEntities gathered;
+        gathered.Add({m_main, m_branch});
+        for (const AcDbObjectId id : highlightedToo)
+            acedRedraw(id, RedrawMode::Highlight);
+        for (const AcDbObjectId id : unhighlighted)
+            acedRedraw(id, RedrawMode::Unhighlight);
+        EXPECT_THAT(gathered.Take(), ElementsAre(m_main, m_branch));
+        EXPECT_EQ(CurrentScreen().highlighted, left) << &highlightedToo - &cases[0].highlightedToo;
+        CurrentScreen().highlighted.clear();
+    }
 }
 
 TEST_F(Selection, ASinglePickTakesTheNearestMatchAndLeavesTheCursorThere) {
