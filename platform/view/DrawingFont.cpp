@@ -1,5 +1,8 @@
 #include "platform/view/DrawingFont.h"
 
+#include <mutex>
+#include <shared_mutex>
+
 #include <QFontMetricsF>
 #include <QTransform>
 
@@ -29,8 +32,16 @@ Glyph MakeGlyph(char32_t character) {
     return {toCell.map(outline), QFontMetricsF(font).horizontalAdvance(text) * toCell.m11()};
 }
 
+// Pictures are painted on several threads at once. A glyph, once made, stays where it is.
 const Glyph& GlyphOf(char32_t character) {
     static std::unordered_map<char32_t, Glyph> glyphs;
+    static std::shared_mutex guard;
+    {
+        const std::shared_lock reading(guard);
+        if (const auto found = glyphs.find(character); found != glyphs.end())
+            return found->second;
+    }
+    const std::unique_lock writing(guard);
     const auto [entry, isNew] = glyphs.try_emplace(character);
     if (isNew)
         entry->second = MakeGlyph(character);

@@ -60,13 +60,18 @@ Painter::~Painter() {
 }
 
 void Painter::ModelSpace(const AcDbObjectIdSet& hidden) {
-    const AcDbExtents visible = m_viewport.VisibleBox();
-    AcDbObjectIdArray ids = m_viewport.IsPlan() && !visible.contains2d(m_drawing.extents())
-                                ? m_drawing.entitiesInBox(visible)
-                                : Peek<AcDbBlockTableRecord>(m_drawing.modelSpaceId())->entityIds();
+    Entities(ModelSpaceIds(m_drawing, m_viewport, hidden));
+}
+
+AcDbObjectIdArray Painter::ModelSpaceIds(const AcDbDatabase& database, const Viewport& viewport,
+                                         const AcDbObjectIdSet& hidden) {
+    const AcDbExtents visible = viewport.VisibleBox();
+    AcDbObjectIdArray ids = viewport.IsPlan() && !visible.contains2d(database.extents())
+                                ? database.entitiesInBox(visible)
+                                : Peek<AcDbBlockTableRecord>(database.modelSpaceId())->entityIds();
     if (!hidden.empty())
         std::erase_if(ids, [&](AcDbObjectId id) { return hidden.contains(id); });
-    Entities(ids);
+    return ids;
 }
 
 void Painter::Entities(const AcDbObjectIdArray& ids) {

@@ -19,6 +19,9 @@ public:
 
     // What can be seen of the database's model space.
     void ModelSpace(const AcDbObjectIdSet& hidden = {});
+    // The entities that ModelSpace paints, in its order.
+    static AcDbObjectIdArray ModelSpaceIds(const AcDbDatabase& database, const Viewport& viewport,
+                                           const AcDbObjectIdSet& hidden = {});
     void Entities(const AcDbObjectIdArray& ids);
 
 private:

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kEntities = 100'000;
+constexpr int kManyEntities = 1'000'000;
 constexpr double kTwentyRoomsWide = 52;  // drawing units a pixel
 
 // The editor with the benchmark's plan open.
@@ -83,7 +84,7 @@ void Redraw(benchmark::State& state, bool zoomedIn) {
     for (auto _ : state)
         benchmark::DoNotOptimize(RenderDrawing(WorkingDatabase(), view));
 }
-BENCHMARK_CAPTURE(Redraw, Whole, false)->Arg(kEntities)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Redraw, Whole, false)->Arg(kEntities)->Arg(kManyEntities)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Redraw, ZoomedIn, true)->Arg(kEntities)->Unit(benchmark::kMillisecond);
 
 void OpenAndPngWithTalmiro(benchmark::State& state) {
