@@ -1,7 +1,6 @@
 #include "platform/view/DrawingFont.h"
 
 #include <mutex>
-#include <shared_mutex>
 
 #include <QFontMetricsF>
 #include <QTransform>
@@ -35,17 +34,17 @@ Glyph MakeGlyph(char32_t character) {
 // Pictures are painted on several threads at once. A glyph, once made, stays where it is.
 const Glyph& GlyphOf(char32_t character) {
     static std::unordered_map<char32_t, Glyph> glyphs;
-    static std::shared_mutex guard;
-    {
-        const std::shared_lock reading(guard);
-        if (const auto found = glyphs.find(character); found != glyphs.end())
-            return found->second;
+    static std::mutex guard;
+    thread_local std::unordered_map<char32_t, const Glyph*> known;
+    const Glyph*& glyph = known[character];
+    if (!glyph) {
+        const std::lock_guard making(guard);
+        const auto [entry, isNew] = glyphs.try_emplace(character);
+        if (isNew)
+            entry->second = MakeGlyph(character);
+        glyph = &entry->second;
     }
-    const std::unique_lock writing(guard);
-    const auto [entry, isNew] = glyphs.try_emplace(character);
-    if (isNew)
-        entry->second = MakeGlyph(character);
-    return entry->second;
+    return *glyph;
 }
 
 double MeasureWithFont(const CString& text) {
