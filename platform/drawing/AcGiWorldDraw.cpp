@@ -114,7 +114,7 @@ void AcGiWorldDraw::entity(const AcDbEntity& entity) {
         return;
     const ResolvedTraits outerTraits = m_traits;
     const bool outerLayerOff = m_layerOff;
-    if (Resolve(entity)) {
+    if (Resolve(entity) && (m_depth > 0 || OnEntity(entity))) {
         ++m_depth;
         entity.worldDraw(*this);
         --m_depth;

@@ -65,6 +65,8 @@ protected:
     virtual void OnFill(std::span<const AcGePoint3dArray> outlines) = 0;
     virtual void OnText(const TextRun& run) = 0;
     virtual void OnPoint(const AcGePoint3d& position) = 0;
+    // Before a whole entity, its traits settled: false when it has been shown otherwise.
+    virtual bool OnEntity(const AcDbEntity&) { return true; }
 
     const ResolvedTraits& traits() const { return m_traits; }
 

@@ -131,6 +131,17 @@ private:
     const AcGeMatrix3d m_toPixels;
 };
 
+// Tells one set from another without a copy of either: a selection may hold every entity of the drawing.
+std::pair<size_t, std::uint64_t> KeyOf(const AcDbObjectIdSet& ids) {
+    std::uint64_t sum = 0;
+    for (const AcDbObjectId id : ids) {
+        std::uint64_t mixed = std::hash<AcDbObjectId>()(id);
+        mixed = (mixed ^ (mixed >> 33)) * 0xff51afd7ed558ccdULL;
+        sum += mixed ^ (mixed >> 29);
+    }
+    return {ids.size(), sum};
+}
+
 }  // namespace
 
 ScreenPainter::ScreenPainter(AcDbDatabase& drawing, std::function<void()> onNewPicture)
@@ -184,8 +195,7 @@ void ScreenPainter::RefreshPictures(const Screen& screen, double pixelRatio) {
         m_hidden = screen.hidden;
         m_plain = RenderDrawing(m_drawing, m_viewport, m_hidden, pixelRatio);
         m_stale = false;
-        m_highlighted = screen.highlighted;
-        return ShowSelection();
+        return ShowSelection(screen.highlighted);
     }
     if (viewport == m_viewport) {
         m_coming.reset();
@@ -194,21 +204,24 @@ void ScreenPainter::RefreshPictures(const Screen& screen, double pixelRatio) {
         m_coming.emplace(m_drawing, viewport, m_hidden, pixelRatio);
         m_slices.start(0);
     }
-    if (screen.highlighted != m_highlighted) {
-        m_highlighted = screen.highlighted;
-        ShowSelection();
-    }
+    if (KeyOf(screen.highlighted) != m_highlightedKey)
+        ShowSelection(screen.highlighted);
+}
+
+void ScreenPainter::ShowSelection(const AcDbObjectIdSet& highlighted) {
+    m_highlightedKey = KeyOf(highlighted);
+    m_highlighted.clear();
+    std::ranges::copy_if(highlighted, std::back_inserter(m_highlighted),
+                         [&](AcDbObjectId id) { return !m_hidden.contains(id); });
+    ShowSelection();
 }
 
 void ScreenPainter::ShowSelection() {
-    AcDbObjectIdArray shown;
-    std::ranges::copy_if(m_highlighted, std::back_inserter(shown),
-                         [&](AcDbObjectId id) { return !m_hidden.contains(id); });
-    if (shown.empty()) {
+    if (m_highlighted.empty()) {
         m_withSelection = m_plain;
         return;
     }
-    BandedPicture selection(m_drawing, m_viewport, {}, m_plain.devicePixelRatio(), m_plain, std::move(shown),
+    BandedPicture selection(m_drawing, m_viewport, {}, m_plain.devicePixelRatio(), m_plain, m_highlighted,
                             Painter::Look::Highlighted);
     selection.Advance();
     m_withSelection = selection.Image();

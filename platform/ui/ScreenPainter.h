@@ -34,6 +34,7 @@ private:
     void objectsRestored(const AcDbObjectIdArray&) override { m_stale = true; }
 
     void RefreshPictures(const Screen& screen, double pixelRatio);
+    void ShowSelection(const AcDbObjectIdSet& highlighted);
     void ShowSelection();
     void PaintOnward();
     QTransform FromShownPicture() const;
@@ -42,7 +43,8 @@ private:
     bool m_stale = true;
     Viewport m_viewport;
     AcDbObjectIdSet m_hidden;
-    AcDbObjectIdSet m_highlighted;
+    std::pair<size_t, std::uint64_t> m_highlightedKey;  // the count and a sum over the members
+    AcDbObjectIdArray m_highlighted;
     QImage m_plain;
     QImage m_withSelection;
     std::optional<BandedPicture> m_coming;  // of the view on the screen, while it is not `m_viewport`

@@ -48,6 +48,7 @@ Painter::Painter(QPainter& device, const Viewport& viewport, const AcDbDatabase&
       m_look(look),
       m_toPixels(viewport.WorldToPixels()),
       m_screen({-1, -1}, {viewport.width + 1.0, viewport.height + 1.0}),
+      m_inPlace(placement == AcGeMatrix3d()),
       m_stamps(device) {
     m_device.save();
     m_device.setRenderHint(QPainter::Antialiasing);
@@ -150,6 +151,24 @@ void Painter::OnPoint(const AcGePoint3d& position) {
         AddLine(at - arm, at + arm);
 }
 
+// An entity of the drawing that is smaller than a dot is a dot, in the colour of the entity itself.
+bool Painter::OnEntity(const AcDbEntity& entity) {
+    if (!m_inPlace || !m_viewport.IsPlan())
+        return true;
+    const AcDbExtents box = m_drawing.extentsOf(entity.objectId());
+    if (!box.isValid())
+        return true;
+    AcDbExtents pixels;
+    pixels.addPoint(m_toPixels * box.minPoint());
+    pixels.addPoint(m_toPixels * box.maxPoint());
+    if (const AcGeVector3d size = pixels.size(); size.x >= kDotSize || size.y >= kDotSize)
+        return true;
+    SelectColor();
+    if (m_screen.meets2d(pixels))
+        AddDot({pixels.center().x, pixels.center().y});
+    return false;
+}
+
 QPointF Painter::ToPixel(const AcGePoint3d& point) const {
     const AcGePoint3d pixel = m_toPixels * point;
     return {pixel.x, pixel.y};
@@ -179,11 +198,25 @@ void Painter::StrokeTrace(double pixelsWide) {
         if (isThin && dashes.isEmpty()) {
             for (size_t i = 1; i < m_trace.size(); ++i)
                 AddLine(m_trace[i - 1], m_trace[i]);
+        } else if (dashes.isEmpty() && m_trace.size() == 2) {
+            // A straight piece of a wide pen is a rectangle, which is filled much faster than a stroke.
+            Flush();
+            const QLineF piece(m_trace[0], m_trace[1]);
+            if (const double length = piece.length(); length > 0) {
+                const QPointF side = QPointF(-piece.dy(), piece.dx()) * (pixelsWide / 2 / length);
+                const std::array corners{piece.p1() + side, piece.p2() + side, piece.p2() - side, piece.p1() - side};
+                m_device.setPen(Qt::NoPen);
+                if (!std::exchange(m_filling, true))
+                    m_device.setBrush(m_brush);
+                m_device.drawConvexPolygon(corners.data(), 4);
+            }
         } else {
             Flush();
             QPen pen(m_color, isThin ? 0 : pixelsWide, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
             pen.setDashPattern(dashes);
             m_device.setPen(pen);
+            if (std::exchange(m_filling, false))
+                m_device.setBrush(Qt::NoBrush);
             if (const int count = std::ssize(m_trace); !isThin && count > 2 && m_trace.front() == m_trace.back())
                 m_device.drawPolygon(m_trace.data(), count - 1);
             else
@@ -247,6 +280,10 @@ void Painter::SelectColor() {
     m_colorKey = key;
     const int rgb = traits().trueColor != kNoTrueColor ? traits().trueColor : RgbOfColorIndex(traits().colorIndex);
     m_color = QColor(m_look == Look::Highlighted ? kHighlightRgb : LegibleOnBackground(rgb));
+    m_thinPen = QPen(m_color, 0);
+    m_brush = QBrush(m_color);
+    if (m_filling)
+        m_device.setBrush(m_brush);
 }
 
 void Painter::AddLine(const QPointF& from, const QPointF& to) {
@@ -262,7 +299,7 @@ void Painter::AddDot(const QPointF& at) {
 void Painter::Flush() {
     if (m_lines.empty() && m_dots.empty())
         return;
-    m_device.setPen(QPen(m_color, 0));
+    m_device.setPen(m_thinPen);
     m_device.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
     m_device.drawPoints(m_dots.data(), static_cast<int>(m_dots.size()));
     m_lines.clear();

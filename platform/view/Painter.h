@@ -29,6 +29,7 @@ private:
     void OnFill(std::span<const AcGePoint3dArray> outlines) override;
     void OnText(const TextRun& run) override;
     void OnPoint(const AcGePoint3d& position) override;
+    bool OnEntity(const AcDbEntity& entity) override;
 
     QPointF ToPixel(const AcGePoint3d& point) const;
     QPolygonF ToPixels(std::span<const AcGePoint3d> points) const;
@@ -49,9 +50,13 @@ private:
     const Look m_look;
     const AcGeMatrix3d m_toPixels;
     const AcDbExtents m_screen;
+    const bool m_inPlace;  // nothing is moved
     GlyphStamps m_stamps;
     std::pair<int, int> m_colorKey{-1, -1};  // index and true colour
     QColor m_color;
+    QPen m_thinPen;
+    QBrush m_brush;
+    bool m_filling = false;  // the device's brush is set
     std::vector<QPointF> m_trace;
     std::vector<QLineF> m_lines;
     std::vector<QPoint> m_dots;

@@ -99,12 +99,19 @@ AcDbObjectIdArray SelectAll(const ResBufList& filter) {
     const EntityFilter compiled(filter);
     AcDbObjectIdArray ids =
         WorkingDatabase().entitiesOfType([&](const CString& dxfName) { return compiled.MayPassType(dxfName); });
+    // Entities are many and layers few: a run of entities on one layer looks it up once.
+    const CString* lastLayer = nullptr;
+    bool frozen = false;
     std::erase_if(ids, [&](AcDbObjectId id) {
         const AcDbEntity& entity = *Peek<AcDbEntity>(id);
         if (!compiled.Passes(entity))
             return true;
-        const AcDbLayerTableRecord* layer = LayerOf(entity);
-        return layer && layer->isFrozen();
+        if (!lastLayer || *lastLayer != entity.layer()) {
+            lastLayer = &entity.layer();
+            const AcDbLayerTableRecord* layer = LayerOf(entity);
+            frozen = layer && layer->isFrozen();
+        }
+        return frozen;
     });
     return ids;
 }
