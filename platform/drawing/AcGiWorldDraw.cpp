@@ -66,7 +66,11 @@ AcGiWorldDraw::AcGiWorldDraw(const AcDbDatabase& database, Scope scope, const Ac
 }
 
 const AcDbLayerTableRecord* AcGiWorldDraw::FindLayer(const CString& name) {
+    // Entities come in runs on one layer.
+    if (m_lastLayer && m_lastLayer->first == name)
+        return m_lastLayer->second;
     const auto [entry, isNew] = m_layers.try_emplace(name);
+    m_lastLayer = &*entry;
     if (isNew)
         entry->second =
             Peek<AcDbLayerTableRecord>(m_database->layerTable().getAt(name.IsEmpty() ? m_database->clayer() : name));

@@ -85,6 +85,7 @@ private:
     long m_partsLeft = 0;
     AcDbObjectIdArray m_openBlocks;
     std::unordered_map<CString, const AcDbLayerTableRecord*> m_layers;
+    const std::pair<const CString, const AcDbLayerTableRecord*>* m_lastLayer = nullptr;
     std::vector<CurveSegment> m_scratch;
 };
 

@@ -49,6 +49,7 @@ Painter::Painter(QPainter& device, const Viewport& viewport, const AcDbDatabase&
       m_toPixels(viewport.WorldToPixels()),
       m_screen({-1, -1}, {viewport.width + 1.0, viewport.height + 1.0}),
       m_inPlace(placement == AcGeMatrix3d()),
+      m_isPlan(viewport.IsPlan()),
       m_stamps(device) {
     m_device.save();
     m_device.setRenderHint(QPainter::Antialiasing);
@@ -153,7 +154,7 @@ void Painter::OnPoint(const AcGePoint3d& position) {
 
 // An entity of the drawing that is smaller than a dot is a dot, in the colour of the entity itself.
 bool Painter::OnEntity(const AcDbEntity& entity) {
-    if (!m_inPlace || !m_viewport.IsPlan())
+    if (!m_inPlace || !m_isPlan)
         return true;
     const AcDbExtents box = m_drawing.extentsOf(entity.objectId());
     if (!box.isValid())
@@ -206,8 +207,8 @@ void Painter::StrokeTrace(double pixelsWide) {
                 const QPointF side = QPointF(-piece.dy(), piece.dx()) * (pixelsWide / 2 / length);
                 const std::array corners{piece.p1() + side, piece.p2() + side, piece.p2() - side, piece.p1() - side};
                 m_device.setPen(Qt::NoPen);
-                if (!std::exchange(m_filling, true))
-                    m_device.setBrush(m_brush);
+                if (!std::exchange(m_filling, true) || m_brush.color() != m_color)
+                    m_device.setBrush(m_brush = QBrush(m_color));
                 m_device.drawConvexPolygon(corners.data(), 4);
             }
         } else {
@@ -280,10 +281,6 @@ void Painter::SelectColor() {
     m_colorKey = key;
     const int rgb = traits().trueColor != kNoTrueColor ? traits().trueColor : RgbOfColorIndex(traits().colorIndex);
     m_color = QColor(m_look == Look::Highlighted ? kHighlightRgb : LegibleOnBackground(rgb));
-    m_thinPen = QPen(m_color, 0);
-    m_brush = QBrush(m_color);
-    if (m_filling)
-        m_device.setBrush(m_brush);
 }
 
 void Painter::AddLine(const QPointF& from, const QPointF& to) {
@@ -299,6 +296,8 @@ void Painter::AddDot(const QPointF& at) {
 void Painter::Flush() {
     if (m_lines.empty() && m_dots.empty())
         return;
+    if (m_thinPen.style() == Qt::NoPen || m_thinPen.color() != m_color)
+        m_thinPen = QPen(m_color, 0);
     m_device.setPen(m_thinPen);
     m_device.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
     m_device.drawPoints(m_dots.data(), static_cast<int>(m_dots.size()));

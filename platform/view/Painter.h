@@ -51,10 +51,11 @@ private:
     const AcGeMatrix3d m_toPixels;
     const AcDbExtents m_screen;
     const bool m_inPlace;  // nothing is moved
+    const bool m_isPlan;
     GlyphStamps m_stamps;
     std::pair<int, int> m_colorKey{-1, -1};  // index and true colour
     QColor m_color;
-    QPen m_thinPen;
+    QPen m_thinPen{Qt::NoPen};
     QBrush m_brush;
     bool m_filling = false;  // the device's brush is set
     std::vector<QPointF> m_trace;

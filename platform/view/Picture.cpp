@@ -7,15 +7,20 @@
 
 #include "platform/base/Files.h"
 #include "platform/drawing/AcDbDatabase.h"
+#include "platform/drawing/Entities.h"
 #include "platform/drawing/Open.h"
 #include "platform/view/Colors.h"
 
 namespace {
 
 constexpr int kBandHeight = 32;  // pixels
-// An entity's picture stays within its extents grown by its own size (text, its mask and a wide pen's ends) and by
-// this many pixels (anti-aliasing, dots, marks and the widest highlight).
-constexpr double kPaintedMargin = 4;
+// An entity's picture stays within its extents grown by this many pixels (anti-aliasing, dots, marks and the widest
+// highlight), and by half its own size unless it is a plain curve without width (for text, its mask and wide pens).
+constexpr double kPaintedMargin = 3;
+
+bool IsPlainCurve(const AcDbEntity& entity) {
+    return entity.isA() == AcDbLine::desc() || entity.isA() == AcDbArc::desc() || entity.isA() == AcDbCircle::desc();
+}
 constexpr int kIdsAPiece = 16384;
 
 int ThreadCount(int tasks) {
@@ -96,39 +101,42 @@ void BandedPicture::Prepare() {
         std::erase_if(*m_ids, [&](AcDbObjectId id) { return m_hidden.contains(id); });
     m_database.extents();  // brings every entity's box up to date
     const AcDbObjectIdArray& ids = *m_ids;
-    m_bands.resize(ids.size());
     const AcGeMatrix3d toPixels = m_viewport.WorldToPixels();
     const bool plan = m_viewport.IsPlan();
     const int lastBand = m_bandCount - 1;
-    ForEachTask(static_cast<int>((ids.size() + kIdsAPiece - 1) / kIdsAPiece), [&](int piece) {
-        const size_t end = std::min(ids.size(), (piece + size_t{1}) * kIdsAPiece);
-        for (size_t i = piece * size_t{kIdsAPiece}; i < end; ++i) {
+    const int pieceCount = static_cast<int>((ids.size() + kIdsAPiece - 1) / kIdsAPiece);
+    m_bands.assign(pieceCount, std::vector<std::vector<int>>(m_bandCount));
+    ForEachTask(pieceCount, [&](int piece) {
+        std::vector<std::vector<int>>& bands = m_bands[piece];
+        const int end = static_cast<int>(std::min(ids.size(), (piece + size_t{1}) * kIdsAPiece));
+        for (int i = piece * kIdsAPiece; i < end; ++i) {
             const AcDbExtents box = m_database.extentsOf(ids[i]);
-            if (!box.isValid()) {
-                m_bands[i] = {0, lastBand};
-                continue;
+            int first = 0, last = lastBand;
+            if (box.isValid()) {
+                AcDbExtents pixels;
+                if (plan) {
+                    pixels.addPoint(toPixels * box.minPoint());
+                    pixels.addPoint(toPixels * box.maxPoint());
+                } else {
+                    const AcGePoint3d& low = box.minPoint();
+                    const AcGePoint3d& high = box.maxPoint();
+                    for (int corner = 0; corner < 8; ++corner)
+                        pixels.addPoint(toPixels * AcGePoint3d(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                                               corner & 4 ? high.z : low.z));
+                }
+                const AcGeVector3d size = pixels.size();
+                const auto* entity = Peek<AcDbEntity>(ids[i]);
+                const double margin =
+                    kPaintedMargin + (entity && IsPlainCurve(*entity) ? 0 : std::max(size.x, size.y) / 2);
+                const double top = pixels.minPoint().y - margin, bottom = pixels.maxPoint().y + margin;
+                if (!(bottom >= 0 && top <= m_viewport.height && pixels.maxPoint().x + margin >= 0 &&
+                      pixels.minPoint().x - margin <= m_viewport.width))
+                    continue;
+                first = static_cast<int>(std::clamp(top / m_bandHeight, 0.0, double(lastBand)));
+                last = static_cast<int>(std::clamp(bottom / m_bandHeight, 0.0, double(lastBand)));
             }
-            AcDbExtents pixels;
-            if (plan) {
-                pixels.addPoint(toPixels * box.minPoint());
-                pixels.addPoint(toPixels * box.maxPoint());
-            } else {
-                const AcGePoint3d& low = box.minPoint();
-                const AcGePoint3d& high = box.maxPoint();
-                for (int corner = 0; corner < 8; ++corner)
-                    pixels.addPoint(toPixels * AcGePoint3d(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
-                                                           corner & 4 ? high.z : low.z));
-            }
-            const AcGeVector3d size = pixels.size();
-            const double margin = kPaintedMargin + std::max(size.x, size.y);
-            const double top = pixels.minPoint().y - margin, bottom = pixels.maxPoint().y + margin;
-            if (!(bottom >= 0 && top <= m_viewport.height && pixels.maxPoint().x + margin >= 0 &&
-                  pixels.minPoint().x - margin <= m_viewport.width)) {
-                m_bands[i] = {1, 0};
-                continue;
-            }
-            m_bands[i] = {static_cast<int>(std::clamp(top / m_bandHeight, 0.0, double(lastBand))),
-                          static_cast<int>(std::clamp(bottom / m_bandHeight, 0.0, double(lastBand)))};
+            for (int band = first; band <= last; ++band)
+                bands[band].push_back(i);
         }
     });
 }
@@ -137,8 +145,8 @@ void BandedPicture::Prepare() {
 // shares the pixels, so that every band sees the same coordinates as the whole picture.
 void BandedPicture::PaintBand(int band) const {
     AcDbObjectIdArray ids;
-    for (size_t i = 0; i < m_ids->size(); ++i) {
-        if (m_bands[i].first <= band && band <= m_bands[i].second)
+    for (const std::vector<std::vector<int>>& piece : m_bands) {
+        for (const int i : piece[band])
             ids.push_back((*m_ids)[i]);
     }
     if (ids.empty())

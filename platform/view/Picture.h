@@ -36,7 +36,7 @@ private:
     double m_pixelRatio;
     QImage m_image;
     std::optional<AcDbObjectIdArray> m_ids;
-    std::vector<std::pair<int, int>> m_bands;  // of each entity, the first and the last that it may reach
+    std::vector<std::vector<std::vector<int>>> m_bands;  // of each piece of the ids, those that each band may meet
     int m_bandCount;
     int m_bandHeight;
     int m_painted = 0;
