@@ -204,12 +204,13 @@ void ScreenPainter::RefreshPictures(const Screen& screen, double pixelRatio) {
         m_coming.emplace(m_drawing, viewport, m_hidden, pixelRatio);
         m_slices.start(0);
     }
-    if (KeyOf(screen.highlighted) != m_highlightedKey)
-        ShowSelection(screen.highlighted);
+    if (const auto key = KeyOf(screen.highlighted); key != m_highlightedKey)
+        ShowSelection(screen.highlighted, key);
 }
 
-void ScreenPainter::ShowSelection(const AcDbObjectIdSet& highlighted) {
-    m_highlightedKey = KeyOf(highlighted);
+void ScreenPainter::ShowSelection(const AcDbObjectIdSet& highlighted,
+                                  std::optional<std::pair<size_t, std::uint64_t>> key) {
+    m_highlightedKey = key ? *key : KeyOf(highlighted);
     m_highlighted.clear();
     std::ranges::copy_if(highlighted, std::back_inserter(m_highlighted),
                          [&](AcDbObjectId id) { return !m_hidden.contains(id); });

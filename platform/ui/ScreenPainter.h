@@ -34,7 +34,8 @@ private:
     void objectsRestored(const AcDbObjectIdArray&) override { m_stale = true; }
 
     void RefreshPictures(const Screen& screen, double pixelRatio);
-    void ShowSelection(const AcDbObjectIdSet& highlighted);
+    void ShowSelection(const AcDbObjectIdSet& highlighted,
+                       std::optional<std::pair<size_t, std::uint64_t>> key = std::nullopt);
     void ShowSelection();
     void PaintOnward();
     QTransform FromShownPicture() const;
