@@ -1,12 +1,11 @@
 #include "app/Batch.h"
 
-#include <QSaveFile>
 #include <iostream>
 
 #include "platform/base/Encoding.h"
 #include "platform/base/Files.h"
-#include "platform/base/QtString.h"
 #include "platform/drawing/AcDbDatabase.h"
+#include "platform/dxf/Dxf.h"
 #include "platform/editor/Script.h"
 #include "platform/editor/Session.h"
 #include "platform/view/Picture.h"
@@ -25,21 +24,43 @@ std::optional<CStringArray> ReadScript(const CString& path) {
     return lines;
 }
 
-// A save that is begun and never committed leaves the file as it is.
-bool CanWrite(const CString& path) {
-    return QSaveFile(ToQString(path)).open(QIODevice::WriteOnly);
+// Before the script runs, so that its work is not lost to an output that could never be written.
+std::optional<ExitStatus> CheckResults(const Arguments& arguments) {
+    if (!arguments.png.IsEmpty()) {
+        if (const auto refusal = WhyNoPictureFormat(arguments.png))
+            return Fail(kExitUsageError, "--png " + *refusal);
+    }
+    for (const CString& path : {arguments.output, arguments.png}) {
+        if (const auto refusal = path.IsEmpty() ? std::nullopt : WhyUnsavable(path))
+            return Fail(kExitFileError, *refusal);
+    }
+    return std::nullopt;
 }
 
+// The drawing and its picture are one result: either both are saved or neither.
 ExitStatus WriteResults(const Arguments& arguments) {
-    for (const CString& path : {arguments.output, arguments.png}) {
-        if (!path.IsEmpty() && !CanWrite(path))
-            return Fail(kExitFileError, "无法写入 " + path);
+    if (!FailedSaves().empty()) {
+        CStringArray failures;
+        for (const CString& failure : FailedSaves()) {
+            if (std::ranges::find(failures, failure) == failures.end())
+                failures.push_back(failure);
+        }
+        return Fail(kExitFileError, Join(failures, "\n"));
     }
-    if (const auto error = arguments.output.IsEmpty() ? std::nullopt : SaveDrawing(arguments.output))
-        return Fail(kExitFileError, *error);
-    if (!arguments.png.IsEmpty() && !SavePng(WorkingDatabase(), arguments.png))
-        return Fail(kExitFileError, "无法写入 " + arguments.png);
-    return kExitDone;
+    std::string drawing, picture;
+    std::vector<std::pair<CString, std::string_view>> files;
+    if (!arguments.output.IsEmpty()) {
+        drawing = WriteDxf(WorkingDatabase());
+        files.emplace_back(arguments.output, drawing);
+    }
+    if (!arguments.png.IsEmpty()) {
+        const std::optional<std::string> encoded = EncodePicture(RenderDrawing(WorkingDatabase()), arguments.png);
+        if (!encoded)
+            return Fail(kExitFileError, "无法生成图片 " + arguments.png);
+        picture = *encoded;
+        files.emplace_back(arguments.png, picture);
+    }
+    return SaveWholeFiles(files) ? kExitDone : Fail(kExitFileError, LastSaveError());
 }
 
 }  // namespace
@@ -50,6 +71,8 @@ ExitStatus Fail(ExitStatus status, const CString& message) {
 }
 
 ExitStatus RunBatch(const Arguments& arguments) {
+    if (const auto failure = CheckResults(arguments))
+        return *failure;
     if (const auto error = arguments.drawing.IsEmpty() ? std::nullopt : OpenDrawing(arguments.drawing))
         return Fail(kExitFileError, *error);
     if (!arguments.script.IsEmpty()) {

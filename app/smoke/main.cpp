@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/base/Files.h"
 #include "smoke/books/CFPYKBook.h"
 #include "smoke/storage/CFPYStorage.h"
 
@@ -27,12 +28,13 @@ int main(int count, char** arguments) {
     if (!type || std::filesystem::equivalent(arguments[1], arguments[2], notThere))
         return Fail(kWrongArgument, "用法：talmiro-smoke 工程文件 计算书.xlsx|计算书.docx");
 
-    const auto project = CFPYStorage::ReadProject(arguments[1]);
+    CString why;
+    const auto project = CFPYStorage::ReadProject(arguments[1], &why);
     if (!project)
-        return Fail(kFileError, Format("无法读取工程文件 %s：文件不存在、已损坏或版本不符。", arguments[1]));
+        return Fail(kFileError, why);
     const BookReport report = FPY::WriteBook(*project, *type, arguments[2]);
     if (!report.written)
-        return Fail(kFileError, Format("无法写入计算书 %s。", arguments[2]));
+        return Fail(kFileError, LastSaveError());
     if (!report.problems.empty())
         return Fail(kWrittenWithProblems, "计算书已写出，但请注意：\n" + Join(report.problems, "\n"));
     return kWritten;

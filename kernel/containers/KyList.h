@@ -211,5 +211,6 @@ private:
             this->MoveTo((this->Length() - 1) / kStep * kStep);
     }
 };
+// Owns what its elements point to.
 template <class T>
-using KyPXList = KyPDList<T>;
+using KyPXList = KyOwning<KyXList<T*>>;

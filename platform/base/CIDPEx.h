@@ -8,8 +8,10 @@
 // no value, or one of another type, returns false and leaves its target alone.
 class CIDPEx : public NamedTree<CIDPEx> {
 public:
-    // A failure leaves the tree as it was; a damaged file counts as unreadable.
+    // A failure leaves the tree as it was; a damaged file counts as unreadable, and Problem() says why.
     ReadStatus Load(const CString& path);
+    // For the user, such as "第 3 行：文件到此中断，内容不完整"; empty after a load that found the file sound.
+    const CString& Problem() const { return m_problem; }
     bool Open(const CString& path) { return Load(path) == ReadStatus::Ok; }
     bool Parse(std::string_view bytes);
     // Refuses to replace a file that this tree found unreadable.
@@ -49,4 +51,5 @@ public:
 private:
     StoredValue m_value;
     CString m_unreadablePath;
+    CString m_problem;
 };

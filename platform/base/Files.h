@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/base/CString.h"
 
@@ -18,8 +21,27 @@ struct FileContent {
 
 FileContent ReadWholeFile(const CString& path);
 
-// Replaces the file in one step, or leaves it as it was. The folder must exist.
+// Replaces the file in one step, or leaves it as it was: the bytes go to a new file beside it, which takes the old
+// one's place only when every write and the sync have succeeded. A symbolic link is followed; a file that is no
+// regular file (a device, a pipe) is refused, never replaced. The folder must exist.
 [[nodiscard]] bool SaveWholeFile(const CString& path, std::string_view bytes);
+
+// The same for files that belong together: none is replaced unless all of them could be written.
+[[nodiscard]] bool SaveWholeFiles(const std::vector<std::pair<CString, std::string_view>>& files);
+
+// Why the file could not be saved now, such as "无法保存 a.dxf：文件夹不存在", or nothing when it seems it can.
+std::optional<CString> WhyUnsavable(const CString& path);
+
+// What went wrong in the last save of this thread that failed, naming the file and the cause.
+const CString& LastSaveError();
+
+// Every save that fails is told here, once, after LastSaveError has been set, so that a run can end with the
+// status of a failed save and the window can tell of a setting that was not kept.
+void SetFailedSaveReporter(void (*report)(const CString& message));
+// For a save that failed before it reached SaveWholeFile: sets LastSaveError and tells of it. Returns false.
+bool ReportFailedSave(const CString& message);
+// The cause of a system error, in words for the user ("磁盘空间不足").
+CString CauseOfError(int error);
 
 bool FileExists(const CString& path);
 bool FolderExists(const CString& path);

@@ -147,6 +147,18 @@ std::optional<CString> JoinInside(const CString& folder, const CString& name) {
     return folder + (FileNameOf(folder).IsEmpty() ? "" : "/") + name;
 }
 
+std::optional<CString> HeldInside(const CString& folder, const CString& path) {
+    if (!IsAbsolutePath(path))
+        return JoinInside(folder, path);
+    CString root = Normalized(folder);
+    if (!root.EndsWith("/"))
+        root += "/";
+    const CString normal = Normalized(path);
+    if (!normal.Left(root.GetLength()).EqualsNoCase(root))
+        return std::nullopt;
+    return JoinInside(folder, normal.Mid(root.GetLength()));
+}
+
 CString FileNameOf(const CString& path) {
     return path.Mid(FolderOf(path).GetLength());
 }

@@ -36,6 +36,8 @@ bool IsAbsolutePath(const CString& path);
 
 // folder + name, with the name's own spelling; nothing when the name is empty, absolute or climbs out of the folder.
 std::optional<CString> JoinInside(const CString& folder, const CString& name);
+// The same for a name that may also be a full path already in the folder, as settings of older versions hold.
+std::optional<CString> HeldInside(const CString& folder, const CString& path);
 
 // These take either separator.
 CString FileNameOf(const CString& path);

@@ -10,7 +10,8 @@ CatalogFile::CatalogFile(CString path) : m_path(std::move(path)), m_loaded(ReadF
 
 bool CatalogFile::Save() const {
     const bool saved = SaveToXML(m_path);
-    if (!saved)
-        acutPrintf("\n无法保存数据文件 %s。", FileNameOf(m_path));
+    // A save that failed on the disk has been told already; a damaged file is kept as it is.
+    if (!saved && !m_loaded && ResolveFile(m_path))
+        acutPrintf("\n数据文件 %s 已损坏，改动未保存。", FileNameOf(m_path));
     return saved;
 }

@@ -47,7 +47,7 @@ std::string WriteDxf(const AcDbDatabase& database) {
 std::optional<CString> SaveDxfFile(const AcDbDatabase& database, const CString& path) {
     if (SaveWholeFile(path, WriteDxf(database)))
         return std::nullopt;
-    return Failure(path, "无法写入文件").error;
+    return LastSaveError();
 }
 
 std::shared_ptr<const AcDbDatabase> ReadLibraryDrawing(const CString& path, CString* error) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/base/DamagedFiles.h"
+#include "platform/base/Files.h"
 #include "platform/base/History.h"
 #include "platform/dxf/Dxf.h"
 #include "platform/editor/Commands.h"
@@ -21,6 +22,7 @@ struct Document {
 };
 
 Document g_document;
+CStringArray g_failedSaves;
 
 void MakeCurrent(std::unique_ptr<AcDbDatabase> drawing, const CString& path) {
     TakePreselection();
@@ -37,6 +39,11 @@ EditorSession::EditorSession(const CStringArray& modules) {
     SetDamagedFileReporter([](const CString& file) {
         PrintLine(Format("数据文件 %s 已损坏或无法读取：其内容未被采用，也不会被覆盖。", file));
     });
+    g_failedSaves.clear();
+    SetFailedSaveReporter([](const CString& message) {
+        g_failedSaves.push_back(message);
+        PrintLine(message + "。");
+    });
     LoadHistoryData();
     DefineBuiltinCommands();
     NewDrawing();
@@ -48,6 +55,7 @@ EditorSession::EditorSession(const CStringArray& modules) {
 }
 
 EditorSession::~EditorSession() {
+    SetFailedSaveReporter(nullptr);
     TakePreselection();
     UnloadAllModules();
     CurrentScreen() = {};
@@ -74,6 +82,10 @@ std::optional<CString> SaveDrawing(const CString& path) {
     g_document.path = path;
     g_document.savedState = g_document.drawing->undoJournal().StateNumber();
     return std::nullopt;
+}
+
+const CStringArray& FailedSaves() {
+    return g_failedSaves;
 }
 
 const CString& DrawingPath() {

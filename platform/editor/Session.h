@@ -19,5 +19,7 @@ public:
 void NewDrawing();
 [[nodiscard]] std::optional<CString> OpenDrawing(const CString& path);
 [[nodiscard]] std::optional<CString> SaveDrawing(const CString& path);
+// The saves of any file that failed in this session, as they were told on the command line.
+const CStringArray& FailedSaves();
 const CString& DrawingPath();  // empty for a drawing that was never saved
 bool HasUnsavedChanges();

@@ -1,16 +1,28 @@
 #include "platform/office/OfficeFile.h"
 
+#include <QDir>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "platform/base/Files.h"
+#include "platform/base/QtString.h"
 
 bool SaveThroughScratchFile(const CString& path, const std::function<bool(const std::string&)>& write) {
+    if (const auto refusal = WhyUnsavable(path))
+        return ReportFailedSave(*refusal);
     const QTemporaryDir folder;
     const std::string scratch = folder.filePath("scratch").toStdString();
-    if (!folder.isValid() || !write(scratch))
-        return false;
+    errno = 0;
+    if (!folder.isValid() || !write(scratch)) {
+        // The libraries say only that they failed; what they met is left in errno.
+        const int error = errno != 0 ? errno : EIO;
+        return ReportFailedSave(
+            Format("无法保存 %s：%s（临时文件夹 %s）", path, CauseOfError(error), ToCString(QDir::tempPath())));
+    }
     const FileContent content = ReadWholeFile(scratch);
-    return content && SaveWholeFile(path, content.bytes);
+    if (!content)
+        return ReportFailedSave(Format("无法保存 %s：无法读回临时文件", path));
+    return SaveWholeFile(path, content.bytes);
 }
 
 std::string XmlSafeText(const CString& text) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include "platform/base/Files.h"
 #include "platform/drawing/AcDbDatabase.h"
 #include "platform/editor/Screen.h"
 #include "platform/ui/Questions.h"
@@ -127,6 +128,8 @@ ui::Refusal DialogScript::GiveFile() {
 
 ui::Refusal DialogScript::Shoot() const {
     const CString path = m_rest.Trimmed();
+    if (const auto refusal = WhyNoPictureFormat(path))
+        return *refusal;
     bool saved = false;
     if (m_dialog) {
         // Qt lays out only a window that it takes to be shown.
@@ -136,11 +139,11 @@ ui::Refusal DialogScript::Shoot() const {
         window.show();
         m_dialog->FitToContent();
         QCoreApplication::sendPostedEvents();
-        saved = SavePng(window.grab().toImage(), path);
+        saved = SavePicture(window.grab().toImage(), path);
         window.hide();
         m_dialog->m_state = state;
     } else {
-        saved = SavePng(WorkingDatabase(), path);
+        saved = SavePicture(WorkingDatabase(), path);
     }
-    return saved ? ui::Refusal() : "无法写入 " + path;
+    return saved ? ui::Refusal() : LastSaveError();
 }

@@ -1,11 +1,14 @@
 #include "platform/view/Picture.h"
 
 #include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <atomic>
 #include <cmath>
 #include <thread>
 
 #include "platform/base/Files.h"
+#include "platform/base/QtString.h"
 #include "platform/drawing/AcDbDatabase.h"
 #include "platform/drawing/Entities.h"
 #include "platform/drawing/Open.h"
@@ -18,9 +21,19 @@ constexpr int kBandHeight = 32;  // pixels
 // highlight), and by half its own size unless it is a plain curve without width (for text, its mask and wide pens).
 constexpr double kPaintedMargin = 3;
 
+QByteArray FormatOf(const CString& path) {
+    const QByteArray suffix = QFileInfo(ToQString(path)).suffix().toLower().toLatin1();
+    return suffix.isEmpty() ? QByteArray("png") : suffix;
+}
+
+bool CanWrite(const QByteArray& format) {
+    return QImageWriter::supportedImageFormats().contains(format);
+}
+
 bool IsPlainCurve(const AcDbEntity& entity) {
     return entity.isA() == AcDbLine::desc() || entity.isA() == AcDbArc::desc() || entity.isA() == AcDbCircle::desc();
 }
+
 constexpr int kIdsAPiece = 16384;
 
 int ThreadCount(int tasks) {
@@ -166,15 +179,38 @@ QImage RenderDrawing(const AcDbDatabase& database, const Viewport& viewport, con
     return picture.Image();
 }
 
-bool SavePng(const QImage& image, const CString& path) {
-    constexpr int kLightCompression = 70;
-    QBuffer png;
-    return image.save(&png, "PNG", kLightCompression) &&
-           SaveWholeFile(path, {png.data().constData(), static_cast<size_t>(png.size())});
-}
-
-bool SavePng(const AcDbDatabase& database, const CString& path) {
+QImage RenderDrawing(const AcDbDatabase& database) {
     Viewport viewport;
     viewport.Fit(database.extents());
-    return SavePng(RenderDrawing(database, viewport), path);
+    return RenderDrawing(database, viewport);
+}
+
+std::optional<CString> WhyNoPictureFormat(const CString& path) {
+    if (CanWrite(FormatOf(path)))
+        return std::nullopt;
+    QStringList formats;
+    for (const QByteArray& format : QImageWriter::supportedImageFormats())
+        formats << QString::fromLatin1(format);
+    return Format("无法写出图片 %s：不支持 .%s 格式，可用的格式有 %s", path,
+                  ToCString(QString::fromLatin1(FormatOf(path))), ToCString(formats.join("、")));
+}
+
+std::optional<std::string> EncodePicture(const QImage& image, const CString& path) {
+    constexpr int kLightCompression = 70;
+    const QByteArray format = FormatOf(path);
+    // Compression means size for PNG, and quality for the lossy formats, where Qt's default serves.
+    const int quality = format == "png" ? kLightCompression : -1;
+    QBuffer bytes;
+    if (!CanWrite(format) || !bytes.open(QIODevice::WriteOnly) || !image.save(&bytes, format.constData(), quality))
+        return std::nullopt;
+    return bytes.data().toStdString();
+}
+
+bool SavePicture(const QImage& image, const CString& path) {
+    const std::optional<std::string> bytes = EncodePicture(image, path);
+    return bytes && SaveWholeFile(path, *bytes);
+}
+
+bool SavePicture(const AcDbDatabase& database, const CString& path) {
+    return SavePicture(RenderDrawing(database), path);
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "platform/base/Files.h"
 #include "platform/ui/Ui.h"
 #include "smoke/books/BookWriters.h"
 
@@ -35,7 +36,7 @@ void CFPYKBook::OutputBook(BookType type) const {
     const BookReport report = WriteWithProgress(*m_project, type, m_path);
     m_parent->setEnabled(true);
     if (!report.written)
-        return ShowMessage("无法写入计算书 " + m_path);
+        return ShowMessage(LastSaveError());
     if (!report.problems.empty())
         ShowMessage("计算书已写出，但请注意：\n" + Join(report.problems, "\n"));
     OpenWithDesktop(m_path);

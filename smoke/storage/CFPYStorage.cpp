@@ -155,7 +155,8 @@ bool SaveSystems(const Manager& manager, CIDPEx& project, Save save) {
     return true;
 }
 
-// False when a system is missing; the systems that were read only in part are added to `damaged`.
+// False when a system is missing, which is then the last of `damaged`; the systems that were read only in part are
+// added to it too.
 template <class Manager, class Read>
 bool ReadSystems(Manager& manager, const CIDPEx& project, Read read, CStringArray& damaged) {
     const CString kind = Manager::Child::kKindName;
@@ -165,8 +166,10 @@ bool ReadSystems(Manager& manager, const CIDPEx& project, Read read, CStringArra
         damaged.push_back(kind);
     for (int i = 0; i < count; ++i) {
         const CIDPEx* entry = list->GetSubItem(NT::itoa(i));
-        if (!entry)
+        if (!entry) {
+            damaged.push_back(Format("%s共 %d 个，但缺少第 %d 个（项目“%d”）", kind, count, i + 1, i));
             return false;
+        }
         CString name;
         int type = 0;
         KeyReader{*entry}(kind + "名称", name)(kind + "类型", type);
@@ -197,15 +200,21 @@ const CIDPEx* ReadHeader(CFPYProject& project, const CIDPEx& tree, const char* r
     return &keys.item;
 }
 
-bool AcceptVersion(const CIDPEx& tree) {
+// Why the version of the file cannot be read, or nothing.
+std::optional<CString> RefusedVersion(const CIDPEx& tree) {
     CString text;
     const bool isGiven = tree.GetSubValue(kVersionKey, text);
     const double version = LeadingDouble(text);
     if (version <= kVersion)
         CFPYStorage::m_szVersion = text;
-    if (version > kVersion || !isGiven)
-        ShowMessage("当前版本无法打开高版数据文件 ，请用最新版本打开此文件。");
-    return version == kVersion;
+    if (version > kVersion || !isGiven) {
+        const CString message = "当前版本无法打开高版数据文件 ，请用最新版本打开此文件。";
+        ShowMessage(message);
+        return message;
+    }
+    if (version < kVersion)
+        return Format("其版本 %s 早于 %s，无法读取。", text, NT::ftoa(kVersion, 1, false));
+    return std::nullopt;
 }
 
 }  // namespace
@@ -220,10 +229,19 @@ bool CFPYStorage::SaveProject(const CFPYProject* project, const CString& path) {
            SaveSystems(project->naturalExhaust, item, SaveZiRanPaiYanSubSys) && tree.Save(path);
 }
 
-std::unique_ptr<CFPYProject> CFPYStorage::ReadProject(const CString& path) {
-    CIDPEx tree;
-    if (path.IsEmpty() || !tree.Open(path) || !AcceptVersion(tree))
+std::unique_ptr<CFPYProject> CFPYStorage::ReadProject(const CString& path, CString* why) {
+    const auto refuse = [&](const CString& reason) {
+        if (why)
+            *why = Format("无法读取工程文件 %s：%s", path, reason);
         return nullptr;
+    };
+    CIDPEx tree;
+    if (path.IsEmpty())
+        return refuse("没有给出文件名。");
+    if (const ReadStatus status = tree.Load(path); status != ReadStatus::Ok)
+        return refuse(status == ReadStatus::Missing ? CString("文件不存在。") : tree.Problem() + "。");
+    if (const auto refusal = RefusedVersion(tree))
+        return refuse(*refusal);
     auto project = std::make_unique<CFPYProject>();
     UnreadableValues unreadable;
     t_unreadable = &unreadable;
@@ -233,8 +251,10 @@ std::unique_ptr<CFPYProject> CFPYStorage::ReadProject(const CString& path) {
                       ReadSystems(project->mechanicalExhaust, *item, ReadJiexiePaiyanSubSys, damaged) &&
                       ReadSystems(project->naturalExhaust, *item, ReadZiRanPaiYanSubSys, damaged);
     t_unreadable = nullptr;
+    if (!item)
+        return refuse(Format("缺少“%s”及其下的工程。", kProjectRoot));
     if (!read)
-        return nullptr;
+        return refuse(damaged.back() + "。");
     CStringArray problems;
     if (!damaged.empty())
         problems.push_back("工程文件不完整，以下系统缺少部位、分区或疏散门：" + Join(damaged, "、"));

@@ -10,9 +10,10 @@ public:
     static CString m_szVersion;  // of the last file read
 
     static bool SaveProject(const CFPYProject* project, const CString& path);
-    // Null when the file is no project that we can read. When lists ended early, or values that are there could not be
-    // read and their fields kept the defaults, the project's last error names them.
-    static std::unique_ptr<CFPYProject> ReadProject(const CString& path);
+    // Null when the file is no project that we can read; then `why`, when given, says so for the user, naming the file.
+    // When lists ended early, or values that are there could not be read and their fields kept the defaults, the
+    // project's last error names them.
+    static std::unique_ptr<CFPYProject> ReadProject(const CString& path, CString* why = nullptr);
 
     // Only a project has data of its own to save.
     static bool SaveData(const CFPYManagerObject* object, const CString& path);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <QImage>
 #include <QProcess>
 
@@ -7,6 +8,7 @@
 #include "platform/base/QtString.h"
 #include "platform/drawing/Entities.h"
 #include "platform/dxf/Dxf.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/ScratchHome.h"
 
 namespace {
@@ -61,6 +63,31 @@ TEST_F(Batch, AFailureHasItsStatusAndTouchesNoOutput) {
         EXPECT_THAT(m_errors, HasSubstr(named));
         EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "former") << arguments;
     }
+}
+
+TEST_F(Batch, TheDrawingAndItsPictureAreSavedTogetherOrNotAtAll) {
+    const FullDisk disk(m_home.Path("disk").ToUtf8(), "former picture");
+    SKIP_WITHOUT(disk);
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("out.dxf"), "former"));
+    EXPECT_EQ(Talmiro("--script in.scr --output out.dxf --png disk/old", "CIRCLE 0,0 5000"), 1);
+    EXPECT_THAT(m_errors, HasSubstr("无法保存 disk/old：磁盘空间不足"));
+    EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "former");
+    EXPECT_EQ(ReadWholeFile(disk.OldFile().string()).bytes, "former picture");
+}
+
+TEST_F(Batch, AnOutputThatIsNoRegularFileIsNeverReplaced) {
+    ASSERT_EQ(mkfifo(m_home.Path("pipe").ToUtf8().c_str(), 0600), 0);
+    EXPECT_EQ(Talmiro("--script in.scr --output pipe", "CIRCLE 0,0 5"), 1);
+    EXPECT_THAT(m_errors, HasSubstr("无法保存 pipe：这不是普通文件"));
+    EXPECT_TRUE(std::filesystem::is_fifo(m_home.Path("pipe").ToUtf8()));
+}
+
+TEST_F(Batch, APictureHasTheFormatItsNameAsksFor) {
+    ASSERT_EQ(Talmiro("--script in.scr --png a.JPG --output b.dxf", "CIRCLE 0,0 5"), 0) << m_errors;
+    EXPECT_EQ(ReadWholeFile(m_home.Path("a.JPG")).bytes.substr(0, 3), "\xFF\xD8\xFF");
+    EXPECT_EQ(Talmiro("--script in.scr --png a.dxf --output b.dxf", "CIRCLE 0,0 5\nNOSUCH"), 2);
+    EXPECT_THAT(m_errors, HasSubstr("不支持 .dxf 格式"));
+    EXPECT_THAT(m_errors, HasSubstr("png"));
 }
 
 }  // namespace

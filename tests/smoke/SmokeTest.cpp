@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "platform/base/Files.h"
@@ -37,8 +38,13 @@ protected:
         return AddLocation(project.naturalExhaust, place, g_strPaiYanLocArr[place]);
     }
 
+    // What the program says goes to `errors`.
     int RunProgram(const CString& projectFile, const CString& book) {
-        return WEXITSTATUS(std::system(Format("%s '%s' '%s'", SMOKE_PROGRAM, projectFile, book).ToUtf8().c_str()));
+        const CString said = home.Path("said.txt");
+        const int status =
+            std::system(Format("%s '%s' '%s' 2>'%s'", SMOKE_PROGRAM, projectFile, book, said).ToUtf8().c_str());
+        errors = ReadWholeFile(said).bytes;
+        return WEXITSTATUS(status);
     }
 
     // The project is saved, and read again by the program.
@@ -62,6 +68,7 @@ protected:
     ScratchHome home;
     const CString file = home.Path("project.idp");
     CFPYProject project;
+    std::string errors;
 };
 
 TEST_F(Smoke, AStairwellIsLaidOutByItsTypeAndExtent) {
@@ -221,6 +228,39 @@ TEST_F(Smoke, DamagedFilesAreRefusedOrReported) {
     EXPECT_EQ(RunProgram(file, home.Path("a.xlsx")), 3);
     EXPECT_EQ(RunProgram(file, home.Path("missing/a.xlsx")), 1);
     EXPECT_EQ(RunProgram(file, home.Path("a.xls")), 2);
+}
+
+TEST_F(Smoke, TheProgramSaysWhyAProjectCannotBeRead) {
+    Supply<SFPYJixFY_QianShiInfo>(kFrontRoom, "前室");
+    ASSERT_TRUE(CFPYStorage::SaveProject(&project, file));
+    const CString sound = ReadWholeFile(file).bytes;
+    CString noVersion = sound, newer = sound, unreadable = sound;
+    noVersion.Replace("<item name=\"Version\" text=\"1.0\" />", "");
+    newer.Replace("text=\"1.0\"", "text=\"9.0\"");
+    unreadable.Replace("\"防烟部位数\" int=\"1\"", "\"防烟部位数\" int=\"x\"");
+    const CString cut = sound.Left(sound.GetLength() / 2);
+    const CString cutLine = Format("第 %d 行", static_cast<int>(std::ranges::count(cut.ToUtf8(), '\n')) + 1);
+    const auto lineOf = [&](const char* text) {
+        const std::string bytes = unreadable.ToUtf8();
+        return Format("第 %d 行",
+                      static_cast<int>(std::count(bytes.begin(), bytes.begin() + bytes.find(text), '\n')) + 1);
+    };
+    const std::pair<std::optional<CString>, CString> cases[] = {
+        {std::nullopt, "文件不存在。"},
+        {cut, cutLine + "：文件到此中断，内容不完整。"},
+        {newer, "当前版本无法打开高版数据文件 ，请用最新版本打开此文件。"},
+        {noVersion, "当前版本无法打开高版数据文件 ，请用最新版本打开此文件。"},
+        {unreadable, lineOf("防烟部位数") + "：“防烟部位数”的值无法读取。"},
+    };
+    for (const auto& [text, reason] : cases) {
+        const CString path = home.Path("case.idp");
+        std::filesystem::remove(path.ToUtf8());
+        if (text) {
+            ASSERT_TRUE(SaveWholeFile(path, text->ToUtf8()));
+        }
+        EXPECT_EQ(RunProgram(path, home.Path("a.xlsx")), 1) << reason;
+        EXPECT_EQ(errors, ("talmiro-smoke: 无法读取工程文件 " + path + "：" + reason + "\n").ToUtf8());
+    }
 }
 
 TEST_F(Smoke, TheSampleProjectSavesAsItWasAndBothBooksAgree) {

@@ -76,5 +76,5 @@ void CommandTest::SaveAndReopen() {
 }
 
 void CommandTest::Shot(const CString& path) {
-    EXPECT_TRUE(SavePng(WorkingDatabase(), path)) << path;
+    EXPECT_TRUE(SavePicture(WorkingDatabase(), path)) << path;
 }

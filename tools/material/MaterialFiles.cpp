@@ -94,8 +94,8 @@ bool SaveWorkbook(const MaterialList& items, const CString& path) {
     return excel.Save();
 }
 
-void ReportUnwritten(const CString& path) {
-    ShowMessage("无法写入文件 " + path);
+void ReportUnwritten() {
+    ShowMessage(LastSaveError());
 }
 
 void WriteAndOpen(const MaterialList& items, const FileRequest& request,
@@ -106,7 +106,7 @@ void WriteAndOpen(const MaterialList& items, const FileRequest& request,
     if (save(items, *path))
         OpenWithDesktop(*path);
     else
-        ReportUnwritten(*path);
+        ReportUnwritten();
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void SaveMaterialData(const MaterialList& items) {
     CStringArray lines = {kVersionLine, kHeaderLine};
     std::ranges::transform(items, std::back_inserter(lines), ItemLine);
     if (!NT::WriteTextFile(*path, lines))
-        ReportUnwritten(*path);
+        ReportUnwritten();
 }
 
 std::optional<MaterialList> LoadMaterialData() {

@@ -5,6 +5,7 @@
 
 #include "kernel/nt/Blocks.h"
 #include "kernel/nt/NT.h"
+#include "platform/base/QtString.h"
 #include "platform/drawing/Open.h"
 #include "platform/editor/ArxDbg.h"
 #include "platform/editor/CommandLine.h"
@@ -28,7 +29,7 @@ bool AskText(const CString& message, CString& text) {
 void InsertHeatEntrance() {
     const CString path = NT::GetOrvo2DPath() + "Dwglib\\QvNtLib\\_RLRK.DWG";
     AcDbObjectId id;
-    if (NT::InsertNTDwgBlock(path, kAnonymousBlockName, AcGePoint3d::kOrigin, 1, 0, id, "0") == RTNORM)
+    if (NT::InsertDwgFile(path, kAnonymousBlockName, AcGePoint3d::kOrigin, 1, 0, id, "0") == RTNORM)
         NT::DragGenEntity(id, AcGePoint3d::kOrigin, true);
     else
         acutPrintf("\n图块插入失败!");
@@ -44,11 +45,22 @@ void WriteUserXData() {
         acutPrintf(NT::SetXdata(entity.get(), name, value) ? "\n写入扩展数据成功!" : "\n写入扩展数据失败!");
 }
 
+// A calculator is a window of its own, which needs a display even when ours is offscreen.
 void StartCalculator() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        acutPrintf("\n没有可用的显示器（未设置 DISPLAY 或 WAYLAND_DISPLAY），无法启动计算器。");
+        return;
+    }
     for (const char* name : kCalculators) {
         const QString program = QStandardPaths::findExecutable(name);
-        if (!program.isEmpty() && QProcess::startDetached(program))
-            return;
+        if (program.isEmpty())
+            continue;
+        if (!QProcess::startDetached(program, {}))
+            acutPrintf("\n计算器 %s 无法启动。", ToCString(program));
+        return;
     }
-    acutPrintf("\n没有找到可以启动的计算器程序.");
+    QStringList names;
+    for (const char* name : kCalculators)
+        names << name;
+    acutPrintf("\n没有找到计算器程序：PATH 中没有 %s 中的任何一个。", ToCString(names.join("、")));
 }

@@ -113,8 +113,8 @@ void KyUiHvacFhHandDrawCoilsDlg::ContinueFromPair(const KyDbHvacPipe& second, do
 void KyUiHvacFhHandDrawCoilsDlg::SwapLoops() {
     auto& [first, second] = m_data.loops;
     if (m_double) {
-        const double distance = m_data.alongLine ? m_data.lineDistance : 0;
-        first.spacing += second.spacing + (second.spacing < 0 ? -distance : distance);
+        // The distance to the line is added to the first offset anew when the pipes are laid out.
+        first.spacing += second.spacing;
         second.spacing = -second.spacing;
     } else {
         first.name = first.name == kSupplyName ? kReturnName : kSupplyName;

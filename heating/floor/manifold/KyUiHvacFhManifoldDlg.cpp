@@ -18,6 +18,8 @@ struct KyUiHvacFhManifoldDlg::Library {
 
     // Empty for a name that would leave the folder.
     CString PathOf(const CString& file) const { return JoinInside(GetEquipLibDir() + folder, file).value_or(""); }
+    // Empty for a remembered path that is not in the folder.
+    CString Held(const CString& path) const { return HeldInside(GetEquipLibDir() + folder, path).value_or(""); }
 
     static const Library kManifolds, kValves;
 };
@@ -64,6 +66,10 @@ void KyUiHvacFhManifoldDlg::OnInitDialog() {
 void KyUiHvacFhManifoldDlg::LoadRecord() {
     const OrvoFhFjsqManager& manager = *OrvoFhFjsqManager::GetInstance();
     m_data.LoadHistory();
+    for (CString* path : {&m_data.path2D, &m_data.path3D})
+        *path = Library::kManifolds.Held(*path);
+    for (CString* path : {&m_data.valvePath2D, &m_data.valvePath3D})
+        *path = Library::kValves.Held(*path);
     CStringArray models;
     manager.GetAllFjsqName(models);
     m_models.SetItems(models);
@@ -255,9 +261,8 @@ void KyUiHvacFhManifoldDlg::OnLayoutMode() {
     }
 }
 
+// A material that the manager does not know opens the dialog on its first material.
 void KyUiHvacFhManifoldDlg::OnManageMaterials() {
-    if (!CNTPipeMaterialManager::GetInstance().GetPipeMaterial(m_materials.Text()))
-        return;
     if (const auto chosen = HVAC::ShowPipeMaterialDlg(m_materials.Text()))
         FillMaterials(*chosen);
 }
@@ -271,9 +276,10 @@ void KyUiHvacFhManifoldDlg::FillMaterials(const CString& material) {
     OnSelectMaterial();
 }
 
+// A material that the manager does not know changes neither the record nor the diameters.
 void KyUiHvacFhManifoldDlg::OnSelectMaterial() {
-    m_data.material = m_materials.Text();
-    if (const CNTPipeMaterial* material = CNTPipeMaterialManager::GetInstance().GetPipeMaterial(m_data.material)) {
+    if (const CNTPipeMaterial* material = CNTPipeMaterialManager::GetInstance().GetPipeMaterial(m_materials.Text())) {
+        m_data.material = m_materials.Text();
         m_diameters.SetItems(material->GetAllPipeName());
         m_diameters.Select(m_firstDiameter);
         m_data.diameter = m_diameters.Text();

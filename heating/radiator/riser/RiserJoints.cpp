@@ -80,8 +80,17 @@ RiserEnd PlanJoint(const KyDbHvacPipe& piece, const STHRiserConnectSet& set, Ris
     return end;
 }
 
+// The piece is turned to start at its joint, then shortened there.
 void AddJoint(const RiserEnd& end) {
-    HVAC::ChangePipePort(*OpenForWrite<KyDbHvacPipe>(end.piece), end.mainAtEnd, end.RiserPoint());
+    if (const auto piece = OpenForWrite<KyDbHvacPipe>(end.piece)) {
+        if (end.mainAtEnd && HVAC::HasMovableEnds(*piece)) {
+            const AcGePoint3d start = piece->GetStartPoint();
+            piece->SetStartPoint(piece->GetEndPoint());
+            piece->SetEndPoint(start);
+            piece->SetSweepAngle(-piece->GetSweepAngle());
+        }
+        HVAC::ChangePipeStart(*piece, end.RiserPoint());
+    }
     AddToCurrentSpace(end.joint->clone());
 }
 

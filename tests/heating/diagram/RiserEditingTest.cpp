@@ -55,8 +55,10 @@ protected:
     void ExpectDefaultJoints() {
         EXPECT_THAT(Joints(), ElementsAre(Joins({200, -500}, {58.58, -301.42}), Joins({0, 6000}, {-141.42, 5518.58})));
         EXPECT_THAT(Radiators(), ElementsAre(StandsAt({58.58, 850}), StandsAt({58.58, 3850})));
-        EXPECT_TRUE(Peek<KyDbHvacPipe>(m_top)->EndsAt(Joints()[1]->GetRiserJoint().riserPoint));
-        EXPECT_TRUE(Peek<KyDbHvacPipe>(m_bottom)->EndsAt(Joints()[0]->GetRiserJoint().riserPoint));
+        // Each end piece runs from its joint along the riser; the wall offset is drawn at 45°.
+        const double offset = 200 * std::sqrt(0.5);
+        EXPECT_THAT(Peek<KyDbHvacPipe>(m_top), Runs({-offset, 5660 - offset}, {-offset, 3850}));
+        EXPECT_THAT(Peek<KyDbHvacPipe>(m_bottom), Runs({200 - offset, -160 - offset}, {200 - offset, 550}));
         EXPECT_THAT(Peek<KyDbHvacPipeLabel>(m_label)->GetLocation(), IsAt({-141.42, 7000}, 0.01));
         EXPECT_THAT(Peek<KyDbHvacPipeLabel>(m_label)->GetPtAttach(), IsAt({-141.42, 5518.58}, 0.01));
     }

@@ -71,6 +71,14 @@ TEST_F(HandDrawnCoil, AlongALineThePairKeepsItsDistanceOnEitherSide) {
     EXPECT_THAT(Named("回水"), ElementsAre(Runs({0, 300}, {1000, 300}), Runs({0, 1700}, {1000, 1700})));
 }
 
+TEST_F(HandDrawnCoil, SwapExchangesThePairAlsoAlongALine) {
+    Run(kDouble, kSharp, ":click 264", ":set 251 300", "0,0", "S", "1000,0", "", "N");
+    // The swapped spacings are remembered; anywhere, S turns the pair back.
+    Run(kDouble, kSharp, ":click 264", "0,2000", "S", "1000,2000", "", "N");
+    EXPECT_THAT(Named("供水"), ElementsAre(Runs({0, 500}, {1000, 500}), Runs({0, 2000}, {1000, 2000})));
+    EXPECT_THAT(Named("回水"), ElementsAre(Runs({0, 300}, {1000, 300}), Runs({0, 2200}, {1000, 2200})));
+}
+
 TEST_F(HandDrawnCoil, TheLoopStillDrawnComesFirstAndIsRemembered) {
     Run(kDouble, ":cell 254 1 1 abc", ":cell 254 0 0 0", ":cell 254 0 0 0");
     EXPECT_THAT(Output(), AllOf(HasSubstr("请输入数值型数据!"), HasSubstr("不可全部取消勾选")));

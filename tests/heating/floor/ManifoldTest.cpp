@@ -1,6 +1,10 @@
 #include "platform/base/Files.h"
+#include "platform/base/History.h"
 #include "platform/base/Paths.h"
 #include "platform/base/TextFiles.h"
+#include "platform/catalog/EquipLibrary.h"
+#include "platform/catalog/SystemLayers.h"
+#include "platform/dxf/Dxf.h"
 #include "platform/hvac/Hvac.h"
 #include "platform/hvac/building/KyDbOpening.h"
 #include "tests/support/CommandTest.h"
@@ -39,6 +43,24 @@ protected:
     CString PortFile() const { return HomePath("Data/HvacFhEquipConnectData.xml"); }
 };
 
+TEST_F(Manifold, ARememberedDrawingOutsideTheLibraryGivesWayToTheUsualOne) {
+    AcDbDatabase elsewhere;
+    elsewhere.appendToModelSpace(std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
+    ASSERT_FALSE(SaveDxfFile(elsewhere, HomePath("evil.dxf")));
+    const CString group = "HVAC\\" + HVAC::GetSysLayerKey(SystemId::FloorHeating) + "\\FJSQ";
+    for (CString stored :
+         {HomePath("evil.dwg"), GetEquipLibDir() + "/../../../../../../../.." + HomePath("evil.dwg")}) {
+        ASSERT_TRUE(SaveHistory(group, {{"FILEPATH2D", stored}, {"VALVEPATH2D", stored}}));
+        Run("OrvoDrawManifold", ":set 1013 1", "1000,2000", "");
+        for (const AcDbObjectId block : {Body().GetBlock2D(), All<KyDbHvacValve>()[0]->GetBlock2D()}) {
+            const auto record = OpenForRead<AcDbBlockTableRecord>(block);
+            ASSERT_TRUE(record);
+            EXPECT_THAT(record->getName().ToUtf8(), Not(HasSubstr("EVIL"))) << stored;
+        }
+        Run("ERASE", ":all", "");
+    }
+}
+
 TEST_F(Manifold, HasARowOfOutletsWithValvesAndTwoMains) {
     Run("OrvoDrawManifold", ":set 1013 1", "1000,2000", "");
     SaveAndReopen();
@@ -62,13 +84,13 @@ TEST_F(Manifold, HasARowOfOutletsWithValvesAndTwoMains) {
 
 TEST_F(Manifold, OtherPairsAndSizesStayOnTheBodyAndOnTheirPorts) {
     Run("OrvoDrawManifold", ":set 1014 1", ":set 1003 300", ":set 1015 80", ":set 1016 400", ":set 2069 1",
-        ":click 1011", ":set 1019 不锈钢", ":click 1028", "0,0");
-    EXPECT_THAT(Output(), Not(HasSubstr("管材管理"))) << "no material dialog for a material that the manager lacks";
+        ":click 1011", ":set 1019 不锈钢", ":click 1028", ":click 2", "0,0");
+    EXPECT_THAT(Output(), HasSubstr("管材管理")) << "the material dialog opens on a material that the manager lacks";
     EXPECT_THAT(Pipes()[0], Runs({40, 150, 1000}, {40, 550, 1000}));
     EXPECT_THAT(Pipes()[2], Runs({-210, 50, 1500}, {-610, 50, 1500}));
     EXPECT_EQ(Systems(), "回水11401 供水11401 供水11401 回水11401");
     EXPECT_EQ(PortNames(), "回水2 供水3 供水 回水");
-    EXPECT_EQ(Pipes()[0]->GetMaterial(), "不锈钢");
+    EXPECT_EQ(Pipes()[0]->GetMaterial(), "耐热聚乙烯(PE-RT)") << "a material that the manager lacks is not taken";
     EXPECT_EQ(Body().GetModel(), "空调分集水器");
     ExpectPipeOnEveryPort();
 

@@ -106,6 +106,14 @@ TEST(ListIndex, LeavesTheCursorOnTheLastIndexedNodeAfterReordering) {
     for (const auto& [list, cursor] : cases)
         EXPECT_EQ(list->GetCurIndex(), cursor);
     EXPECT_EQ(reversed.GetCurData(), 9);
+
+    KyPXList<int> pointers;
+    for (int i = 0; i < 60; ++i)
+        pointers.Append(std::make_unique<int>(i));
+    pointers.MoveTo(10);
+    pointers.ReverseList();
+    EXPECT_EQ(pointers.GetCurIndex(), 50);
+    EXPECT_EQ(*pointers.GetCurData(), 9);
 }
 
 TEST(Sorting, KeepsTheOrderOfValuesThatCountAsEqual) {
@@ -141,7 +149,7 @@ using Counted = std::shared_ptr<int>;
 
 template <class T>
 class Owning : public testing::Test {};
-using OwningTypes = testing::Types<KyPDList<Counted>, KyDynPArray<Counted>>;
+using OwningTypes = testing::Types<KyPDList<Counted>, KyPXList<Counted>, KyDynPArray<Counted>>;
 TYPED_TEST_SUITE(Owning, OwningTypes);
 
 TYPED_TEST(Owning, DeletesOnlyWhatIsRemoved) {

@@ -164,7 +164,7 @@ TEST_F(MaterialListFiles, FailuresAreReportedAndKeepTheList) {
     expect("209", DataFile("版本：2.0"), "版本不对");
     expect("209", ":file " + HomePath("none.dat"), "无法读取文件");
     for (const char* button : {"208", "211", "212"})
-        expect(button, ":file /proc/none/list", "无法写入文件");
+        expect(button, ":file /proc/none/list", "：文件夹不存在");
 }
 
 TEST_F(MaterialListFiles, WordAndExcelHoldTheRowsOfTheTable) {

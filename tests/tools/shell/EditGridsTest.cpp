@@ -72,12 +72,14 @@ TEST_F(EditGrids, FanCoilsGetTheBlockOfTheirNewModel) {
         With(Insert("FP-A", "2000,0"), kFanCoilLayerId,
              {{"厂家", "示例厂家"}, {"型号", "FP-A35"}, {"长", "800"}, {"宽", "500"}, {"高", "240"}});
     const AcDbObjectId unknown = With(Insert("FP-A", "0,0"), kFanCoilLayerId, {{"厂家", "别家"}, {"型号", "FP-A35"}});
-    Run("KNT_FJPGBJOLD", "", ":get grid 9 2", ":get grid 13 2", ":esc");
-    EXPECT_THAT(Output(), AllOf(HasSubstr("= 2000\n"), HasSubstr("= 15000\n")));
+    // Nothing picked: the library's own numbers; a picked unit shows them converted.
+    Run("KNT_FJPGBJOLD", "", ":get grid 9 2", ":get grid 12 2", ":get grid 13 2", ":esc");
+    EXPECT_THAT(Output(), AllOf(HasSubstr("= 2\n"), HasSubstr("= 0.1\n"), HasSubstr("= 15\n")));
     NT::AddOrModifyFCUXhBz(known, "FP-A", "FP-A35");
     OpenForWrite<AcDbBlockReference>(known)->setScaleFactors({-1, 1, 1});
-    Run("KNT_FJPGBJOLD", ":all", "", ":get grid 12 2", ":cell grid 6 2 900", ":cell grid 6 0 0", ":click 205", ":esc");
-    EXPECT_THAT(Output(), HasSubstr("= 359.93"));
+    Run("KNT_FJPGBJOLD", ":all", "", ":get grid 9 2", ":get grid 12 2", ":get grid 13 2", ":cell grid 6 2 900",
+        ":cell grid 6 0 0", ":click 205", ":esc");
+    EXPECT_THAT(Output(), AllOf(HasSubstr("= 2000\n"), HasSubstr("= 359.93"), HasSubstr("= 15000\n")));
     EXPECT_THAT(Peek<AcDbEntity>(known), AllOf(HasXData("热负荷", "900"), HasXData("相对标高", "0")));
 
     const CStringArray change = {

@@ -1,6 +1,9 @@
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "kernel/nt/XData.h"
+#include "platform/base/Files.h"
 #include "tests/support/CommandOrder.h"
 #include "tests/support/CommandTest.h"
 
@@ -37,14 +40,27 @@ TEST_F(ToolsShell, TypedXDataSurvivesSaving) {
     EXPECT_FALSE(NT::GetXdata(&line, "LOST", value));
 }
 
-TEST_F(ToolsShell, TheCalculatorStartsOrIsReportedMissing) {
-    const std::string noCalculator = "没有找到可以启动的计算器程序";
+TEST_F(ToolsShell, TheCalculatorStartsOrSaysWhyNot) {
+    const std::string noCalculator = "没有找到计算器程序：PATH 中没有 gnome-calculator、kcalc";
+    const std::string noDisplay = "没有可用的显示器";
     setenv("PATH", HomePath("").ToUtf8().c_str(), 1);
+    setenv("DISPLAY", ":99", 1);
     Run("KNT_SYSCALCULATE");
     EXPECT_THAT(Output(), HasSubstr(noCalculator));
-    std::filesystem::create_symlink("/bin/true", HomePath("kcalc").ToUtf8());
+
+    // It would write where it was started; without a display it must not be.
+    const std::string script = "#!/bin/sh\necho started >> " + HomePath("started").ToUtf8() + "\n";
+    ASSERT_TRUE(SaveWholeFile(HomePath("kcalc"), script));
+    std::filesystem::permissions(HomePath("kcalc").ToUtf8(), std::filesystem::perms::owner_all);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     Run("KNT_SYSCALCULATE");
-    EXPECT_THAT(Output(), Not(HasSubstr(noCalculator)));
+    EXPECT_THAT(Output(), HasSubstr(noDisplay));
+    setenv("DISPLAY", ":99", 1);
+    Run("KNT_SYSCALCULATE");
+    for (int wait = 0; wait < 100 && !FileExists(HomePath("started")); ++wait)
+        usleep(20'000);
+    EXPECT_EQ(ReadWholeFile(HomePath("started")).bytes, "started\n");
 }
 
 }  // namespace

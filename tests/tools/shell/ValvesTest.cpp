@@ -1,3 +1,4 @@
+#include "platform/dxf/Dxf.h"
 #include "tests/tools/shell/PlainPlan.h"
 
 namespace {
@@ -59,11 +60,25 @@ TEST_F(Valves, ASymbolThatDoesNotCoverOnlySplits) {
 
 TEST_F(Valves, UnusableStoredFilesPlaceNothing) {
     Pipe({0, 0}, {3000, 0});
-    NT::SetDefaultValue(kSettings + CString("选择"), CString("/missing.dwg"));
+    NT::SetDefaultValue(kSettings + CString("选择"), CString("SysLib\\missing.dwg"));
     NT::SetDefaultValue(kSettings + CString("阀门文件1"), CString("..\\_LG.dwg"));
     Run("KNT_QVINSERTNTLIB", "1000,0", ":get 241", "");
     EXPECT_THAT(Output(), AllOf(HasSubstr("无法读取图块文件"), HasSubstr("00000031.dwg")));
     EXPECT_THAT(All(), SizeIs(1));
+}
+
+TEST_F(Valves, AStoredSymbolOutsideTheLibraryGivesWayToTheFirstShortcut) {
+    AcDbDatabase elsewhere;
+    elsewhere.appendToModelSpace(std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    ASSERT_FALSE(SaveDxfFile(elsewhere, HomePath("evil.dxf")));
+    for (const CString& stored : {HomePath("evil.dwg"), "../../../../../../../../../../.." + HomePath("evil.dwg")}) {
+        NT::SetDefaultValue(kSettings + CString("选择"), stored);
+        Run("KNT_QVINSERTNTLIB", "1000,0", "");
+        EXPECT_EQ(Blocks().back()->blockName(), "ORVO2D_VALVE_SYSLIB_00000018.DWG") << stored;
+        CString kept;
+        NT::GetDefaultValue(kSettings + CString("选择"), kept);
+        EXPECT_EQ(kept, "SysLib\\00000018.dwg");
+    }
 }
 
 TEST_F(Valves, OneByOneGoesInReadingOrder) {

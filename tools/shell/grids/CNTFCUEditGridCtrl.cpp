@@ -110,13 +110,12 @@ CNTFCUEditGridCtrl::CNTFCUEditGridCtrl(KyUiDialog& dialog, int id) : CNTPropEdit
              {"热负荷(W)", Cell::Number("0"), "勾选热负荷"},
              {"全热冷负荷(W)", Cell::Number("0"), "勾选全热冷负荷"},
              {"显热冷负荷(W)", Cell::Number("0"), "勾选显热冷负荷"},
-             {"额度全冷量(W)", ""},
-             {"额定显冷量(W)", ""},
-             {"额定制热量(W)", ""},
-             {"水流量(kg/h)", ""},
-             {"水压降(Pa)", ""}});
-    // The library keeps kW, L/s and kPa.
-    ShowModel(m_model);
+             // Until a unit or another model is chosen, the library's kW, L/s and kPa stand unconverted.
+             {"额度全冷量(W)", NT::ftoa(m_model.totalCooling)},
+             {"额定显冷量(W)", NT::ftoa(m_model.sensibleCooling)},
+             {"额定制热量(W)", NT::ftoa(m_model.heating)},
+             {"水流量(kg/h)", NT::ftoa(m_model.waterFlow)},
+             {"水压降(Pa)", NT::ftoa(m_model.waterPressureDrop)}});
 }
 
 void CNTFCUEditGridCtrl::PickModel() {
@@ -124,7 +123,7 @@ void CNTFCUEditGridCtrl::PickModel() {
         ShowModel(*model);
 }
 
-// The size stays.
+// The size stays. The library keeps kW, L/s and kPa.
 void CNTFCUEditGridCtrl::ShowModel(const CFCUEquipment& model) {
     m_model = model;
     SetRowValue(kFactoryRow, model.factory);

@@ -70,7 +70,7 @@ AcDbObjectId Replace(AcDbObjectId oldId, const ValveSymbol& symbol) {
     PlainRecord(oldId).GetNumber(plain::kSymbolScale, storedScale);
     const double scale = storedScale != 0 ? storedScale : EstimateScale(*old);
     AcDbObjectId id;
-    if (NT::InsertNTDwgBlock(symbol.path, kAnonymousBlockName, old->position(), scale, 0, id) != RTNORM)
+    if (NT::InsertDwgFile(symbol.path, kAnonymousBlockName, old->position(), scale, 0, id) != RTNORM)
         return oldId;
 
     TakeOver(id, *old);

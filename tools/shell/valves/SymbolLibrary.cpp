@@ -8,9 +8,9 @@
 
 namespace {
 
-// Empty for a name that leaves the library.
+// Empty for a name that is absolute or leaves the library.
 CString PathOf(const CString& symbol) {
-    return IsAbsolutePath(symbol) ? symbol : JoinInside(NT::GetNtDwgLibDir(), symbol).value_or("");
+    return JoinInside(NT::GetNtDwgLibDir(), symbol).value_or("");
 }
 
 bool SelectSymbol(const CString& usual, CString& symbol, CString* text) {
@@ -52,8 +52,14 @@ Acad::ErrorStatus NT::InsertBlockFromDWGPath(const CString& path, const CString&
 
 int NT::InsertNTDwgBlock(const CString& symbol, const CString& blockName, const AcGePoint3d& position, double scale,
                          double rotation, AcDbObjectId& id, const CString& layer) {
+    const CString path = PathOf(symbol);
+    return path.IsEmpty() ? RTERROR : InsertDwgFile(path, blockName, position, scale, rotation, id, layer);
+}
+
+int NT::InsertDwgFile(const CString& path, const CString& blockName, const AcGePoint3d& position, double scale,
+                      double rotation, AcDbObjectId& id, const CString& layer) {
     AcDbObjectId block;
-    if (InsertBlockFromDWGPath(PathOf(symbol), blockName, block) != Acad::eOk)
+    if (InsertBlockFromDWGPath(path, blockName, block) != Acad::eOk)
         return RTERROR;
     auto reference = std::make_unique<AcDbBlockReference>(position, block);
     reference->setRotation(rotation);

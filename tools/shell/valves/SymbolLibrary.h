@@ -3,8 +3,8 @@
 #include "platform/base/Export.h"
 #include "platform/drawing/AcDbDatabase.h"
 
-// The library of valve and radiator symbols. A symbol is named by a full path, or as "SysLib\00000018.dwg" below the
-// library's folder, which such a name may not leave.
+// The library of valve and radiator symbols. A symbol is named as "SysLib\00000018.dwg" below the library's folder,
+// which such a name may not leave; a full path is no symbol.
 namespace NT {
 
 TALMIRO_EXPORT CString GetNtDwgLibDir();
@@ -24,5 +24,8 @@ TALMIRO_EXPORT Acad::ErrorStatus InsertBlockFromDWGPath(const CString& path, con
 // Appends a reference, on the current layer unless one is named. RTNORM or RTERROR.
 TALMIRO_EXPORT int InsertNTDwgBlock(const CString& symbol, const CString& blockName, const AcGePoint3d& position,
                                     double scale, double rotation, AcDbObjectId& id, const CString& layer = {});
+// The same for a drawing named by a full path that the program has made or has held to its folder.
+TALMIRO_EXPORT int InsertDwgFile(const CString& path, const CString& blockName, const AcGePoint3d& position,
+                                 double scale, double rotation, AcDbObjectId& id, const CString& layer = {});
 
 }  // namespace NT

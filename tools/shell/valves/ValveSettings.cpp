@@ -11,11 +11,12 @@ constexpr std::pair<const char*, const char*> kUsualSymbols[ValveSettings::kSlot
     {"00000018.dwg", "温控阀"}, {"00000031.dwg", "截止阀"}, {"00000037.dwg", "截止阀1"},
     {"00000005.dwg", "闸阀"},   {"00000007.dwg", "球阀"},   {"00000067.dwg", "安全阀"}};
 
-// The settings as the file has them: switches as numbers, the shortcuts' paths below the library.
+// The settings as the file has them: switches as numbers, the symbols' paths below the library.
 struct StoredSettings {
     explicit StoredSettings(const ValveSettings& settings) : values(settings) {
         for (ValveSymbol& shortcut : values.shortcuts)
             shortcut.path = NT::AnalyzeNtLibName(shortcut.path);
+        values.chosen.path = NT::AnalyzeNtLibName(values.chosen.path);
     }
 
     StoredFields Fields() {
@@ -50,10 +51,13 @@ ValveSettings ValveSettings::Load() {
     settings.breaksPipes = stored.breaksPipes == 1;
     settings.alignsToPipe = stored.alignsToPipe == 1;
     settings.takesPipeDiameter = stored.takesPipeDiameter == 1;
+    // A name that is not inside the library is none of ours: the usual symbol takes its place.
     for (int i = 0; i < kSlots; ++i) {
         const std::optional<CString> path = JoinInside(NT::GetNtDwgLibDir(), settings.shortcuts[i].path);
         settings.shortcuts[i] = path ? ValveSymbol{*path, settings.shortcuts[i].name} : usual.shortcuts[i];
     }
+    const std::optional<CString> chosen = HeldInside(NT::GetNtDwgLibDir(), settings.chosen.path);
+    settings.chosen = chosen ? ValveSymbol{*chosen, settings.chosen.name} : settings.shortcuts.front();
     return settings;
 }
 

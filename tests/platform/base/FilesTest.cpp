@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "platform/base/Files.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/ScratchHome.h"
+
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+class Files : public testing::Test {
+protected:
+    ScratchHome m_home;
+};
+
+TEST_F(Files, AFullDiskLeavesTheOldFileAsItWasAndSaysSo) {
+    const std::string former(9733, 'o');
+    const FullDisk disk(m_home.Path("disk").ToUtf8(), former);
+    SKIP_WITHOUT(disk);
+    const CString path = disk.OldFile().string();
+    static CStringArray told;
+    SetFailedSaveReporter([](const CString& message) { told.push_back(message); });
+    EXPECT_FALSE(SaveWholeFile(path, std::string(15'000, 'n')));
+    SetFailedSaveReporter(nullptr);
+    EXPECT_TRUE(ReadWholeFile(path).bytes == former) << "the old file was changed";
+    EXPECT_EQ(LastSaveError(), "无法保存 " + path + "：磁盘空间不足");
+    EXPECT_THAT(told, testing::ElementsAre(LastSaveError()));
+    EXPECT_THAT(NamesIn(disk.OldFile().parent_path()), UnorderedElementsAre("old", "filler"));
+    EXPECT_TRUE(SaveWholeFile(path, "short"));
+}
+
+TEST_F(Files, EachRefusalNamesItsCauseAndReplacesNothing) {
+    ASSERT_EQ(mkfifo(m_home.Path("pipe").ToUtf8().c_str(), 0600), 0);
+    ASSERT_TRUE(CreateFolders(m_home.Path("folder")));
+    const std::pair<const char*, const char*> cases[] = {
+        {"none/a.dxf", "文件夹不存在"},
+        {"folder", "这是一个文件夹"},
+        {"pipe", "不是普通文件"},
+    };
+    for (const auto& [name, cause] : cases) {
+        EXPECT_FALSE(SaveWholeFile(m_home.Path(name), "new")) << name;
+        EXPECT_THAT(LastSaveError().ToUtf8(), HasSubstr((m_home.Path(name) + "：").ToUtf8())) << name;
+        EXPECT_THAT(LastSaveError().ToUtf8(), HasSubstr(cause)) << name;
+        EXPECT_THAT(WhyUnsavable(m_home.Path(name)).value_or("").ToUtf8(), HasSubstr(cause)) << name;
+    }
+    EXPECT_TRUE(fs::is_fifo(m_home.Path("pipe").ToUtf8()));
+}
+
+TEST_F(Files, ASavedLinkStaysALinkAndTheFileKeepsItsMode) {
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("target"), "old"));
+    ASSERT_EQ(chmod(m_home.Path("target").ToUtf8().c_str(), 0640), 0);
+    fs::create_symlink("target", m_home.Path("link").ToUtf8());
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("link"), "new"));
+    EXPECT_TRUE(fs::is_symlink(m_home.Path("link").ToUtf8()));
+    EXPECT_EQ(ReadWholeFile(m_home.Path("target")).bytes, "new");
+    EXPECT_EQ(fs::status(m_home.Path("target").ToUtf8()).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(Files, FilesThatBelongTogetherAreAllSavedOrNone) {
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("a"), "old"));
+    EXPECT_FALSE(SaveWholeFiles({{m_home.Path("a"), "new"}, {m_home.Path("none/b"), "new"}}));
+    EXPECT_EQ(ReadWholeFile(m_home.Path("a")).bytes, "old");
+    EXPECT_THAT(LastSaveError().ToUtf8(), HasSubstr("none/b"));
+    EXPECT_TRUE(SaveWholeFiles({{m_home.Path("a"), "new"}, {m_home.Path("b"), "new"}}));
+    EXPECT_EQ(ReadWholeFile(m_home.Path("a")).bytes + ReadWholeFile(m_home.Path("b")).bytes, "newnew");
+}
+
+}  // namespace
