@@ -27,6 +27,10 @@ int Run(const Arguments& arguments, char** programName) {
         qInstallMessageHandler(PassOnlyFatalMessages);
     } else if (!HasDisplay()) {
         return Fail(kExitUsageError, CString("没有可用的显示器。\n") + kUsage);
+    } else {
+        // Qt's own dialogs write dates and the kinds of files by the locale: in Chinese, as the rest of the window.
+        qputenv("LC_ALL", "zh_CN.UTF-8");
+        qputenv("LANGUAGE", "zh_CN");
     }
     int count = 1;
     const QApplication application(count, programName);

@@ -48,8 +48,13 @@ Options& Options::AddSize(const CString& key, const CString& title, double& valu
     return Add(key, title, [=, &value] { AskSize(title, value); });
 }
 
-Options& Options::AddName(const CString& key, const CString& title, CStringArray names, CString& value, bool open) {
-    return Add(key, title, [=, &value] { AskListedName(title, names, value, open); });
+Options& Options::AddName(const CString& key, const CString& title, CStringArray names, CString& value, bool open,
+                          std::function<void()> then) {
+    return Add(key, title, [=, &value] {
+        AskListedName(title, names, value, open);
+        if (then)
+            then();
+    });
 }
 
 CString Options::Keywords() const {

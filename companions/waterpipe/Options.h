@@ -14,7 +14,9 @@ public:
     Options& AddNumber(const CString& key, const CString& title, const CString& unit, double& value);
     Options& AddSize(const CString& key, const CString& title, double& value);
     // One of the names, or its number in the list; with `open` also any other name.
-    Options& AddName(const CString& key, const CString& title, CStringArray names, CString& value, bool open = false);
+    // `then` follows a choice.
+    Options& AddName(const CString& key, const CString& title, CStringArray names, CString& value, bool open = false,
+                     std::function<void()> then = {});
 
     CString Keywords() const;
     CString Prompt(const CString& request) const;

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr char kSupply[] = "供水";
+constexpr char kRefrigerant[] = "冷媒";
+constexpr char kCopper[] = "紫铜管";
+constexpr char kSteel[] = "镀锌钢管";  // as at first
 constexpr char kReturn[] = "回水";
 constexpr int kElevationDecimals = 3;
 
@@ -82,7 +85,8 @@ CString PipeSettings::Summary() const {
 void PipeSettings::OfferPipes(Options& options) {
     if (!m_namePrefix) {
         options.Add("Y", "系统", [this] { AskSystem(); });
-        options.AddName("N", "系统名称", KyHvacDuctLayerManager::GetAllSystemName(system), m_name, true);
+        options.AddName("N", "系统名称", KyHvacDuctLayerManager::GetAllSystemName(system), m_name, true,
+                        [this] { SuitMaterialToName(); });
         return;
     }
     options.Add("S", "供水", [this] { m_sides = Sides::Supply; });
@@ -117,6 +121,15 @@ void PipeSettings::AskSystem() {
         const CStringArray names = KyHvacDuctLayerManager::GetAllSystemName(system);
         if (!names.empty() && std::ranges::find(names, m_name) == names.end())
             m_name = names.front();
+        SuitMaterialToName();
         return;
     }
+}
+
+// Refrigerant runs in copper tube: choosing it, or leaving it, brings the delivered material that suits the pipe.
+void PipeSettings::SuitMaterialToName() {
+    const bool refrigerant = m_name.Contains(kRefrigerant);
+    const CString suited = refrigerant ? kCopper : kSteel;
+    if (refrigerant != (material == kCopper) && CNTPipeMaterialManager::GetInstance().GetPipeMaterial(suited))
+        material = suited;
 }

@@ -35,6 +35,7 @@ private:
     PipeSettings(PipeType type, const CString& owner, std::optional<CString> namePrefix);
     StoredFields Fields();
     void AskSystem();
+    void SuitMaterialToName();
 
     PipeType m_type;
     CString m_historyGroup;

@@ -13,10 +13,10 @@ public:
     RadiatorFittings(STHDrawRiserRadPairSet& settings, ui::Handler onChange);
 
     ui::Item AddTo(KyUiDialog& dialog);
-
-private:
+    // Loads both valves' blocks again, then runs the handler.
     void ReadControls();
 
+private:
     STHDrawRiserRadPairSet& m_settings;
     ui::Handler m_onChange;
     CString m_inValveSymbol;

@@ -26,6 +26,8 @@ public:
         CString historyGroup;
         CString commonListKey;
         bool selectsByLoad;
+        bool editNeedsDefinition = false;  // an edit of a unit whose block has no stored definition stops
+        double elevation = 0;              // m, until the user gives one
     };
 
     explicit EquipmentKind(Traits traits) : traits(std::move(traits)) {}

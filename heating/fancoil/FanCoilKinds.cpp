@@ -4,6 +4,9 @@
 
 namespace {
 
+// A fan coil hangs above a ceiling of common height.
+constexpr double kFanCoilElevation = 2.6;  // m
+
 OrvoKTFCUManager& Manager() {
     return *OrvoKTFCUManager::GetInstance();
 }
@@ -20,7 +23,8 @@ public:
                          .blockParameter = kFcuBlockParameter,
                          .historyGroup = Format("HVAC\\KT\\%s\\%sBZ", key, key),
                          .commonListKey = Format("HVAC\\KT\\%s\\MANAGER\\COMMON%s", key, key),
-                         .selectsByLoad = kind == FcuKind::FanCoil}),
+                         .selectsByLoad = kind == FcuKind::FanCoil,
+                         .elevation = kind == FcuKind::FanCoil ? kFanCoilElevation : 0}),
           m_airConditioner(kind == FcuKind::AirConditioner),
           m_waterPump(kind == FcuKind::WaterPump) {}
 

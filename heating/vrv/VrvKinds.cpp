@@ -25,7 +25,8 @@ public:
                          .blockParameter = kVrvBlockParameter,
                          .historyGroup = historyGroup,
                          .commonListKey = commonListKey,
-                         .selectsByLoad = kind != VrvKind::HeatExchanger}),
+                         .selectsByLoad = kind != VrvKind::HeatExchanger,
+                         .editNeedsDefinition = true}),
           m_kind(kind) {}
 
     std::optional<EquipmentData> ReadModel(const ModelKey& key) const override {

@@ -1,6 +1,9 @@
 #include "platform/drawing/UndoJournal.h"
 
+#include <unordered_set>
+
 #include "platform/drawing/DatabaseState.h"
+#include "platform/drawing/SymbolTables.h"
 
 void UndoJournal::SetRecording(bool recording) {
     m_recording = recording;
@@ -64,7 +67,9 @@ bool UndoJournal::Redo() {
 }
 
 std::uint64_t UndoJournal::StateNumber() const {
-    return m_changes.empty() ? 0 : m_changes.back().number;
+    const auto last =
+        std::find_if(m_changes.rbegin(), m_changes.rend(), [](const Change& change) { return !change.leftNothing; });
+    return last == m_changes.rend() ? 0 : last->number;
 }
 
 void UndoJournal::RecordState(AcDbStub& stub) {
@@ -87,9 +92,41 @@ void UndoJournal::Record(AcDbStub& stub, std::unique_ptr<AcDbObject> state, bool
 }
 
 void UndoJournal::EndStep() {
-    if (m_changes.size() > (m_stepEnds.empty() ? 0 : m_stepEnds.back()))
+    const size_t start = m_stepEnds.empty() ? 0 : m_stepEnds.back();
+    if (m_changes.size() > start) {
+        const bool leftNothing = LeftNothingBehind(start);
+        for (size_t i = start; i < m_changes.size(); ++i)
+            m_changes[i].leftNothing = leftNothing;
         m_stepEnds.push_back(m_changes.size());
+    }
     ++m_epoch;
+}
+
+// True when the step changed nothing that was there before it, and what it made is erased again or is what a command
+// prepares before it draws: layers, linetypes, block definitions and their contents. A command that was cancelled at
+// its first prompt leaves such steps.
+bool UndoJournal::LeftNothingBehind(size_t start) const {
+    std::unordered_set<const AcDbStub*> touched;
+    for (size_t i = start; i < m_changes.size(); ++i) {
+        const Change& change = m_changes[i];
+        const AcDbStub& stub = *change.stub;
+        if (!touched.insert(&stub).second)
+            continue;
+        if (!change.erased)
+            return false;  // it was there before the step
+        if (stub.erased)
+            continue;
+        if (const auto* record = AcDbSymbolTableRecord::cast(stub.object.get())) {
+            if (const auto* block = AcDbBlockTableRecord::cast(record); block && block->isLayout())
+                return false;
+            continue;
+        }
+        const AcDbBlockTableRecord* owner =
+            stub.isEntity && stub.owner ? AcDbBlockTableRecord::cast(stub.owner.stub()->object.get()) : nullptr;
+        if (!owner || owner->isLayout())
+            return false;
+    }
+    return true;
 }
 
 // Exchanges the object's state with the recorded one, which turns the change into its own reverse.

@@ -23,7 +23,8 @@ public:
     bool Undo();
     bool Redo();
 
-    // Differs whenever the drawing does, and returns to its old value with an undo: for "unsaved changes".
+    // Differs whenever the drawing does, and returns to its old value with an undo: for "unsaved changes". A step
+    // that left nothing behind but what it prepared for itself (see LeftNothingBehind) does not count.
     std::uint64_t StateNumber() const;
 
 private:
@@ -34,6 +35,7 @@ private:
         std::unique_ptr<AcDbObject> state;  // null when only `erased` differs
         bool erased;
         std::uint64_t number;
+        bool leftNothing = false;  // of a step that left nothing behind
     };
 
     struct MarkAt {
@@ -45,6 +47,7 @@ private:
     void RecordErased(AcDbStub& stub, bool wasErased);
     void Record(AcDbStub& stub, std::unique_ptr<AcDbObject> state, bool erased);
     void EndStep();
+    bool LeftNothingBehind(size_t start) const;
     void Swap(Change& change);
     std::vector<Change> RollBackTo(size_t position);
 

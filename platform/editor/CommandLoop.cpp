@@ -4,6 +4,7 @@
 #include "platform/drawing/KyDbEntity.h"
 #include "platform/editor/CommandRunner.h"
 #include "platform/editor/Commands.h"
+#include "platform/editor/Input.h"
 #include "platform/editor/Selection.h"
 #include "platform/editor/picking/Gathering.h"
 #include "platform/editor/picking/Preselection.h"
@@ -36,10 +37,14 @@ void EditEntityAt(const AcGePoint3d& point) {
     if (!edit)
         return PrintLine(id ? "此对象不能双击编辑。" : "未选中对象。");
     CurrentScreen().cursor = point;
+    // A class's edit method may have no editor for some of its entities, and then does nothing.
+    const int dialogs = ModalWaitsBegun();
     RunAsCommand([&] {
         if (const auto entity = OpenForRead<KyDbEntity>(id))
             edit(entity.get());
     });
+    if (ModalWaitsBegun() == dialogs)
+        PrintLine("此对象不能双击编辑。");
 }
 
 void ClickGrip(const AcGePoint3d& point) {

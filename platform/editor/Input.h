@@ -52,3 +52,5 @@ struct ModalWait {
 
 // Runs a nested event loop with a window, and the script's next lines without one.
 void WaitModal(const ModalWait& wait);
+// How many modal waits have begun: for whether a piece of work showed a dialog.
+int ModalWaitsBegun();

@@ -78,6 +78,10 @@ ui::Refusal DialogScript::Act(Verb verb) {
 
     if (ui::Control* control = ControlNamed(name))
         return control->Receive(action);
+    if (verb == Verb::DoubleClick && name == "dialog") {
+        m_dialog->Dispatch([&] { m_dialog->OnDoubleClick(); });
+        return {};
+    }
     const std::optional<int> id = ParseInt(name);
     if (verb != Verb::Click || (id != IDOK && id != IDCANCEL))
         return NoSuchControl(name);

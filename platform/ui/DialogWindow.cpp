@@ -31,3 +31,9 @@ void DialogWindow::leaveEvent(QEvent*) {
     if (!m_dialog.m_modal && !QApplication::activePopupWidget())
         m_dialog.FinishEditing();
 }
+
+// Controls that take double clicks keep them; the others pass them to the window.
+void DialogWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_dialog.Dispatch([this] { m_dialog.OnDoubleClick(); });
+}

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QUrl>
 
 #include "platform/base/Paths.h"
 #include "platform/base/QtString.h"
 #include "platform/editor/Input.h"
 #include "platform/editor/Screen.h"
+#include "platform/editor/Session.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Questions.h"
 
@@ -22,10 +24,28 @@ std::optional<CString> AskScript(const CString& title, const FileRequest& reques
     return lacksExtension ? question.m_path + "." + request.extension : question.m_path;
 }
 
+// Qt's Chinese translation lacks the kind of a folder.
+class ChineseFileKinds : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        return info.isDir() ? QStringLiteral("文件夹") : QFileIconProvider::type(info);
+    }
+};
+
+// A bare name is offered beside the drawing, not in whatever folder the program was started from.
+CString StartingPath(const CString& suggestion) {
+    if (IsAbsolutePath(suggestion) || DrawingPath().IsEmpty())
+        return suggestion;
+    return FolderOf(DrawingPath()) + suggestion;
+}
+
 std::optional<CString> AskFile(const CString& title, const FileRequest& request, QFileDialog::AcceptMode mode) {
     if (!HasEditorWindow())
         return AskScript(title, request);
-    QFileDialog dialog(FrameWindow(), ToQString(title), ToQString(request.suggestion), ToQString(request.filter));
+    ChineseFileKinds kinds;
+    QFileDialog dialog(FrameWindow(), ToQString(title), ToQString(StartingPath(request.suggestion)),
+                       ToQString(request.filter));
+    dialog.setIconProvider(&kinds);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(ToQString(request.extension));

@@ -93,6 +93,8 @@ protected:
     virtual void OnClose() { OnCancel(); }
     // After opening and after each handler: the place to enable and show controls by the present values.
     virtual void OnIdle() {}
+    // A double click on the dialog itself, beside its controls.
+    virtual void OnDoubleClick() {}
     // False keeps the title out of a script's output.
     virtual bool AnnouncesTitle() const { return true; }
 

@@ -31,6 +31,13 @@ def focus(title):
     return window
 
 
+def visible_titles():
+    windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], capture_output=True, text=True)
+    names = [subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True)
+             for window in windows.stdout.split()]
+    return [name.stdout.strip() for name in names]
+
+
 def click(window, x, y, button=1):
     xdotool("mousemove", "--window", window, x, y, "click", button)
 
@@ -50,6 +57,19 @@ def main(program, folder):
     process = subprocess.Popen([program, path], env=environment)
     try:
         window = focus(r"^plan\.dxf - Talmiro")
+
+        # A command that ends before it draws leaves the drawing as it was: Ctrl+O asks nothing.
+        xdotool("type", "OrvoDrawManifold ")
+        xdotool("key", "Escape", "ctrl+o")
+        wait_until(lambda: "打开" in visible_titles(), "the file dialog")
+        xdotool("key", "Escape")
+        # Undoing back to the opened state takes the mark away again.
+        window = focus(r"^plan\.dxf - Talmiro")
+        draw_line(window, (400, 300), (600, 300))
+        focus(r"^plan\.dxf\*")
+        xdotool("key", "ctrl+z")
+        window = focus(r"^plan\.dxf - Talmiro")
+
         draw_line(window, (400, 300), (600, 300))
         draw_line(window, (400, 350), (600, 350))
         xdotool("type", "erase ")

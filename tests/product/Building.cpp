@@ -7,12 +7,6 @@
 
 namespace {
 
-// Each script with the plan on which it is played.
-constexpr std::pair<const char*, const char*> kExamples[] = {
-    {"apartment.dxf", "floor-heating.scr"},  {"apartment.dxf", "radiators.scr"}, {"apartment.dxf", "multi-split.scr"},
-    {"line-drawn.dxf", "drafting.scr"},      {"apartment.dxf", "fan-coils.scr"}, {nullptr, "riser-diagram.scr"},
-    {"line-drawn.dxf", "material-list.scr"},
-};
 constexpr double kSheetPitch = 50000;
 
 void CopySheet(const AcDbDatabase& sheet, const AcGeVector3d& offset) {
@@ -46,13 +40,24 @@ private:
 
 }  // namespace
 
+// Each script with the plan on which it is played.
+const std::vector<Building::Example>& Building::Examples() {
+    static const std::vector<Example> examples = {
+        {"apartment.dxf", "floor-heating.scr"},  {"apartment.dxf", "radiators.scr"},
+        {"apartment.dxf", "multi-split.scr"},    {"line-drawn.dxf", "drafting.scr"},
+        {"apartment.dxf", "fan-coils.scr"},      {nullptr, "riser-diagram.scr"},
+        {"line-drawn.dxf", "material-list.scr"},
+    };
+    return examples;
+}
+
 Building::Building() {
     std::filesystem::current_path(HomePath("").ToUtf8());
 }
 
 void Building::DrawEveryExample() {
     std::vector<DxfReadResult> sheets;
-    for (const auto& [plan, script] : kExamples) {
+    for (const auto& [plan, script] : Examples()) {
         plan ? Open(EXAMPLES_FOLDER + CString(plan)) : NewDrawing();
         PlayExample(script);
         sheets.push_back(ReadDxf(WriteDxf(WorkingDatabase()), "sheet"));

@@ -5,6 +5,12 @@
 // Plays the examples, in a working folder of its own.
 class Building : public CommandTest {
 protected:
+    struct Example {
+        const char* plan;  // null for an empty drawing
+        const char* script;
+    };
+    static const std::vector<Example>& Examples();
+
     Building();
 
     // Side by side in one drawing.

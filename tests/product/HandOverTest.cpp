@@ -1,4 +1,11 @@
+#include <QProcess>
+#include <set>
+
+#include "platform/base/QtString.h"
+#include "platform/dxf/Dxf.h"
 #include "platform/editor/Session.h"
+#include "platform/hvac/floor/KyDbHvacCoilPipe.h"
+#include "platform/hvac/members/KyDbHvacPipe.h"
 #include "tests/product/Building.h"
 #include "tests/support/Ezdxf.h"
 
@@ -6,7 +13,74 @@ using namespace testing;
 
 namespace {
 
-using HandOver = Building;
+class HandOver : public Building {
+protected:
+    // Plays the example with the program, in that settings folder, into a drawing.
+    static void Play(const CString& settings, const Example& example, const CString& drawing) {
+        std::filesystem::create_directories(settings.ToUtf8());
+        QStringList arguments;
+        if (example.plan)
+            arguments << ToQString(EXAMPLES_FOLDER + CString(example.plan));
+        arguments << "--script" << ToQString(EXAMPLES_FOLDER + CString(example.script)) << "--output"
+                  << ToQString(drawing);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TALMIRO_HOME", ToQString(settings));
+        program.setProcessEnvironment(environment);
+        program.start(TALMIRO_PROGRAM, arguments);
+        ASSERT_TRUE(program.waitForFinished(120'000)) << example.script;
+        ASSERT_EQ(program.exitCode(), 0) << example.script << program.readAllStandardError().toStdString();
+    }
+
+    // What the drawing shows: the kind, layer, colour and extents of each entity, in the order of drawing.
+    static CStringArray Shown(const CString& drawing) {
+        const DxfReadResult read = ReadDxfFile(drawing);
+        CStringArray lines;
+        if (!read)
+            return {read.error};
+        for (const AcDbObjectId id : read.database->entitiesOfClass(AcDbEntity::desc())) {
+            const AcDbEntity* entity = Peek<AcDbEntity>(id);
+            const AcDbExtents box = entity->getGeomExtents();
+            lines.push_back(Format("%s %s %d (%.0f,%.0f,%.0f) (%.0f,%.0f,%.0f)", entity->dxfName(), entity->layer(),
+                                   entity->colorIndex(), box.minPoint().x, box.minPoint().y, box.minPoint().z,
+                                   box.maxPoint().x, box.maxPoint().y, box.maxPoint().z));
+        }
+        return lines;
+    }
+};
+
+// An engineer orders from the list: floor coils in a plastic for floors, refrigerant in copper.
+TEST_F(HandOver, TheExamplesTakeMaterialsThatSuitTheirPipes) {
+    Open(EXAMPLES_FOLDER "apartment.dxf");
+    PlayExample("floor-heating.scr");
+    EXPECT_THAT(All<KyDbHvacCoilPipe>(), Each(Property(&KyDbHvacCoilPipe::GetMaterial, "耐热聚乙烯(PE-RT)")));
+    PlayExample("multi-split.scr");
+    std::vector<CString> refrigerant;
+    for (const KyDbHvacPipe* pipe : All<KyDbHvacPipe>()) {
+        if (pipe->GetSystemName() == "冷媒")
+            refrigerant.push_back(pipe->GetMaterial());
+    }
+    EXPECT_THAT(refrigerant, AllOf(SizeIs(Gt(10)), Each(CString("紫铜管"))));
+}
+
+// A user's settings folder remembers what the last example chose: each example sets what it relies on.
+TEST_F(HandOver, EachExampleDrawsAfterAllTheOthersWhatItDrawsAlone) {
+    const CString used = HomePath("used");
+    for (const Example& example : Examples())
+        Play(used, example, HomePath("before.dxf"));
+    for (const Example& example : Examples()) {
+        Play(HomePath(CString("fresh-") + example.script), example, HomePath("alone.dxf"));
+        Play(used, example, HomePath("after.dxf"));
+        const CStringArray alone = Shown(HomePath("alone.dxf")), after = Shown(HomePath("after.dxf"));
+        const std::set<CString> aloneSet(alone.begin(), alone.end()), afterSet(after.begin(), after.end());
+        CStringArray missing, added;
+        std::ranges::set_difference(aloneSet, afterSet, std::back_inserter(missing));
+        std::ranges::set_difference(afterSet, aloneSet, std::back_inserter(added));
+        EXPECT_THAT(missing, IsEmpty()) << example.script;
+        EXPECT_THAT(added, IsEmpty()) << example.script;
+        EXPECT_EQ(after.size(), alone.size()) << example.script;
+    }
+}
 
 // Pipes from their stored ends and sweeps, coils from the curves of their pictures; against the workbook's metres.
 const char* const kCompareLengths = R"(

@@ -72,6 +72,8 @@ TEST_F(Robustness, EscapeLeavesNothingBehind) {
         Run(command);
         ExpectNothingLeftOnScreen(command);
         if (HasUnsavedChanges()) {
+            // Only the layer switches act before they ask anything.
+            EXPECT_THAT(command.ToUtf8(), StartsWith("ORVOLAYEROP_"));
             EXPECT_THAT(Difference(before, Contents()), IsEmpty()) << command;
             Run("U");
         }

@@ -80,10 +80,15 @@ void EquipmentEditDialog::OnTakeLoads() {
     CompleteEditorCommand();
 }
 
-// At a unit that cannot be written the dialog stays open; those before it keep their changes.
+// At a unit that cannot be written the dialog stays open; those before it keep their changes. A block without the
+// definition that a kind needs changes nothing; a model that the library lacks names no block.
 void EquipmentEditDialog::OnApply() {
     const EquipmentLayoutData layout = GetLayoutData();
     const std::optional<EquipmentData> definition = ResizedDefinition(m_kind, layout);
+    if (!definition && m_kind.traits.editNeedsDefinition && !layout.block2DName.IsEmpty() && !m_ids.empty()) {
+        return ShowMessage(Format("%s %s 的图块 %s 没有设备连接定义，未作修改!", m_kind.traits.name, layout.ListEntry(),
+                                  layout.block2DName));
+    }
     size_t done = 0;
     for (; done < m_ids.size(); ++done) {
         const auto opened = OpenForWrite<KyDbHvacPipeEquipment>(m_handedIn ? AcDbObjectId() : m_ids[done]);

@@ -38,6 +38,7 @@ const EquipmentPanel::SizeEdit EquipmentPanel::kSizeEdits[] = {
 
 EquipmentPanel::EquipmentPanel(const EquipmentKind& kind, const CString& purpose)
     : KyUiDialog(kind.traits.name + purpose), m_kind(kind), m_showsSolid(!CurrentScreen().view.IsPlan()) {
+    m_layout.elevation = m_kind.traits.elevation;
     LoadHistory(m_kind.traits.historyGroup, HistoryFields());
 }
 
@@ -80,7 +81,7 @@ void EquipmentPanel::OnInitDialog() {
     UseRecordBlock();
     ShowSizes();
     ShowLoads(m_layout.coolLoad, m_layout.moistureLoad);
-    Number(kElevationEdit).SetDoubleValue(m_layout.elevation);
+    Number(kElevationEdit).SetDoubleValue(m_layout.elevation, 2, false);
     m_lock.SetChecked(!m_layout.lockTypeWithBlock);
     m_labelText.SetText(m_layout.labelText);
     m_position.SetItems(LabelPositions());
@@ -187,7 +188,7 @@ void EquipmentPanel::OnKillfocusSize(const SizeEdit& edit) {
     if (const double size = Number(edit.id).GetDoubleValue(); size > 0) {
         m_layout.*edit.value = size;
     } else {
-        Number(edit.id).SetDoubleValue(m_layout.*edit.value);
+        Number(edit.id).SetDoubleValue(m_layout.*edit.value, 2, false);
         ShowMessage(Format("%s度必须为正数!", edit.name));
     }
 }
@@ -250,12 +251,12 @@ void EquipmentPanel::UseRecordBlock() {
 
 void EquipmentPanel::ShowSizes() {
     for (const SizeEdit& edit : kSizeEdits)
-        Number(edit.id).SetDoubleValue(m_layout.*edit.value);
+        Number(edit.id).SetDoubleValue(m_layout.*edit.value, 2, false);
 }
 
 void EquipmentPanel::ShowLoads(double cooling, double moisture) {
-    Number(kCoolLoadEdit).SetDoubleValue(cooling);
-    Number(kMoistureEdit).SetDoubleValue(moisture, kMoistureDecimals);
+    Number(kCoolLoadEdit).SetDoubleValue(cooling, 2, false);
+    Number(kMoistureEdit).SetDoubleValue(moisture, kMoistureDecimals, false);
 }
 
 void EquipmentPanel::RefreshPreview() {

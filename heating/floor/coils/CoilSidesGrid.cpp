@@ -36,7 +36,7 @@ void CoilSidesGrid::AddZoneRows(const std::vector<NamedSide>& sides) {
     AddHeading("边界区设置");
     int depthRow = RowCount();
     for (const auto& [name, side] : sides)
-        m_depthRows[AddCheckBoxProp(name + "进深(m)", side->boundary, side->haveBoundary)] = side;
+        m_depthRows[AddCheckBoxProp(name + "进深(m)", NT::ftoa(side->boundary, 2, false), side->haveBoundary)] = side;
     AddHeading(kSpacingHeading);
     for (const auto& [name, side] : sides) {
         Link(depthRow++, AddSpacing(name + "边界区(mm)", {&side->spaceOut}));

@@ -70,8 +70,8 @@ ui::Item KyUiHvacFhDrawCoilsDlg::PatternControls() {
         {"间距设置:", m_spacingMode.InRow().OnChange([this] { OnSpacingMode(); })},
         {"管道间距(mm):",
          AddCombo(kSpacingCombo, CoilSidesGrid::UsualSpacings()).Numeric(kPositive).Bind(m_data.spacing)},
-        {"距墙距离(mm):", AddNumber(kWallDistanceEdit, kNonNegative).Bind(m_data.wallDistance)},
-        {"转角半径(mm):", AddNumber(kRadiusEdit, kNonNegative).Bind(m_data.radius)},
+        {"距墙距离(mm):", AddNumber(kWallDistanceEdit, kNonNegative).Decimals(2, false).Bind(m_data.wallDistance)},
+        {"转角半径(mm):", AddNumber(kRadiusEdit, kNonNegative).Decimals(2, false).Bind(m_data.radius)},
     });
 }
 
@@ -80,7 +80,7 @@ ui::Item KyUiHvacFhDrawCoilsDlg::PipeControls() {
     return ui::Form({
         {"管    材:", m_materials.OnChange([this] { OnSelectMaterial(); })},
         {"管径(mm):", m_diameters.OnChange(onDiameter).OnKillFocus(onDiameter)},
-        {"标     高(m):", AddNumber(kElevationEdit).Bind(m_data.elevation)},
+        {"标     高(m):", AddNumber(kElevationEdit).Decimals(2, false).Bind(m_data.elevation)},
         {ui::ButtonRow({AddButton(kMaterialsButton, "管材管理..", [this] { ManageMaterials(); })})},
     });
 }
@@ -135,7 +135,7 @@ void KyUiHvacFhDrawCoilsDlg::OnDiameter() {
     const double entered = LeadingDouble(m_diameters.Text());
     m_data.diameter = std::abs(entered);
     if (entered < 0)
-        m_diameters.SetText(NT::ftoa(m_data.diameter));
+        m_diameters.SetText(NT::ftoa(m_data.diameter, 2, false));
 }
 
 void KyUiHvacFhDrawCoilsDlg::ManageMaterials() {

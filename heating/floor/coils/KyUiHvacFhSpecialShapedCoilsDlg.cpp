@@ -54,7 +54,7 @@ void KyUiHvacFhSpecialShapedCoilsDlg::OnInitDialog() {
             {"盘管间距(mm)：", AddLength(kSpacingEdit, m_spacing)},
             {"距墙距离(mm)：", AddLength(kWallDistanceEdit, m_wallDistance)},
             {"倒角半径(mm)：", AddLength(kRadiusEdit, m_radius)},
-            {"标高(m)：", AddNumber(kElevationEdit).Bind(m_elevation)},
+            {"标高(m)：", AddNumber(kElevationEdit).Decimals(2, false).Bind(m_elevation)},
         }),
         AddPane(kLineTypeGroup, "盘管类型", lineType.InRow().Bind(m_drawType)),
         OkCancel(),
@@ -76,7 +76,7 @@ StoredFields KyUiHvacFhSpecialShapedCoilsDlg::HistoryFields() {
 // The edit opens with the length in drawing units. Only what the user types is a real length, to be converted.
 ui::NumberEdit& KyUiHvacFhSpecialShapedCoilsDlg::AddLength(int id, double& length) {
     ui::NumberEdit& edit = AddNumber(id);
-    edit.SetDoubleValue(length);
+    edit.SetDoubleValue(length, 2, false);
     edit.OnChange([this, &edit] { m_typedLength = ParseDouble(edit.Text()); });
     return edit.OnKillFocus([this, &length] {
         if (const std::optional<double> typed = std::exchange(m_typedLength, {}))

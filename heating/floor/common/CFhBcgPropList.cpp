@@ -15,8 +15,8 @@ void CFhBcgPropList::RemoveAll() {
     m_linkedRows.clear();
 }
 
-int CFhBcgPropList::AddCheckBoxProp(const CString& name, double value, bool checked) {
-    const int row = AddProperty(ui::Cell::Check(checked, name), ui::Cell::Number(NT::ftoa(value)));
+int CFhBcgPropList::AddCheckBoxProp(const CString& name, const CString& value, bool checked) {
+    const int row = AddProperty(ui::Cell::Check(checked, name), ui::Cell::Number(value));
     SetCheck(row, checked);
     return row;
 }

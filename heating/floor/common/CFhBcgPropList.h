@@ -14,7 +14,7 @@ public:
 
     void RemoveAll();
     // Both return the row.
-    int AddCheckBoxProp(const CString& name, double value, bool checked);
+    int AddCheckBoxProp(const CString& name, const CString& value, bool checked);
     int AddComboBoxProp(const CString& name, double value, const CStringArray& options);
 
     void Link(int checkRow, int linkedRow);

@@ -171,7 +171,7 @@ void KyUiHvacFhHandDrawCoilsDlg::ShowAll() {
 void KyUiHvacFhHandDrawCoilsDlg::BuildGrid() {
     m_grid.RemoveAll();
     for (const auto& loop : std::span(m_data.loops).first(LoopCount())) {
-        const int row = m_grid.AddCheckBoxProp(loop.name, loop.spacing, loop.drawn);
+        const int row = m_grid.AddCheckBoxProp(loop.name, NT::ftoa(loop.spacing), loop.drawn);
         m_grid.Change(row, CFhBcgPropList::kValue).kind = ui::Cell::Kind::Text;  // ReadGrid says why it refuses one
     }
     OnIdle();

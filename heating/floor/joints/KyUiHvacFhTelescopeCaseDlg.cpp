@@ -16,11 +16,12 @@ void KyUiHvacFhTelescopeCaseDlg::OnInitDialog() {
     using namespace ui;
     LoadHistory(FloorHistoryGroup(kPanel), HistoryFields());
     SetLayout({
-        Group("伸缩套管", Form({
-                              {"宽度(mm):", AddNumber(kWidthEdit, kNonNegative).Bind(m_width)},
-                              {"厚度(mm):", AddNumber(kThicknessEdit, kNonNegative).Bind(m_thickness)},
-                              {"长度(mm):", AddNumber(kLengthEdit, kPositive).Bind(m_length)},
-                          })),
+        Group("伸缩套管",
+              Form({
+                  {"宽度(mm):", AddNumber(kWidthEdit, kNonNegative).Decimals(2, false).Bind(m_width)},
+                  {"厚度(mm):", AddNumber(kThicknessEdit, kNonNegative).Decimals(2, false).Bind(m_thickness)},
+                  {"长度(mm):", AddNumber(kLengthEdit, kPositive).Decimals(2, false).Bind(m_length)},
+              })),
         ButtonRow({AddButton(kDrawButton, "绘制伸缩线", [this] { OnDrawTelescopeCase(); }),
                    AddButton(kUpdateButton, "更新伸缩线", [this] { OnUpdateTelescopeCase(); }),
                    AddButton(IDCANCEL, "关闭")}),

@@ -313,12 +313,12 @@ void KyUiHvacFhManifoldDlg::DrawPreviews() {
     m_valve.ShowLibraryDrawing(m_data.valvePath2D);
 }
 
+// The edited manifold keeps its ports in itself. They are not stored as templates, which every new manifold reads.
 void KyUiHvacFhManifoldDlg::OnOK() {
     if (!m_edited)
         return;
     KyUiDialog::OnOK();
     RebuildManifold(*m_edited, m_data, ModelText());
-    StoreManifoldPorts(m_data);
 }
 
 void KyUiHvacFhManifoldDlg::OnClose() {

@@ -132,7 +132,7 @@ ManifoldPorts PortsOfManifold(const KyDbHvacPipeEquipment& manifold) {
 
 void RebuildManifold(KyDbHvacPipeEquipment& manifold, SFhFjSqData& data, const CString& labelText) {
     ErasePipesAndValves(manifold);
-    const ManifoldPorts& ports = data.modelData.ports = BuildManifoldPorts(data);
+    const ManifoldPorts& ports = data.modelData.ports = BuildManifoldPorts(data, OutletRow::Keep);
     ShapeManifold(manifold, data, ports);
     for (auto& part : MakeManifoldPipes(manifold, data, ports))
         AddToCurrentSpace(std::move(part));

@@ -68,32 +68,54 @@ Ports ChooseOutlets(const Ports& templates, int count) {
     return outlets;
 }
 
+// A new row, and a row of as many outlets as templates, is laid anew, centred on the face. An edited row keeps what it
+// can of the manifold's own outlets: fewer keep their places and lengths, and more keep the first one's place along the
+// face, so that coils connected there stay connected, with the new outlets before and after them.
+void PlaceOutlets(Ports& outlets, const Templates& templates, const SFhFjSqData& data, OutletRow row) {
+    const int known = static_cast<int>(templates.outlets.size());
+    const int count = static_cast<int>(outlets.size());
+    if (row == OutletRow::Keep && count < known) {
+        for (SFhFjSqPipeData& outlet : outlets)
+            outlet.startPoint.z = 0;
+        return;
+    }
+    const AcGeVector3d along = templates.RowDirection();
+    const AcGePoint3d face = AcGePoint3d::kOrigin + along.crossProduct(AcGeVector3d::kZAxis) * (data.width / 2);
+    const double firstPlace =
+        row == OutletRow::New || count == known
+            ? (0.5 - data.pairs) * data.outletSpacing
+            : (templates.outlets.front().startPoint - AcGePoint3d::kOrigin).inPlan().dotProduct(along) -
+                  (count - known) / 2 * data.outletSpacing;
+    for (int index = 0; SFhFjSqPipeData & outlet : outlets) {
+        outlet.startPoint = face + along * (firstPlace + index++ * data.outletSpacing);
+        outlet.minLength = data.outletLength;
+    }
+}
+
 }  // namespace
 
 bool IsMainPort(const SFhFjSqPipeData& port) {
     return port.direction.isParallelTo(AcGeVector3d::kXAxis);
 }
 
-ManifoldPorts BuildManifoldPorts(const SFhFjSqData& data) {
+ManifoldPorts BuildManifoldPorts(const SFhFjSqData& data, OutletRow row) {
     const Templates templates = SortTemplates(data.modelData.ports);
     const AcGeVector3d along = templates.RowDirection();
     const AcGeVector3d front = along.crossProduct(AcGeVector3d::kZAxis);
 
     Ports ports = ChooseOutlets(templates.outlets, 2 * data.pairs);
-    for (double step = 0.5 - data.pairs; SFhFjSqPipeData & outlet : ports)
-        outlet.startPoint = AcGePoint3d::kOrigin + front * (data.width / 2) + along * (step++ * data.outletSpacing);
-
+    PlaceOutlets(ports, templates, data, row);
+    const double diameter = ports.front().diameter;
     for (bool first = true; const SFhFjSqPipeData& pattern : templates.mains) {
         SFhFjSqPipeData main = Port(first ? kSupplyName : kReturnName, along);
         const double aside = (first ? 1 : -1) * data.mainsDistance * kMmPerMetre / 2;
         const double height = pattern.systemName.Contains(kSupplyName) ? data.supplyHeight : data.returnHeight;
         main.startPoint = AcGePoint3d(0, 0, height * kMmPerMetre) + along * (data.length / 2) + front * aside;
-        main.diameter = ports.front().diameter;
+        main.diameter = diameter;
+        main.minLength = data.outletLength;
         ports.push_back(main);
         first = false;
     }
-    for (SFhFjSqPipeData& port : ports)
-        port.minLength = data.outletLength;
     return {ports.begin(), ports.end()};
 }
 

@@ -5,9 +5,12 @@
 // A main leaves along the manifold's length; any other port is an outlet.
 bool IsMainPort(const SFhFjSqPipeData& port);
 
-// The row of outlets, centred on one long face, then the mains at the end towards which the row runs. The record's
-// templates give that direction, the systems and the names.
-ManifoldPorts BuildManifoldPorts(const SFhFjSqData& data);
+// A new manifold's row of outlets is centred; an edited one's templates are its own ports, and its row stays.
+enum class OutletRow { New, Keep };
+
+// The row of outlets on one long face, then the mains at the end towards which the row runs. The record's templates
+// give that direction, the systems and the names.
+ManifoldPorts BuildManifoldPorts(const SFhFjSqData& data, OutletRow row);
 
 // The text before its first digit or point: "供水" for "供水1".
 CString SystemNamePrefix(const CString& name);

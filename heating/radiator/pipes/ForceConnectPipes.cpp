@@ -21,6 +21,7 @@ struct SInterData {
 
     AcGePoint3d point;
     const KyDbHvacPipe* firstPipe;
+    AcDbObjectIdArray pipeIds;
     bool singleLine = false;
     std::vector<Branch> branches;
     std::vector<Branch> verticals;
@@ -49,6 +50,7 @@ void AddPipeAt(std::vector<SInterData>& levels, const KyDbHvacPipe& pipe, const 
     auto level = std::ranges::find_if(levels, [&](const SInterData& l) { return l.point.z >= point.z - g_distZero; });
     if (level == levels.end() || level->point.z > point.z + g_distZero)
         level = levels.insert(level, {point, &pipe});
+    level->pipeIds.push_back(pipe.objectId());
     level->singleLine = level->singleLine || pipe.IsDrawToSingleLine();
     if (!pipe.GetEndPoint().Equal3d(point))
         level->branches.push_back({pipe.GetFlowDirection(), pipe.GetSystemName()});
@@ -126,10 +128,15 @@ std::vector<AcGeVector3d> DirectionsInTurn(const SInterData& level, size_t most)
     return directions;
 }
 
+constexpr size_t kCrossBranches = 4;
+
+size_t BranchCount(const SInterData& level) {
+    return level.branches.size() + level.verticals.size();
+}
+
 // Elbows and tees are left to the reactor.
 void AddFitting(const SInterData& level) {
-    constexpr size_t kCrossBranches = 4;
-    const size_t count = level.branches.size() + level.verticals.size();
+    const size_t count = BranchCount(level);
     if (count < kCrossBranches)
         return;
     auto fitting = std::make_unique<KyDbHvacFitting>();
@@ -172,4 +179,12 @@ void OrvoFhFunction::ForceConnectPipes() {
     if (levels.size() > 1)
         AddVerticalPipe(levels);
     std::ranges::for_each(levels, AddFitting);
+    pipes.clear();
+    // The pipes at a fitting are written unchanged, so that the reactor takes each of them up again.
+    for (const SInterData& level : levels) {
+        for (const AcDbObjectId id : BranchCount(level) < kCrossBranches ? AcDbObjectIdArray() : level.pipeIds) {
+            if (const auto pipe = OpenForWrite<KyDbHvacPipe>(id))
+                pipe->SetSystemId(pipe->GetSystemId());
+        }
+    }
 }

@@ -11,6 +11,8 @@ public:
 
 private:
     void OnInitDialog() override;
+    // Beside the valve pictures: the valves' blocks may have gone from the drawing.
+    void OnDoubleClick() override { m_fittings.ReadControls(); }
     void UpdatePreview();
 
     STHDrawRiserRadPairSet m_settings;

@@ -84,10 +84,15 @@ bool HVAC::PipeMatchProp() {
     return true;
 }
 
+// A polyline's pipes run from its first vertex to its last: a closed one's closing side is not a pipe.
 void HVAC::ChangeToPipe(const AcDbCurve& curve, const KyDbHvacPipe& source) {
     const bool single = AcDbLine::cast(&curve) || AcDbArc::cast(&curve);
     const double startLevel = source.GetStartPoint().z, endLevel = single ? EndLevelOf(source) : startLevel;
-    for (const CurveSegment& segment : curve.path().InPlan().segments) {
+    std::vector<CurveSegment> segments = curve.path().InPlan().segments;
+    if (const auto* polyline = dynamic_cast<const PolylineCurve*>(&curve);
+        polyline && polyline->isClosed() && polyline->numVerts() > 1)
+        segments.pop_back();
+    for (const CurveSegment& segment : segments) {
         if (segment.Length() <= g_distZero)
             continue;
         auto pipe = source.clone();

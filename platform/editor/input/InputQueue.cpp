@@ -10,6 +10,8 @@
 
 namespace {
 
+int g_modalWaitsBegun = 0;
+
 using Kind = InputEvent::Kind;
 
 constexpr char16_t kEnter = 13;
@@ -193,7 +195,12 @@ ReceivedInput NextInput(bool takesBlanks) {
     return {{Kind::Escape}, true};
 }
 
+int ModalWaitsBegun() {
+    return g_modalWaitsBegun;
+}
+
 void WaitModal(const ModalWait& wait) {
+    ++g_modalWaitsBegun;
     while (!wait.isDone()) {
         if (IsCancelling()) {
             CountForcedEscape();

@@ -178,6 +178,18 @@ TEST_F(RiserEditing, ReplacementFindsAnotherInstallationsValveAndKeepsOneThatIsM
     EXPECT_EQ(data.outlet.valvePath, missing);
 }
 
+TEST_F(RiserEditing, ADoubleClickBesideTheSlidesLoadsBothValvesAgain) {
+    ChangeRadiators([&](DiagramRadiator& data) {
+        for (DiagramRadiator::Connection* port : {&data.inlet, &data.outlet}) {
+            port->valvePath = "D:\\Old\\Dwglib\\QvNtLib\\NtDwglib\\SysLib\\00000031.dwg";
+            port->valveBlock = {};
+        }
+    });
+    Run("ORVOTHSRQTH", ":all", "", ":dclick dialog", ":click 1");
+    const DiagramRadiator& data = Radiators()[0]->GetDiagramRadiator();
+    EXPECT_TRUE(data.inlet.valveBlock && data.outlet.valveBlock);
+}
+
 TEST_F(RiserEditing, CopiesAreNumberedAndStandOnTheirOwn) {
     Run("ORVOTHCOPYLG", "0,5000", "", "0,0", "3000,0", "0,5000", "N1L1", "0,0", "6000,0", "0,5000", ":esc", "0,5000",
         "7", "0,0", ":esc");

@@ -20,10 +20,11 @@ TEST_F(FanCoilLayout, EachCommandPlacesItsKindWithPortsAndAllShareTheAngle) {
         double length;
         int ports;
         const char* diameter;
+        double elevation;  // mm, before one is given: fan coils hang under the ceiling
     } cases[] = {
-        {"ORVOKTFJPGHZ", "FP-102", "风机盘管", EquipType::FanCoil, 1200, 4, "20.000"},
-        {"ORVOKTQHZ", "KT-40", "空调器", EquipType::AirConditioner, 1400, 4, "40.000"},
-        {"ORVOWATERPUMPQHZ", "SB-80", "水泵", EquipType::WaterPump, 600, 2, "80.000"},
+        {"ORVOKTFJPGHZ", "FP-102", "风机盘管", EquipType::FanCoil, 1200, 4, "20.000", 2600},
+        {"ORVOKTQHZ", "KT-40", "空调器", EquipType::AirConditioner, 1400, 4, "40.000", 0},
+        {"ORVOWATERPUMPQHZ", "SB-80", "水泵", EquipType::WaterPump, 600, 2, "80.000", 0},
     };
     HVAC::SetDefaultValue("HVAC\\KT\\FCU\\FCUBZ\\ANGLE", kHalfPi);
     for (const auto& expected : cases) {
@@ -34,6 +35,7 @@ TEST_F(FanCoilLayout, EachCommandPlacesItsKindWithPortsAndAllShareTheAngle) {
         EXPECT_EQ(unit.GetEquipType(), expected.type);
         EXPECT_EQ(unit.GetSystemId(), SystemId::AirConditioningWater);
         EXPECT_EQ(unit.GetLength(), expected.length);
+        EXPECT_NEAR(unit.GetLocation().z, expected.elevation, g_fZero);
         EXPECT_NEAR(unit.GetAngle(), kHalfPi, g_fZero);
         EXPECT_TRUE(unit.GetBlock2D());
         ASSERT_EQ(unit.GetAllPortData().Length(), expected.ports);

@@ -40,6 +40,16 @@ protected:
     // The first outlet of the manifold that was placed as the given one.
     static const KyDbHvacPipe* FirstOutlet(size_t manifold) { return Pipes().at(10 * manifold); }
 
+    // Outlets along the row, in the manifold's own frame, which placing at the origin keeps.
+    static std::vector<double> OutletPlaces() {
+        std::vector<double> places;
+        for (const KyHvacEquipPortDef& port : Body().GetAllPortData()) {
+            if (!port.GetDirection().isParallelTo(AcGeVector3d::kXAxis))
+                places.push_back(port.GetStartPoint().x);
+        }
+        return places;
+    }
+
     CString PortFile() const { return HomePath("Data/HvacFhEquipConnectData.xml"); }
 };
 
@@ -152,7 +162,44 @@ TEST_F(Manifold, EditingReplacesPipesValvesAndLabel) {
     ExpectPipeOnEveryPort();
     EXPECT_EQ(Only<KyDbHvacPipeLabel>().GetText(), "示例FJS-6");
     EXPECT_NEAR(Only<KyDbHvacPipeLabel>().getGeomExtents().maxPoint().x, -410, 1);
-    EXPECT_THAT(ReadWholeFile(PortFile()).bytes, HasSubstr("PIPE13"));
+}
+
+TEST_F(Manifold, EditingKeepsTheOutletsThatStay) {
+    struct Case {
+        int pairs, spacing, editedPairs, editedSpacing;
+        std::vector<double> places;
+    };
+    const Case cases[] = {
+        {2, 50, 3, 80, {155, 75, -5, -85, -165, -245}},
+        {5, 50, 4, 50, {175, 125, 75, 25, -25, -75, -125, -175}},
+        {3, 80, 2, 50, {120, 40, -40, -120}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.editedPairs);
+        Run("ERASE", ":all", "", "OrvoDrawManifold", Format(":set 1014 %d", c.pairs), Format(":set 1015 %d", c.spacing),
+            "0,0", "");
+        Run(":edit 210,0", Format(":set 1014 %d", c.editedPairs), Format(":set 1015 %d", c.editedSpacing), ":click 1");
+        EXPECT_THAT(OutletPlaces(), ElementsAreArray(c.places));
+        ExpectPipeOnEveryPort();
+    }
+}
+
+TEST_F(Manifold, EditingKeepsTheSystemsOfPlacing) {
+    for (const auto& [use, systems] : {std::pair{"1010", "回水11301 供水11301"}, {"1011", "回水11401 供水11401"}}) {
+        Run("ERASE", ":all", "", "OrvoDrawManifold", ":set 1014 1", Format(":click %s", use), "0,0", "");
+        EXPECT_THAT(Systems().ToUtf8(), StartsWith(systems));
+        Run(":edit 210,0", ":click 1");
+        EXPECT_THAT(Systems().ToUtf8(), StartsWith(systems));
+    }
+}
+
+TEST_F(Manifold, EditingOneLeavesTheNextOneAsItWas) {
+    Run("OrvoDrawManifold", "0,0", "");
+    const std::string before = ReadWholeFile(PortFile()).bytes;
+    Run(":edit 210,0", ":set 1014 5", ":click 1");
+    Run("ERASE", ":all", "", "OrvoDrawManifold", ":set 1014 4", "0,0", "");
+    EXPECT_EQ(PortNames(), "供水1 回水1 供水2 回水2 供水3 回水3 供水4 回水4 供水 回水");
+    EXPECT_EQ(ReadWholeFile(PortFile()).bytes, before);
 }
 
 TEST_F(Manifold, PanelChecksAndCalculates) {

@@ -13,6 +13,12 @@ protected:
     }
 };
 
+// Radiators have no editor of their own: they are edited with ORVOCZSRQBJ.
+TEST_F(RadiatorEditing, ADoubleClickSaysThatARadiatorCannotBeEditedSo) {
+    Run("ORVOFHSRQHZ", "0,0", ":esc", ":edit 0,0");
+    EXPECT_THAT(Output(), HasSubstr("此对象不能双击编辑。"));
+}
+
 TEST_F(RadiatorEditing, OnlyFieldsWithOneValueAreWritten) {
     Run("ORVOFHSRQHZ", "0,0", ":set 219 0.3", ":set 220 900", "3000,0", ":esc");
     for (const KyDbHvacPipeEquipment* radiator : Radiators())
@@ -84,10 +90,17 @@ TEST_F(RadiatorEditing, CurveIsSplitIntoSupplyAndReturnWhereItIsPicked) {
 }
 
 TEST_F(RadiatorEditing, ForcedConnectionJoinsPipesAtEveryHeight) {
+    struct Writes : AcDbDatabaseReactor {
+        void objectModified(AcDbObjectId id) override { ids.insert(id); }
+        std::set<AcDbObjectId> ids;
+    } writes;
     const AcDbObjectId first = AddPipe({-1000, 0}, {1000, 0}), second = AddPipe({0, -1000}, {0, 1000});
+    WorkingDatabase().addReactor(&writes);
     Run("ORVOKTQZLJ", ":all", "");
+    WorkingDatabase().removeReactor(&writes);
     EXPECT_THAT(FittingTypes(), ElementsAre(FittingType::Cross));
     EXPECT_THAT(Connected(Only<KyDbHvacFitting>().objectId()), ElementsAre(first, second));
+    EXPECT_TRUE(writes.ids.contains(first) && writes.ids.contains(second)) << "the pipes at a fitting are written";
 
     AddPipe({0, 0, 3000}, {1000, 1000, 3000});
     Run("ORVOKTQZLJ", ":all", "");

@@ -1,5 +1,8 @@
 #include "kernel/nt/XData.h"
 #include "platform/base/DefaultValues.h"
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+#include "platform/base/TextFiles.h"
 #include "tests/heating/vrv/VrvDrawing.h"
 
 namespace {
@@ -14,8 +17,9 @@ std::string BlockFileOf(const Unit& unit) {
 }
 
 TEST_F(VrvLayout, PlacesAScaledAndLabelledUnit) {
-    Place("IN-28", ":set 1002 2000", ":set 1003 0", ":set 223 1", "5000,3000");
-    EXPECT_THAT(Output(), HasSubstr("宽度必须为正数!"));
+    Place("IN-28", ":get 1002", ":get 2010", ":get 2009", ":set 1002 2000", ":set 1003 0", ":set 223 1", "5000,3000");
+    EXPECT_THAT(Output(),
+                AllOf(HasSubstr("宽度必须为正数!"), HasSubstr("1002 = 1000.00\n2010 = 0.00\n2009 = 0.000\n")));
     SaveAndReopen();
     const Unit& unit = Only<Unit>();
     EXPECT_EQ(unit.GetEquipType(), EquipType::IndoorUnit);
@@ -87,6 +91,21 @@ TEST_F(VrvLayout, EditingResizesAllUnitsAndTheStoredDefinition) {
     EXPECT_EQ(stored.portLength, 1500);
     EXPECT_EQ(stored.pipePorts[0].startPoint.x, 300);
     EXPECT_EQ(stored.pipePorts[0].liquidDiameter, 0);
+}
+
+TEST_F(VrvLayout, AUnitWhoseBlockHasNoDefinitionIsLeftAlone) {
+    const CString file = NT::GetDataPath() + kPortFile;
+    std::string ports = ReadWholeFile(ResolveFile(file).value_or("")).bytes;
+    const std::string slim = "key=\"slim.dwg\"";
+    ASSERT_NE(ports.find(slim), std::string::npos);
+    ports.replace(ports.find(slim), slim.size(), "key=\"other.dwg\"");
+    ASSERT_TRUE(SaveDataFile(file, ports));
+    Place("IN-28", ":set 223 1", "5000,3000");
+    Run("ORVOSBBJ", ":all", "", ":set 2069 3", ":set 223 0", ":click 2017", ":get title");
+    EXPECT_THAT(Output(), AllOf(HasSubstr("室内机 IN-28|示例甲（虚构） 的图块 slim.dwg 没有设备连接定义，未作修改!"),
+                                HasSubstr("title = 室内机编辑")));
+    EXPECT_EQ(Only<Unit>().GetLocation().z, 2800);
+    EXPECT_THAT(All<KyDbHvacPipeLabel>(), SizeIs(1));
 }
 
 TEST_F(VrvLayout, ADoubleClickChangesTheModelAndItsBlock) {

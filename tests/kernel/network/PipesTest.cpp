@@ -196,15 +196,21 @@ TEST_F(Pipes, MatchingTurnsCurvesIntoPipesAndKeepsCourses) {
     Put(label);
     Add<AcDbPolyline>(AcGePoint3dArray{{0, 2000}, {900, 2000}, {900, 2900}}, true);
     Add<AcDbArc>(AcGePoint3d(2000, 2000), 500, -kHalfPi / 2, kHalfPi / 2);
+    auto old = std::make_unique<AcDb2dPolyline>();
+    for (const AcGePoint3d& corner : {AcGePoint3d(0, 4000), {900, 4000}, {900, 4900}, {0, 4900}})
+        old->addVertex(corner);
+    old->setClosed(true);
+    AddToCurrentSpace(std::move(old));
 
     Call([] { EXPECT_TRUE(PipeMatchProp()); }, "0,0", ":all", "");
     const auto pipes = Drawn();
-    ASSERT_THAT(pipes, SizeIs(7));
+    ASSERT_THAT(pipes, SizeIs(9)) << "a closed polyline's closing side is not converted";
     EXPECT_THAT(pipes[1], Runs({3000, 0}, {3000, 0, 2000}));
     EXPECT_THAT(pipes[2], OpenThrough({{0, 1000, 700}, {500, 1500, 700}, {1000, 1000, 700}}));
-    EXPECT_THAT(pipes[5], Runs({900, 2900, 700}, {0, 2000, 700}));
-    EXPECT_EQ(pipes[5]->GetSweepAngle(), 0);
-    EXPECT_NEAR(pipes[6]->GetSweepAngle(), kHalfPi, g_angleZero);
+    EXPECT_THAT(pipes[4], Runs({900, 2000, 700}, {900, 2900, 700}));
+    EXPECT_EQ(pipes[4]->GetSweepAngle(), 0);
+    EXPECT_NEAR(pipes[5]->GetSweepAngle(), kHalfPi, g_angleZero);
+    EXPECT_THAT(pipes[8], Runs({900, 4900, 700}, {0, 4900, 700}));
     EXPECT_THAT(pipes, Each(testing::Property(&KyDbHvacPipe::GetDiameter, 32)));
     EXPECT_EQ(Only<KyDbHvacPipeLabel>().GetText(), "RH");
     EXPECT_THAT(Polylines(), IsEmpty());

@@ -91,6 +91,39 @@ TEST_F(Database, MarksUndoAndRedoKeepIdsAndIndexes) {
     EXPECT_EQ(Peek<AcDbLine>(old)->endPoint(), AcGePoint3d(20, 0));
 }
 
+// What a cancelled command prepared, and what it drew and erased again, is no change of the drawing; anything else is.
+TEST_F(Database, OnlyAStepThatLeftSomethingChangesTheState) {
+    UndoJournal& journal = db.undoJournal();
+    const AcDbObjectId old = AddLine();
+    journal.SetRecording(true);
+    const auto step = [&](const std::function<void()>& work) {
+        const std::uint64_t before = journal.StateNumber();
+        journal.BeginGroup();
+        work();
+        journal.EndGroup();
+        return journal.StateNumber() != before;
+    };
+    const auto prepare = [&] {
+        db.layerTable().findOrAdd("管线");
+        const AcDbObjectId block = db.blockTable().add(std::make_unique<AcDbBlockTableRecord>("*U"));
+        db.append(std::make_unique<AcDbLine>(AcGePoint3d{}, AcGePoint3d{1, 0}), block);
+        OpenForWrite<AcDbLine>(AddLine({0, 5}, {10, 5}))->erase();
+    };
+    EXPECT_FALSE(step(prepare));
+    EXPECT_TRUE(step([&] { AddLine({0, 9}, {10, 9}); }));
+    EXPECT_TRUE(step([&] { OpenForWrite<AcDbLayerTableRecord>(db.layerTable().getAt("管线"))->setIsOff(true); }));
+    EXPECT_TRUE(step([&] { OpenForWrite<AcDbLine>(old)->erase(); }));
+
+    const std::uint64_t saved = journal.StateNumber();
+    EXPECT_FALSE(step(prepare));
+    ASSERT_TRUE(journal.Undo());
+    EXPECT_EQ(journal.StateNumber(), saved);
+    ASSERT_TRUE(journal.Undo());
+    EXPECT_NE(journal.StateNumber(), saved);
+    ASSERT_TRUE(journal.Redo());
+    EXPECT_EQ(journal.StateNumber(), saved);
+}
+
 TEST_F(Database, XDataIsKeptByApplicationAndNamesAreChecked) {
     auto line = std::make_unique<AcDbLine>();
     line->setXData({{1001, "管径"}, {1000, "25"}, {1001, "B"}, {1070, 1}});

@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "platform/ui/Ui.h"
@@ -87,6 +90,7 @@ private:
     }
 
     void OnIdle() override { Enable({kLeft, kRight}, m_settings.labelled); }
+    void OnDoubleClick() override { m_log.push_back("dialog twice"); }
 
     void OnCancel() override {
         if (!m_refusesCancel)
@@ -127,6 +131,22 @@ TEST_F(Dialogs, ScriptLinesReachTheRecordAndOnlyTheyRunHandlers) {
               std::tuple("柔性 套管", 1, 175, true, 1));
     EXPECT_THAT(m_dialog.m_log, ElementsAre("name", "name left", "kind", "kind", "labelled", "side", "tree twice"));
     EXPECT_THAT(Output(), HasSubstr("控件 106 当前不可用。\n110 = 四柱760型\n109 = 乙\n"));
+}
+
+TEST_F(Dialogs, ADoubleClickBesideTheControlsReachesTheDialog) {
+    Play(":dclick dialog", ":click 2");
+    SampleDialog clicked;
+    Call([&] {
+        clicked.Create();
+        QLabel& caption = *clicked.Get(kName).Widget().window()->findChild<QLabel*>();
+        const QPointF at(2, 2);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, caption.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&caption, &twice);
+        clicked.EndDialog(IDCANCEL);
+    });
+    EXPECT_THAT(m_dialog.m_log, ElementsAre("dialog twice"));
+    EXPECT_THAT(clicked.m_log, ElementsAre("dialog twice"));
 }
 
 TEST_F(Dialogs, ARefusedNumberBringsTheFormerOneBack) {

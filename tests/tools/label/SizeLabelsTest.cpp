@@ -26,6 +26,15 @@ TEST_F(SizeLabels, AlongAPlainAndACustomPipe) {
     EXPECT_THAT(Labels()[1], Reads("h+2.8m De40 RG", {4000, 5000, 2800}, {4000, 4950, 2800}));
 }
 
+TEST_F(SizeLabels, APipeOnALayerThatTheSchemeLacksIsLabelledWithoutAComplaint) {
+    const AcDbObjectId line = AddLine({0, 0}, {6000, 0}, "外来管线");
+    NT::SetXdata(line, "管径", "20");
+    Run("KNT_GJBZ", "3000,0", "");
+    EXPECT_THAT(Output(), Not(HasSubstr("没有对象")));
+    ASSERT_THAT(Texts(), ElementsAre(AllOf(Says("DN25 ", {3000, 150.625}), OnLayer("0"))));
+    EXPECT_THAT(Texts()[0], Not(HasXData("管线句柄", HandleToText(line.handle()))));
+}
+
 TEST_F(SizeLabels, ARiserIsLabelledAlongX) {
     CustomPipe({9000, 0, 0}, {9000, 0, 3000});
     Run("KNT_GJBZ", "9050,0", "");

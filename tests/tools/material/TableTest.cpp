@@ -92,10 +92,12 @@ TEST_F(MaterialTable, AForeignSheetIsNeitherMergedNorEdited) {
 
     Run("KNT_CLBHB", ":all", "");
     EXPECT_THAT(Output(), HasSubstr("合并材料表失败,请选两个或者两个以上材料表!"));
-    Run("KNT_CLBBJ", "9000,0", "", ":cell 214 0 4 5", ":click 213", ":esc", ":click 213", "9000,10000", "",
-        ":click 210");
+    Run("KNT_CLBBJ", "9000,0", "", ":cell 214 0 4 5", ":click 213", ":esc", ":click 210", ":get 214", ":click 213",
+        "9000,10000", "", ":click 210", ":get 214");
+    EXPECT_THAT(Output(), AllOf(HasSubstr("214 = 1\n"), testing::EndsWith("214 = 0\n"))) << "no lines without a table";
     ASSERT_EQ(All<KyDbSheet>().size(), 2);
     EXPECT_THAT(RowsOf(Newest()), ElementsAre("1|阀||个|5"));
+    EXPECT_THAT(RowsOf(*All<KyDbSheet>().front()), ElementsAre("1|门||樘|1"));
 }
 
 TEST_F(MaterialTable, ALockedLayerChangesNothing) {

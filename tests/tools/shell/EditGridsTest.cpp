@@ -1,4 +1,5 @@
 #include "kernel/equipment/FanCoilBlocks.h"
+#include "platform/catalog/Materials.h"
 #include "tests/tools/shell/PlainPlan.h"
 
 namespace {
@@ -24,7 +25,8 @@ TEST_F(EditGrids, AMissingValueSpoilsNoOtherRow) {
     Pipe({0, 500}, {1000, 500});
     Run("KNT_GXBJ", "500,0", "", ":click 202", ":click 201", "500,500", "", ":get grid 2 2",
         ":cell grid 1 2 聚乙烯管(PE)", ":get grid 2 2", ":click 201", "", ":click 202");
-    EXPECT_THAT(Lines()[0], AllOf(HasXData("管径", "12.7"), HasXData("相对标高", "2.8"), HasXData("管材", "镀锌钢管")));
+    const CString first = CNTPipeMaterialManager::GetInstance().FirstMaterialName();
+    EXPECT_THAT(Lines()[0], AllOf(HasXData("管径", "12.7"), HasXData("相对标高", "2.8"), HasXData("管材", first)));
     EXPECT_THAT(Output(), AllOf(HasSubstr("= DN25"), HasSubstr("= De25"), HasSubstr("当前选中:0个")));
     EXPECT_THAT(Lines()[1], HasXData("管材", "镀锌钢管"));
 }

@@ -40,8 +40,8 @@ TEST_F(Valves, ThePanelAndTheKeysShapeAFreeValve) {
     EXPECT_EQ(Blocks()[1]->scaleFactors(), AcGeVector3d(200, -200, 1));
     EXPECT_THAT(Blocks()[1], AllOf(OnLayer("0"), HasXData("相对标高", "1.5"), HasXData("阀门管径", "32"),
                                    HasXData("管径前缀", "De")));
-    Run("KNT_QVINSERTNTLIB", ":get 220", ":set 219 15", "A", ":get 219");
-    EXPECT_THAT(Output(), AllOf(HasSubstr("220 = 2"), HasSubstr("219 = 105")));
+    Run("KNT_QVINSERTNTLIB", ":get 220", ":get 218", ":set 219 15", "A", ":get 219");
+    EXPECT_THAT(Output(), AllOf(HasSubstr("220 = 2.00\n218 = 1.50\n"), HasSubstr("219 = 105")));
 }
 
 TEST_F(Valves, AFollowedPipeIsCutToo) {

@@ -57,11 +57,10 @@ AcDbObjectIdArray SelectSameKind(AcDbObjectId picked) {
     return pipes;
 }
 
+// A pipe whose layer the scheme does not know is labelled too, untagged on the layer the label was drawn on.
 void LabelAlongCurve(AcDbObjectId curve, const AcGePoint3d& point, const PipeLabelSettings& settings) {
-    for (const CNTPipeLabel& label : CNTPipeLabel::ForPipes({curve})) {
-        if (!label.Create(label.Draw(point, settings, LabelFont(LabelFont::kWestern))))
-            ArxDbgUtils::rxErrorMsg(Acad::eNullObjectId);
-    }
+    for (const CNTPipeLabel& label : CNTPipeLabel::ForPipes({curve}))
+        label.Create(label.Draw(point, settings, LabelFont(LabelFont::kWestern)));
 }
 
 }  // namespace

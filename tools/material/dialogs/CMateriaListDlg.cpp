@@ -119,12 +119,17 @@ void CMateriaListDlg::Count(bool wholeDrawing) {
     FillList();
 }
 
+// The lines are those of the table that 编辑 rewrites: none after a pick without a table. A cancelled pick keeps the
+// lines as edited.
 void CMateriaListDlg::Pick() {
     BeginEditorCommand();
-    if (!m_editsTable)
-        Count(false);
-    else if (LoadFromTable())
+    if (m_editsTable) {
+        if (m_drawer.SelectTable() || !m_drawer.HasTable())
+            m_items = m_drawer.GetMaterialList();
         FillList();
+    } else {
+        Count(false);
+    }
     CompleteEditorCommand();
 }
 

@@ -10,8 +10,10 @@ public:
     // Draws the sum of the tables that the user picks.
     static bool MergeTables();
 
-    // Lets the user pick a table. False changes nothing.
+    // Lets the user pick a table. False after a pick without one leaves no table and no lines; a cancelled pick changes
+    // nothing.
     bool SelectTable();
+    bool HasTable() const { return !m_tableIds.empty(); }
     const MaterialList& GetMaterialList() const { return m_items; }
     // Puts a new table in the place of the picked one.
     void UpdateTable(const MaterialList& items);

@@ -86,17 +86,23 @@ MaterialList FoldEqualLines(const MaterialList& items) {
 
 }  // namespace
 
+// A cancelled pick changes nothing. One without a table leaves no table, and no lines, to edit.
 bool CMaterialListDraw::SelectTable() {
     const auto picked = PickTables();
-    if (picked && !picked->sheets.empty()) {
+    if (!picked)
+        return false;
+    m_tableIds.clear();
+    m_items = {};
+    if (!picked->sheets.empty()) {
         m_tableIds = {picked->sheets.front()};
         ReadSheetSettings(m_tableIds.front());
         m_items = ReadSheet(m_tableIds.front());
         return true;
     }
-    if (!picked || picked->lineDrawnParts.empty())
+    const std::vector<AcDbObjectIdArray> oldTables = CollectOldTables(picked->lineDrawnParts);
+    if (oldTables.empty())
         return false;
-    m_tableIds = CollectOldTables(picked->lineDrawnParts).front();
+    m_tableIds = oldTables.front();
     ReadOldSettings(m_tableIds.front());
     m_items = ReadOldTable(m_tableIds);
     return true;

@@ -61,8 +61,8 @@ ui::Item CNTLayoutValveDlg::PlacingControls() {
         KySendCmdString(" ");
     };
     return Form({
-        {"缩放:", Row({AddNumber(kScaleEdit, kPositive).Decimals(2).Bind(m_settings.scale).Tip(">0"),
-                       "标高(m):", AddNumber(kElevationEdit).Decimals(2).Bind(m_settings.elevation)})},
+        {"缩放:", Row({AddNumber(kScaleEdit, kPositive).Decimals(2, false).Bind(m_settings.scale).Tip(">0"),
+                       "标高(m):", AddNumber(kElevationEdit).Decimals(2, false).Bind(m_settings.elevation)})},
         {"旋转角度(°):", Row({AddCombo(kAngleCombo, UsualAngles()).Numeric().Bind(m_settings.angle),
                               AddButton(kPickAngleButton, "∠", requestAngle).Tip("在图中选取角度")})},
         {"旋转:", AddCheck(kAlignCheck, "自动取管线角度").Bind(m_settings.alignsToPipe)},
