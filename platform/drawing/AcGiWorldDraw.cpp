@@ -1,5 +1,7 @@
 #include "platform/drawing/AcGiWorldDraw.h"
 
+#include <algorithm>
+
 #include "platform/drawing/AcDbStub.h"
 #include "platform/drawing/Entities.h"
 
@@ -66,11 +68,15 @@ AcGiWorldDraw::AcGiWorldDraw(const AcDbDatabase& database, Scope scope, const Ac
 }
 
 const AcDbLayerTableRecord* AcGiWorldDraw::FindLayer(const CString& name) {
-    // Entities come in runs on one layer.
-    if (m_lastLayer && m_lastLayer->first == name)
-        return m_lastLayer->second;
+    for (size_t i = 0; i < m_lastLayers.size() && m_lastLayers[i]; ++i) {
+        if (const auto* known = m_lastLayers[i]; known->first == name) {
+            std::rotate(m_lastLayers.begin(), m_lastLayers.begin() + i, m_lastLayers.begin() + i + 1);
+            return known->second;
+        }
+    }
     const auto [entry, isNew] = m_layers.try_emplace(name);
-    m_lastLayer = &*entry;
+    std::shift_right(m_lastLayers.begin(), m_lastLayers.end(), 1);
+    m_lastLayers.front() = &*entry;
     if (isNew)
         entry->second =
             Peek<AcDbLayerTableRecord>(m_database->layerTable().getAt(name.IsEmpty() ? m_database->clayer() : name));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <unordered_map>
 
@@ -85,7 +86,8 @@ private:
     long m_partsLeft = 0;
     AcDbObjectIdArray m_openBlocks;
     std::unordered_map<CString, const AcDbLayerTableRecord*> m_layers;
-    const std::pair<const CString, const AcDbLayerTableRecord*>* m_lastLayer = nullptr;
+    // The layers met last, newest first: entities come in runs on a few layers.
+    std::array<const std::pair<const CString, const AcDbLayerTableRecord*>*, 4> m_lastLayers{};
     std::vector<CurveSegment> m_scratch;
 };
 

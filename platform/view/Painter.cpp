@@ -207,8 +207,9 @@ void Painter::StrokeTrace(double pixelsWide) {
                 const QPointF side = QPointF(-piece.dy(), piece.dx()) * (pixelsWide / 2 / length);
                 const std::array corners{piece.p1() + side, piece.p2() + side, piece.p2() - side, piece.p1() - side};
                 m_device.setPen(Qt::NoPen);
+                m_thinPenSet = false;
                 if (!std::exchange(m_filling, true) || m_brush.color() != m_color)
-                    m_device.setBrush(m_brush = QBrush(m_color));
+                    m_device.setBrush(m_brush = SolidBrush());
                 m_device.drawConvexPolygon(corners.data(), 4);
             }
         } else {
@@ -216,6 +217,7 @@ void Painter::StrokeTrace(double pixelsWide) {
             QPen pen(m_color, isThin ? 0 : pixelsWide, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
             pen.setDashPattern(dashes);
             m_device.setPen(pen);
+            m_thinPenSet = false;
             if (std::exchange(m_filling, false))
                 m_device.setBrush(Qt::NoBrush);
             if (const int count = std::ssize(m_trace); !isThin && count > 2 && m_trace.front() == m_trace.back())
@@ -296,11 +298,31 @@ void Painter::AddDot(const QPointF& at) {
 void Painter::Flush() {
     if (m_lines.empty() && m_dots.empty())
         return;
-    if (m_thinPen.style() == Qt::NoPen || m_thinPen.color() != m_color)
-        m_thinPen = QPen(m_color, 0);
-    m_device.setPen(m_thinPen);
+    if (!m_thinPenSet || m_penRgb != m_color.rgba()) {
+        m_device.setPen(ThinPen());
+        m_thinPenSet = true;
+        m_penRgb = m_color.rgba();
+    }
     m_device.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
     m_device.drawPoints(m_dots.data(), static_cast<int>(m_dots.size()));
     m_lines.clear();
     m_dots.clear();
+}
+
+const QPen& Painter::ThinPen() {
+    const QRgb rgb = m_color.rgba();
+    for (const auto& [known, pen] : m_thinPens) {
+        if (known == rgb)
+            return pen;
+    }
+    return m_thinPens.emplace_back(rgb, QPen(m_color, 0)).second;
+}
+
+const QBrush& Painter::SolidBrush() {
+    const QRgb rgb = m_color.rgba();
+    for (const auto& [known, brush] : m_brushes) {
+        if (known == rgb)
+            return brush;
+    }
+    return m_brushes.emplace_back(rgb, QBrush(m_color)).second;
 }

@@ -40,6 +40,8 @@ private:
     bool IsWorthShaping(const AcDbExtents& pixelBox);
 
     void SelectColor();
+    const QPen& ThinPen();
+    const QBrush& SolidBrush();
     void AddLine(const QPointF& from, const QPointF& to);
     void AddDot(const QPointF& at);
     void Flush();
@@ -55,7 +57,11 @@ private:
     GlyphStamps m_stamps;
     std::pair<int, int> m_colorKey{-1, -1};  // index and true colour
     QColor m_color;
-    QPen m_thinPen{Qt::NoPen};
+    // Pens and brushes of the colours met so far: making one takes longer than painting a dot.
+    std::vector<std::pair<QRgb, QPen>> m_thinPens;
+    std::vector<std::pair<QRgb, QBrush>> m_brushes;
+    QRgb m_penRgb = 0;  // of the device's pen, when it is thin
+    bool m_thinPenSet = false;
     QBrush m_brush;
     bool m_filling = false;  // the device's brush is set
     std::vector<QPointF> m_trace;

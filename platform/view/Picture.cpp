@@ -137,10 +137,10 @@ void BandedPicture::Prepare() {
                         pixels.addPoint(toPixels * AcGePoint3d(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
                                                                corner & 4 ? high.z : low.z));
                 }
-                const AcGeVector3d size = pixels.size();
-                const auto* entity = Peek<AcDbEntity>(ids[i]);
-                const double margin =
-                    kPaintedMargin + (entity && IsPlainCurve(*entity) ? 0 : std::max(size.x, size.y) / 2);
+                // What is small gets the wider margin without a look at the entity itself.
+                const double half = std::max(pixels.size().x, pixels.size().y) / 2;
+                const auto* entity = half <= kPaintedMargin ? nullptr : Peek<AcDbEntity>(ids[i]);
+                const double margin = kPaintedMargin + (entity && IsPlainCurve(*entity) ? 0 : half);
                 const double top = pixels.minPoint().y - margin, bottom = pixels.maxPoint().y + margin;
                 if (!(bottom >= 0 && top <= m_viewport.height && pixels.maxPoint().x + margin >= 0 &&
                       pixels.minPoint().x - margin <= m_viewport.width))
