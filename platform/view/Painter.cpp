@@ -58,6 +58,7 @@ Painter::Painter(QPainter& device, const Viewport& viewport, const AcDbDatabase&
 
 Painter::~Painter() {
     Flush();
+    FlushDots();
     m_device.restore();
 }
 
@@ -281,6 +282,7 @@ void Painter::SelectColor() {
         return;
     Flush();
     m_colorKey = key;
+    m_colorDots = nullptr;
     const int rgb = traits().trueColor != kNoTrueColor ? traits().trueColor : RgbOfColorIndex(traits().colorIndex);
     m_color = QColor(m_look == Look::Highlighted ? kHighlightRgb : LegibleOnBackground(rgb));
 }
@@ -291,12 +293,29 @@ void Painter::AddLine(const QPointF& from, const QPointF& to) {
 }
 
 void Painter::AddDot(const QPointF& at) {
-    if (const QPoint dot = at.toPoint(); m_dots.empty() || m_dots.back() != dot)
-        m_dots.push_back(dot);
+    if (!m_colorDots) {
+        const QRgb rgb = m_color.rgba();
+        const auto known = std::ranges::find(m_dots, rgb, &std::pair<QRgb, std::vector<QPoint>>::first);
+        m_colorDots = &(known != m_dots.end() ? *known : m_dots.emplace_back(rgb, std::vector<QPoint>())).second;
+    }
+    if (const QPoint dot = at.toPoint(); m_colorDots->empty() || m_colorDots->back() != dot)
+        m_colorDots->push_back(dot);
+}
+
+void Painter::FlushDots() {
+    std::ranges::sort(m_dots, {}, &std::pair<QRgb, std::vector<QPoint>>::first);
+    for (const auto& [rgb, dots] : m_dots) {
+        m_color = QColor::fromRgba(rgb);
+        m_device.setPen(ThinPen());
+        m_device.drawPoints(dots.data(), static_cast<int>(dots.size()));
+    }
+    m_dots.clear();
+    m_colorDots = nullptr;
+    m_thinPenSet = false;
 }
 
 void Painter::Flush() {
-    if (m_lines.empty() && m_dots.empty())
+    if (m_lines.empty())
         return;
     if (!m_thinPenSet || m_penRgb != m_color.rgba()) {
         m_device.setPen(ThinPen());
@@ -304,9 +323,7 @@ void Painter::Flush() {
         m_penRgb = m_color.rgba();
     }
     m_device.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
-    m_device.drawPoints(m_dots.data(), static_cast<int>(m_dots.size()));
     m_lines.clear();
-    m_dots.clear();
 }
 
 const QPen& Painter::ThinPen() {

@@ -7,7 +7,9 @@
 #include "platform/view/Viewport.h"
 
 // Paints entities, of the database or of none, through a viewport. Use one for one picture: thin lines are collected,
-// and the last of them reach the device when it is destroyed.
+// and the last of them reach the device when it is destroyed. So do the dots that stand for entities smaller than a
+// pixel: they come last, over everything else, one colour after another in a fixed order, so that any part of the
+// picture comes out the same whichever entities were painted with it.
 class Painter : public AcGiWorldDraw {
 public:
     enum class Look { Normal, Highlighted };
@@ -45,6 +47,7 @@ private:
     void AddLine(const QPointF& from, const QPointF& to);
     void AddDot(const QPointF& at);
     void Flush();
+    void FlushDots();
 
     QPainter& m_device;
     const Viewport m_viewport;
@@ -66,5 +69,6 @@ private:
     bool m_filling = false;  // the device's brush is set
     std::vector<QPointF> m_trace;
     std::vector<QLineF> m_lines;
-    std::vector<QPoint> m_dots;
+    std::vector<std::pair<QRgb, std::vector<QPoint>>> m_dots;  // by colour
+    std::vector<QPoint>* m_colorDots = nullptr;                // of the present colour
 };
