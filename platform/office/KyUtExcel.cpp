@@ -1,5 +1,8 @@
 #include "platform/office/KyUtExcel.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include <xlsxwriter.h>
 
 #include "platform/office/OfficeFile.h"
@@ -8,6 +11,53 @@ namespace {
 
 constexpr int kPaperA4 = 9;
 constexpr int kLongestCellText = 32767;
+
+// Beyond this a double no longer holds every digit that a text shows.
+constexpr int kMostExactDigits = 15;
+
+struct PrintedFigure {
+    double value;
+    std::string format;
+};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// "12.500 " is 12.5 shown through `0.000" "`: a figure in the form that printing one gives, then a suffix.
+std::optional<PrintedFigure> ReadPrintedFigure(const CString& text) {
+    const std::string printed = text.ToUtf8();
+    const bool negative = printed.starts_with('-');
+    size_t end = negative ? 1 : 0;
+    const size_t first = end;
+    while (end < printed.size() && IsDigit(printed[end]))
+        ++end;
+    const size_t wholeDigits = end - first;
+    if (wholeDigits == 0 || (wholeDigits > 1 && printed[first] == '0'))
+        return std::nullopt;
+    size_t decimals = 0;
+    if (end < printed.size() && printed[end] == '.') {
+        while (++end < printed.size() && IsDigit(printed[end]))
+            ++decimals;
+        if (decimals == 0)
+            return std::nullopt;
+    }
+    if (wholeDigits + decimals > kMostExactDigits)
+        return std::nullopt;
+    const std::string suffix = printed.substr(end);
+    if (suffix.starts_with('.') ||
+        std::ranges::any_of(suffix, [](char c) { return c == '"' || c == '\\' || (c >= 0 && c < ' '); }))
+        return std::nullopt;
+    double value = 0;
+    if (std::from_chars(printed.data() + first, printed.data() + end, value).ec != std::errc())
+        return std::nullopt;
+    if (negative && value == 0)  // "-0.000" is shown as "0.000"
+        return std::nullopt;
+    std::string format = decimals > 0 ? "0." + std::string(decimals, '0') : "0";
+    if (!suffix.empty())
+        format += '"' + suffix + '"';
+    return PrintedFigure{negative ? -value : value, std::move(format)};
+}
 
 bool IsDark(int rgb) {
     return (rgb >> 16) * 3 + (rgb >> 8 & 0xFF) * 6 + (rgb & 0xFF) < 128 * 10;
@@ -33,7 +83,19 @@ bool KyUtExcel::Save() const {
 }
 
 void KyUtExcel::SetCellValueAndCommit(int row, int column, const CString& text) {
-    m_cells[{row, column}].text = text.Left(kLongestCellText);
+    Cell& cell = m_cells[{row, column}];
+    cell.text = text.Left(kLongestCellText);
+    cell.number.reset();
+    cell.style.numberFormat = Style{}.numberFormat;
+}
+
+void KyUtExcel::SetCellFigureAndCommit(int row, int column, const CString& text) {
+    SetCellValueAndCommit(row, column, text);
+    if (const auto figure = ReadPrintedFigure(text)) {
+        Cell& cell = m_cells[{row, column}];
+        cell.number = figure->value;
+        cell.style.numberFormat = figure->format;
+    }
 }
 
 void KyUtExcel::MergeCell(const Range& range) {
@@ -89,7 +151,7 @@ bool KyUtExcel::Write(const std::string& path) const {
         if (format)
             return format;
         format = workbook_add_format(book);
-        format_set_num_format(format, "@");
+        format_set_num_format(format, style.numberFormat.ToUtf8().c_str());
         format_set_font_name(format, style.font.ToUtf8().c_str());
         format_set_font_size(format, style.points);
         format_set_text_wrap(format);
@@ -111,9 +173,12 @@ bool KyUtExcel::Write(const std::string& path) const {
         worksheet_merge_range(sheet, merge.firstRow - 1, merge.firstColumn - 1, merge.lastRow - 1, merge.lastColumn - 1,
                               "", nullptr);
     bool written = true;
-    for (const auto& [place, cell] : m_cells)
-        written &= worksheet_write_string(sheet, place.first - 1, place.second - 1, XmlSafeText(cell.text).c_str(),
-                                          formatOf(cell.style)) == LXW_NO_ERROR;
+    for (const auto& [place, cell] : m_cells) {
+        const auto [row, column] = place;
+        written &= (cell.number ? worksheet_write_number(sheet, row - 1, column - 1, *cell.number, formatOf(cell.style))
+                                : worksheet_write_string(sheet, row - 1, column - 1, XmlSafeText(cell.text).c_str(),
+                                                         formatOf(cell.style))) == LXW_NO_ERROR;
+    }
     worksheet_ignore_errors(sheet, LXW_IGNORE_NUMBER_STORED_AS_TEXT, "A1:XFD1048576");
     return workbook_close(book) == LXW_NO_ERROR && written;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/base/CString.h"
 
-// A workbook of one sheet of text cells, built in memory and saved as .xlsx. Rows and columns count from 1.
+// A workbook of one sheet of texts and figures, built in memory and saved as .xlsx. Rows and columns count from 1.
 class KyUtExcel {
 public:
     struct Range {
@@ -19,6 +20,9 @@ public:
 
     // Never a formula or a number, whatever it looks like.
     void SetCellValueAndCommit(int row, int column, const CString& text);
+    // A figure as it is printed ("12.500", "3个", "2.5 "): the number, in a format that shows that very text, so that
+    // a column adds up. What is no plain figure ("-", "无法计算", "007") stays a text.
+    void SetCellFigureAndCommit(int row, int column, const CString& text);
     // A single cell, and a range that meets an earlier merge, are ignored.
     void MergeCell(const Range& range);
     void SetCellFontAndCommit(const Range& range, const CString& font, double points);
@@ -41,12 +45,14 @@ private:
         int fill = kNoFill;
         bool bordered = false;
         Align align = Align::Left;
+        CString numberFormat = "@";
 
         auto operator<=>(const Style&) const = default;
     };
 
     struct Cell {
         CString text;
+        std::optional<double> number;
         Style style;
         bool merged = false;
     };

@@ -5,15 +5,25 @@
 
 // What the two books say, apart from how each lays it out.
 
+// A cell of a table. A figure is a number as its format printed it, which a workbook keeps as the number.
+struct BookCell {
+    BookCell(CString text = {}, bool isFigure = false) : text(std::move(text)), isFigure(isFigure) {}
+    BookCell(const char* text) : text(text) {}
+
+    CString text;
+    bool isFigure = false;
+};
+using BookRow = std::vector<BookCell>;
+
 struct DoorTable {
-    CString title;                   // may be empty
-    std::vector<CStringArray> rows;  // the header first; none for an empty list
-    bool besidePrevious = false;     // where the book has the room
+    CString title;                // may be empty
+    std::vector<BookRow> rows;    // the header first; none for an empty list
+    bool besidePrevious = false;  // where the book has the room
 };
 
 // The block of one location or zone.
 struct Detail {
-    CStringArray header;
+    BookRow header;
     std::vector<DoorTable> doorTables;
     CStringArray lines;
 };
@@ -28,9 +38,9 @@ public:
     explicit BookText(BookType type) : m_isWord(type == BookType::Word) {}
 
     // The cells after the system's name.
-    CStringArray SummaryRow(const CFPYJiXieFangYanSubSys& location);
-    CStringArray SummaryRow(const CFPYJiXiePaiYanSubSys& zone);
-    CStringArray SummaryRow(const CFPYZiRanPaiYanSubSys& zone);
+    BookRow SummaryRow(const CFPYJiXieFangYanSubSys& location);
+    BookRow SummaryRow(const CFPYJiXiePaiYanSubSys& zone);
+    BookRow SummaryRow(const CFPYZiRanPaiYanSubSys& zone);
 
     Detail DetailOf(const CFPYJiXieFangYanSubSys& location);
     Detail DetailOf(const CFPYJiXiePaiYanSubSys& zone);
@@ -58,6 +68,10 @@ private:
     // The text with the figure, or what stands for a flawed one, in its placeholder.
     CString Print(const CString& format, const Figure& figure);
     CString Print(const Figure& figure) { return Print("%.3f", figure); }
+    // A flawed figure gives its word, which is no figure.
+    BookCell Number(const CString& format, const Figure& figure) { return {Print(format, figure), figure.IsSound()}; }
+    BookCell Number(const Figure& figure) { return Number("%.3f", figure); }
+    static BookCell Count(int count) { return {Format("%d", count), true}; }
     const char* ByBook(const char* excel, const char* word) const { return m_isWord ? word : excel; }
 
     void Begin(const CFPYObject& location);

@@ -31,14 +31,20 @@ public:
 
 private:
     // The last cell reaches to `lastColumn`.
-    void Put(int row, int firstColumn, const CStringArray& cells, int lastColumn = kLastColumn) {
+    void Put(int row, int firstColumn, const BookRow& cells, int lastColumn = kLastColumn) {
         int column = firstColumn;
-        for (const CString& cell : cells)
-            m_excel.SetCellValueAndCommit(row, column++, cell);
+        for (const BookCell& cell : cells) {
+            if (cell.isFigure)
+                m_excel.SetCellFigureAndCommit(row, column++, cell.text);
+            else
+                m_excel.SetCellValueAndCommit(row, column++, cell.text);
+        }
         m_excel.MergeCell({row, column - 1, row, lastColumn});
     }
 
-    void WriteRow(const CStringArray& cells) { Put(m_row++, 1, cells); }
+    void WriteRow(const BookRow& cells) { Put(m_row++, 1, cells); }
+
+    static BookCell Figure(const CString& text) { return {text, true}; }
 
     void WriteTitle(const CString& text, double points) {
         m_excel.SetCellFontAndCommit({m_row, 1, m_row, 1}, "宋体", points);
@@ -54,16 +60,16 @@ private:
         WriteRow({"工程名称", m_project.GetName()});
         WriteRow({"工程编号", info.number});
         WriteRow({"工程地点", info.location});
-        WriteRow({"建筑面积（m^2）", NT::ftoa(info.buildingArea, 3)});
+        WriteRow({"建筑面积（m^2）", Figure(NT::ftoa(info.buildingArea, 3))});
         MergeDown(1);
         MergeDown(2);
-        WriteRow({"建筑层数", NT::ftoa(info.floors), "地上层数", NT::ftoa(info.floorsAbove)});
-        Put(m_row++, 3, {"地下层数", NT::ftoa(info.floorsBelow)});
+        WriteRow({"建筑层数", Figure(NT::ftoa(info.floors)), "地上层数", Figure(NT::ftoa(info.floorsAbove))});
+        Put(m_row++, 3, {"地下层数", Figure(NT::ftoa(info.floorsBelow))});
         WriteRow({"建设单位", info.client});
         WriteRow({"设计单位", info.designer});
-        WriteRow({"机械防烟系统", NT::ftoa(m_project.supply.GetSysNum()) + "个"});
-        WriteRow({"机械排烟系统", NT::ftoa(m_project.mechanicalExhaust.GetSysNum()) + "个"});
-        WriteRow({"自然排烟系统", NT::ftoa(m_project.naturalExhaust.GetSysNum()) + "个"});
+        WriteRow({"机械防烟系统", Figure(NT::ftoa(m_project.supply.GetSysNum()) + "个")});
+        WriteRow({"机械排烟系统", Figure(NT::ftoa(m_project.mechanicalExhaust.GetSysNum()) + "个")});
+        WriteRow({"自然排烟系统", Figure(NT::ftoa(m_project.naturalExhaust.GetSysNum()) + "个")});
         MergeDown(1);
         WriteRow({"规范依据", kStandards[0]});
         Put(m_row++, 2, {kStandards[1]});
@@ -91,12 +97,12 @@ private:
 
     // An empty header is merged with the one before it.
     template <class Manager>
-    void WriteSummary(const Manager& manager, const CStringArray& header) {
+    void WriteSummary(const Manager& manager, const BookRow& header) {
         if (manager.children.empty())
             return;
         WriteTitle(CString(Manager::Child::kKindName) + "计算汇总", 14);
         for (int column = 2; column <= std::ssize(header); ++column) {
-            if (header[column - 1].IsEmpty())
+            if (header[column - 1].text.IsEmpty())
                 m_excel.MergeCell({m_row, column - 1, m_row, column});
         }
         m_excel.SetCellHeightAndCommit(m_row, kTitleHeight);  // two lines
@@ -141,7 +147,7 @@ private:
         int row = m_row;
         if (!table.title.IsEmpty())
             Put(row++, firstColumn, {table.title}, lastColumn);
-        for (const CStringArray& cells : table.rows)
+        for (const BookRow& cells : table.rows)
             Put(row++, firstColumn, cells, lastColumn);
         return row - m_row;
     }

@@ -30,34 +30,34 @@ const char* MassFlowFormula(const SFPYJiXiePY_DataInfo& zone) {
 
 }  // namespace
 
-CStringArray BookText::SummaryRow(const CFPYJiXiePaiYanSubSys& zone) {
+BookRow BookText::SummaryRow(const CFPYJiXiePaiYanSubSys& zone) {
     Begin(zone);
     const SFPYJiXiePY_DataInfo& record = *zone.record;
     const Figure volume = CalculatedVolume(record, zone.type);
     return {zone.GetName(),
             record.name,
-            Print(record.spaceArea),
-            Print(record.clearHeight),
-            Print(volume),
-            Format("%d", record.ventCount),
-            Print(record.VentLimit()),
-            Print(record.CriticalVolume()),
-            Print(volume * record.correction)};
+            Number(record.spaceArea),
+            Number(record.clearHeight),
+            Number(volume),
+            Count(record.ventCount),
+            Number(record.VentLimit()),
+            Number(record.CriticalVolume()),
+            Number(volume * record.correction)};
 }
 
-CStringArray BookText::SummaryRow(const CFPYZiRanPaiYanSubSys& zone) {
+BookRow BookText::SummaryRow(const CFPYZiRanPaiYanSubSys& zone) {
     Begin(zone);
     const SFPYZiRanPY_DataInfo& record = *zone.record;
     const auto ofRoom = [&](double value) {
-        return zone.type == kAtrium || zone.type == kCorridor ? "-" : Print(value);
+        return zone.type == kAtrium || zone.type == kCorridor ? BookCell("-") : Number(value);
     };
     return {zone.GetName(),
             record.name,
-            Print(record.spaceArea),
-            Print(record.clearHeight),
+            Number(record.spaceArea),
+            Number(record.clearHeight),
             ofRoom(record.minimumClearHeight),
             ofRoom(record.reservoirThickness),
-            Print(record.RequiredWindowArea())};
+            Number(record.RequiredWindowArea())};
 }
 
 CStringArray BookText::ComputedAppendixNote(const CFPY_JXPY& manager) {
@@ -77,8 +77,8 @@ void BookText::AddZoneHeader(const SFPYJiXiePY_DataInfo& zone) {
     const char* number = ByBook("%.3f ", "%.3f");
     m_detail.header = {"分区名称",      zone.number,
                        "建筑类型",      zone.name,
-                       "空间面积(m^2)", Print(number, zone.spaceArea),
-                       "空间净高(m)",   Print(number, zone.clearHeight)};
+                       "空间面积(m^2)", Number(number, zone.spaceArea),
+                       "空间净高(m)",   Number(number, zone.clearHeight)};
     Heading("计算参数");
 }
 

@@ -30,22 +30,22 @@ std::vector<Half> HalvesOf(const SFPYJixFY_LouTiJianInfo& stairwell) {
     return halves;
 }
 
-void AddServedFloors(CStringArray& header, const CString& floors, const CString& height) {
+void AddServedFloors(BookRow& header, const BookCell& floors, const BookCell& height) {
     header.insert(header.end(), {"负担层数", floors, "系统负担高度(m)", height});
 }
 
 }  // namespace
 
-CStringArray BookText::SummaryRow(const CFPYJiXieFangYanSubSys& location) {
+BookRow BookText::SummaryRow(const CFPYJiXieFangYanSubSys& location) {
     Begin(location);
     const SFPYInfo& record = *location.record;
-    CString floors[] = {"-", "-"}, heights[] = {"-", "-"};
+    BookCell floors[] = {"-", "-"}, heights[] = {"-", "-"};
     Figure volume = m_isWord ? record.CalculateFinaL() : record.CalculatLByGongShi();
     Figure design = record.CalculatLBySheJi();
     if (location.type == kFrontRoom) {
         const auto& room = static_cast<const SFPYJixFY_QianShiInfo&>(record);
-        floors[0] = Format("%d", room.floors);
-        heights[0] = Print(room.height);
+        floors[0] = Count(room.floors);
+        heights[0] = Number(room.height);
         volume = room.CalculateFinaL();
     } else if (location.type == kStairwell) {
         const auto& stairwell = static_cast<const SFPYJixFY_LouTiJianInfo&>(record);
@@ -56,8 +56,8 @@ CStringArray BookText::SummaryRow(const CFPYJiXieFangYanSubSys& location) {
         volume = stairwell.VolumeOfExtent();
         design = volume * record.correction;
     }
-    return {location.GetName(), record.name, floors[0],     floors[1],
-            heights[0],         heights[1],  Print(volume), Print(design)};
+    return {location.GetName(), record.name, floors[0],      floors[1],
+            heights[0],         heights[1],  Number(volume), Number(design)};
 }
 
 Detail BookText::DetailOf(const CFPYJiXieFangYanSubSys& location) {
@@ -87,14 +87,14 @@ Detail BookText::DetailOf(const CFPYJiXieFangYanSubSys& location) {
 
 void BookText::AddDoorTable(const CString& title, const DoorList& doors, bool withOpening, bool besidePrevious) {
     DoorTable table{title, {}, besidePrevious};
-    const auto addRow = [&](CStringArray cells) {
-        table.rows.push_back(withOpening ? std::move(cells) : CStringArray{cells[0], cells[2], cells[3], cells[5]});
+    const auto addRow = [&](BookRow cells) {
+        table.rows.push_back(withOpening ? std::move(cells) : BookRow{cells[0], cells[2], cells[3], cells[5]});
     };
     if (doors.Length() > 0)
         addRow({"门名称", "开门方式", "门高(m)", "门宽(m)", "门缝宽度(m)", "数量"});
     for (const SFPYJixFY_ShuSanMenInfo& door : doors)
-        addRow({door.kind, door.opening != 0 ? "双开" : "单开", Print(door.height), Print(door.width), Print(door.gap),
-                Format("%d", door.count)});
+        addRow({door.kind, door.opening != 0 ? "双开" : "单开", Number(door.height), Number(door.width),
+                Number(door.gap), Count(door.count)});
     m_detail.doorTables.push_back(std::move(table));
 }
 
@@ -125,7 +125,7 @@ void BookText::AddSupplyResults(const Figure& volume, double correction) {
 
 void BookText::AddFrontRoom(const SFPYJixFY_QianShiInfo& room) {
     const bool showsStairwell = room.supplyType == 1 || room.supplyType == 3;
-    AddServedFloors(m_detail.header, Format("%d", room.floors), Print(room.height));
+    AddServedFloors(m_detail.header, Count(room.floors), Number(room.height));
     AddDoorTable("前室疏散门参数", room.frontRoomDoors, true);
     if (showsStairwell)
         AddDoorTable("楼梯间疏散门参数", room.stairwellDoors, false, true);
@@ -151,10 +151,11 @@ void BookText::AddFrontRoom(const SFPYJixFY_QianShiInfo& room) {
 
 void BookText::AddStairwell(const SFPYJixFY_LouTiJianInfo& stairwell) {
     const std::vector<Half> halves = HalvesOf(stairwell);
-    CString floors, heights;
+    // Both halves are named in one cell, which is then no figure.
+    BookCell floors, heights;
     for (const Half& half : halves) {
-        floors += halves.size() > 1 ? half.Floors() : Format("%d", half.data.floors);
-        heights += halves.size() > 1 ? half.Height() : Print(half.data.height);
+        floors = halves.size() > 1 ? floors.text + half.Floors() : Count(half.data.floors);
+        heights = halves.size() > 1 ? heights.text + half.Height() : Number(half.data.height);
         const CString title = "楼梯间疏散门参数";
         AddDoorTable(m_isWord                      ? half.word + title
                      : m_detail.doorTables.empty() ? title

@@ -8,6 +8,13 @@ using Style = KyUtWord::Style;
 
 constexpr int kDetailColumns = 8;
 
+std::vector<Cell> CellsOf(const BookRow& row) {
+    std::vector<Cell> cells;
+    for (const BookCell& cell : row)
+        cells.emplace_back(cell.text);
+    return cells;
+}
+
 class WordBook {
 public:
     explicit WordBook(BookJob& job) : m_job(job), m_project(job.project) {}
@@ -28,8 +35,8 @@ public:
 
 private:
     // The last cell takes the rest of the columns.
-    void AddRow(const CStringArray& texts, int columns, bool isHeading = false) {
-        std::vector<Cell> cells(texts.begin(), texts.end());
+    void AddRow(const BookRow& row, int columns, bool isHeading = false) {
+        std::vector<Cell> cells = CellsOf(row);
         cells.back().share += columns - static_cast<int>(cells.size());
         m_word.AddRow(std::move(cells), isHeading);
     }
@@ -81,11 +88,11 @@ private:
         ForEachSystem(manager, [&](const auto& system) {
             CString name = system.GetName();
             for (const auto* location : m_job.text.LocationsOf(system)) {
-                CStringArray texts = m_job.text.SummaryRow(*location);
+                BookRow cells = m_job.text.SummaryRow(*location);
                 if (!std::is_same_v<Manager, CFPY_JXFY>)
-                    texts.erase(texts.begin() + 1);  // the page has no room for the place type
-                texts.insert(texts.begin(), std::exchange(name, {}));
-                m_word.AddRow({texts.begin(), texts.end()});
+                    cells.erase(cells.begin() + 1);  // the page has no room for the place type
+                cells.insert(cells.begin(), std::exchange(name, {}));
+                m_word.AddRow(CellsOf(cells));
             }
         });
     }
@@ -107,7 +114,7 @@ private:
         AddRow(detail.header, kDetailColumns, true);
         for (const DoorTable& table : detail.doorTables) {
             m_word.AddRow({table.title});
-            for (const CStringArray& cells : table.rows)
+            for (const BookRow& cells : table.rows)
                 AddRow(cells, kDetailColumns);
         }
         for (const CString& line : detail.lines)

@@ -81,11 +81,18 @@ bool SaveWorkbook(const MaterialList& items, const CString& path) {
     for (int column = 0; column < kMaterialColumns; ++column)
         excel.SetCellWidthAndCommit(column + 1, kWidths[column]);
 
-    int lastRow = 1;
-    for (const CStringArray& row : RowsWithHeader(items)) {
+    constexpr int kNumberColumn = 1, kQuantityColumn = 5;
+    int lastRow = 2;
+    for (int column = 1; column <= kMaterialColumns; ++column)
+        excel.SetCellValueAndCommit(lastRow, column, kMaterialHeaders[column - 1]);
+    for (const CStringArray& row : OutputRows(items)) {
         ++lastRow;
-        for (int column = 0; column < kMaterialColumns; ++column)
-            excel.SetCellValueAndCommit(lastRow, column + 1, row[column]);
+        for (int column = 1; column <= kMaterialColumns; ++column) {
+            if (column == kNumberColumn || column == kQuantityColumn)
+                excel.SetCellFigureAndCommit(lastRow, column, row[column - 1]);
+            else
+                excel.SetCellValueAndCommit(lastRow, column, row[column - 1]);
+        }
     }
     const KyUtExcel::Range table{2, 1, lastRow, kMaterialColumns};
     excel.SetCellBorders(table);

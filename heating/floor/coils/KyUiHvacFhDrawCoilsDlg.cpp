@@ -122,12 +122,16 @@ void KyUiHvacFhDrawCoilsDlg::OnSelectMaterial() {
     if (!material)
         return;
     CStringArray sizes;
-    for (const SNTPipeDNData& size : material->sizes)
-        sizes.push_back(NT::ftoa(size.size));
+    int current = 0;  // the last size equal to the diameter, or else the first
+    for (const SNTPipeDNData& size : material->sizes) {
+        if (std::abs(size.size - m_data.diameter) <= g_fZero)
+            current = static_cast<int>(sizes.size());
+        sizes.push_back(NT::ftoa(size.size, 2, false));
+    }
     m_diameters.SetItems(sizes);
     if (sizes.empty())
         return;
-    m_diameters.SetIndex(std::max(m_diameters.Find(NT::ftoa(m_data.diameter)), 0));
+    m_diameters.SetIndex(current);
     OnDiameter();
 }
 

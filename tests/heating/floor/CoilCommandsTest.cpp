@@ -18,11 +18,11 @@ protected:
 
 TEST_F(CoilCommands, PanelsShowTheirFiguresWithTwoDecimals) {
     Run("OrvoTelescopeCase", ":get 2007", ":get 2010", ":get 2011", ":esc", "OrvoDrawCoils", ":get 230", ":get 232",
-        ":get 236", ":get 227 1 1", ":esc", ":esc", "OrvoDrawSpecialShapeCoils", ":get 218", ":get 2069", ":esc",
-        ":esc");
-    EXPECT_THAT(Output(),
-                AllOf(HasSubstr("2007 = 50.00\n2010 = 2.00\n2011 = 50.00\n"),
-                      HasSubstr("230 = 100.00\n232 = 100.00\n236 = 0.00\n227 = 1.00\n"), HasSubstr("2069 = 0.00\n")));
+        ":get 236", ":get 227 1 1", ":get 224", ":esc", ":esc", "OrvoDrawSpecialShapeCoils", ":get 218", ":get 2069",
+        ":esc", ":esc");
+    EXPECT_THAT(Output(), AllOf(HasSubstr("2007 = 50.00\n2010 = 2.00\n2011 = 50.00\n"),
+                                HasSubstr("230 = 100.00\n232 = 100.00\n236 = 0.00\n227 = 1.00\n224 = 16.00\n"),
+                                HasSubstr("2069 = 0.00\n")));
     EXPECT_THAT(Output(), testing::ContainsRegex("218 = [0-9]+\\.[0-9][0-9]\n"));
 }
 

@@ -104,16 +104,17 @@ TEST_F(SizeLabels, LeaderOverPlainPipes) {
     NT::SetXdata(stray, "管径", "40");
     // The first pick lies beside the pipes' ends; so does the last, after a move to a good place.
     Run("KNT_GJBZ", ":click 202", ":set 235 1", "1000,-200", "7000,1000", "9000,2000", ":move 2000,2000", "9000,2000");
-    ASSERT_THAT(Lines(), SizeIs(2 + 4 + 3));
+    // The stray line lies outside the layer scheme: its text comes alone, without piece of leader and shelf.
+    ASSERT_THAT(Lines(), SizeIs(2 + 2 + 3));
     const double shelf = 1.2 * Texts()[0]->getGeomExtents().size().x + 100;
     EXPECT_THAT(Texts()[0], AllOf(Says("DN25 ", {2000 + shelf / 2 + 98.75, 2150.625}), OnLayer(kLabelLayer)));
     EXPECT_THAT(Lines()[2], Runs({2000, 1698.75}, {2000, 2000}));
     EXPECT_THAT(Lines()[3], AllOf(Runs({2000, 2000}, {2000 + shelf, 2000}), OnLayer(kLabelLayer)));
-    EXPECT_EQ(Texts()[1]->textString(), "DN40 ");
-    EXPECT_THAT(Lines()[4], AllOf(Runs({2000, 2000}, {2000, 2301.25}), OnLayer("0")));
-    EXPECT_THAT(Lines()[4]->xData(), IsEmpty());
-    EXPECT_THAT(Lines()[7], Runs({2035.355, 535.355}, {1964.645, 464.645}));
-    EXPECT_THAT(Lines()[8], AllOf(Runs({2000, 2000}, {2000, 0}), OnLayer("公用标注")));
+    const double strayShelf = 1.2 * Texts()[1]->getGeomExtents().size().x + 100;
+    EXPECT_THAT(Texts()[1], AllOf(Says("DN40 ", {2000 + strayShelf / 2 + 98.75, 2451.875}), OnLayer("0")));
+    EXPECT_THAT(Texts()[1]->xData(), IsEmpty());
+    EXPECT_THAT(Lines()[5], Runs({2035.355, 535.355}, {1964.645, 464.645}));
+    EXPECT_THAT(Lines()[6], AllOf(Runs({2000, 2000}, {2000, 0}), OnLayer("公用标注")));
 }
 
 TEST_F(SizeLabels, AnEndedLeaderDragEndsTheCommand) {

@@ -179,4 +179,11 @@ TEST_F(MaterialListFiles, WordAndExcelHoldTheRowsOfTheTable) {
     EXPECT_EQ(OfficeRows(HomePath("list.xlsx")), "材料表\n" + rows);
 }
 
+TEST_F(MaterialListFiles, FiguresOfTheWorkbookAddUpAndTextsStayTexts) {
+    DrawThreeArticles();
+    Run("KNT_CLBTJ", ":click 215", ":cell 214 1 4 007", ":cell 214 2 4 约3", ":click 212", ":file " + HomePath("list"));
+    EXPECT_THAT(CellKinds(HomePath("list.xlsx"), {"A2", "A3", "B3", "C3", "E3", "E4", "E5"}),
+                ElementsAre("A2 s @", "A3 n 0", "B3 s @", "C3 s @", "E3 n 0.0", "E4 s @", "E5 s @"));
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/catalog/SystemLayers.h"
+#include "platform/editor/Session.h"
 #include "tests/tools/shell/PlainPlan.h"
 
 namespace {
@@ -68,6 +69,22 @@ TEST_F(Drafting, LayerSwitchesTellHvacLayersFromTheRest) {
     Run("ORVOLAYEROP_FREEZEHVAC", "ORVOLAYEROP_CLOSENONHVAC");
     EXPECT_TRUE(layer(kSupplyLayer)->isOff() && !layer(kSupplyLayer)->isLocked());
     EXPECT_EQ(KyPtGetVar("LAYLOCKFADECTL"), 0);
+}
+
+// A switch that finds every layer as it wants it leaves the drawing as saved.
+TEST_F(Drafting, ALayerSwitchMarksTheDrawingOnlyWhenItChangesALayer) {
+    Run("ORVOLAYEROP_CLOSENONHVAC");
+    SaveAndReopen();
+    for (const char* unchanging :
+         {"ORVOLAYEROP_CLOSENONHVAC", "ORVOLAYEROP_OPENHVAC", "ORVOLAYEROP_THAWHVAC", "ORVOLAYEROP_THAWNONHVAC"}) {
+        Run(unchanging);
+        EXPECT_FALSE(HasUnsavedChanges()) << unchanging;
+    }
+    Run("ORVOLAYEROP_OPENNONHVAC");
+    EXPECT_TRUE(HasUnsavedChanges());
+    Run("U");
+    EXPECT_FALSE(HasUnsavedChanges());
+    EXPECT_TRUE(Peek<AcDbLayerTableRecord>(WorkingDatabase().layerTable().getAt("0"))->isOff());
 }
 
 TEST_F(Drafting, TheDetailDrawingIsDraggedIntoPlace) {

@@ -46,9 +46,16 @@ void CNTPipeLabelLeadGroup::Update(const PipeLabelSettings& settings, const AcGe
 bool CNTPipeLabelLeadGroup::Commit() {
     if (!m_leader)
         return false;
+    // A pipe outside the layer scheme gets its text alone, untagged on the current layer, without its piece of leader
+    // and its shelf; the other pipes are labelled all the same.
     const size_t partsOfLeads = m_leads.size() * kPartsOfALead;
-    for (size_t i = 0; i < partsOfLeads; ++i)
-        m_leads[i / kPartsOfALead].Create(std::move(m_parts[i]));
+    for (size_t i = 0; i < partsOfLeads; i += kPartsOfALead) {
+        const CNTPipeLabel& lead = m_leads[i / kPartsOfALead];
+        if (lead.Create(std::move(m_parts[i]))) {
+            for (size_t part = i + 1; part < i + kPartsOfALead; ++part)
+                lead.Create(std::move(m_parts[part]));
+        }
+    }
     m_parts.erase(m_parts.begin(), m_parts.begin() + partsOfLeads);
     AddOnLayer(std::exchange(m_parts, {}), LayerByKey(kCommonLabelLayerId));
     return true;

@@ -44,13 +44,20 @@ void SwitchHvacLayers(LayerSet set, LayerChange change) {
         const int fading = KyPtGetVar("LAYLOCKFADECTL");
         reversedFading.emplace("LAYLOCKFADECTL", fading != 0 ? -fading : 1);
     }
+    const bool switchesVisibility = change == LayerChange::On || change == LayerChange::Off;
+    const bool wanted = change == LayerChange::Off || change == LayerChange::Lock;
+    // A layer that is as wanted already is left alone, so that the drawing shows no change for it.
     for (const AcDbObjectId id : WorkingDatabase().layerTable().ids()) {
-        const auto layer = OpenForWrite<AcDbLayerTableRecord>(id);
-        if (!layer || SetOf(layer->getName(), hvac) != set)
+        const auto* found = Peek<AcDbLayerTableRecord>(id);
+        if (!found || SetOf(found->getName(), hvac) != set ||
+            (switchesVisibility ? found->isOff() : found->isLocked()) == wanted)
             continue;
-        if (change == LayerChange::On || change == LayerChange::Off)
-            layer->setIsOff(change == LayerChange::Off);
+        const auto layer = OpenForWrite<AcDbLayerTableRecord>(id);
+        if (!layer)
+            continue;
+        if (switchesVisibility)
+            layer->setIsOff(wanted);
         else
-            layer->setIsLocked(change == LayerChange::Lock);
+            layer->setIsLocked(wanted);
     }
 }
