@@ -29,7 +29,7 @@ Canvas::Canvas(std::function<void()> onRightClick) : m_onRightClick(std::move(on
 }
 
 void Canvas::ShowWorkingDrawing() {
-    m_painter.emplace(WorkingDatabase());
+    m_painter.emplace(WorkingDatabase(), [this] { update(); });
     update();
 }
 

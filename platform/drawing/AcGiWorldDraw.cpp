@@ -1,5 +1,7 @@
 #include "platform/drawing/AcGiWorldDraw.h"
 
+#include <algorithm>
+
 #include "platform/drawing/AcDbStub.h"
 #include "platform/drawing/Entities.h"
 
@@ -66,7 +68,15 @@ AcGiWorldDraw::AcGiWorldDraw(const AcDbDatabase& database, Scope scope, const Ac
 }
 
 const AcDbLayerTableRecord* AcGiWorldDraw::FindLayer(const CString& name) {
+    for (size_t i = 0; i < m_lastLayers.size() && m_lastLayers[i]; ++i) {
+        if (const auto* known = m_lastLayers[i]; known->first == name) {
+            std::rotate(m_lastLayers.begin(), m_lastLayers.begin() + i, m_lastLayers.begin() + i + 1);
+            return known->second;
+        }
+    }
     const auto [entry, isNew] = m_layers.try_emplace(name);
+    std::shift_right(m_lastLayers.begin(), m_lastLayers.end(), 1);
+    m_lastLayers.front() = &*entry;
     if (isNew)
         entry->second =
             Peek<AcDbLayerTableRecord>(m_database->layerTable().getAt(name.IsEmpty() ? m_database->clayer() : name));
@@ -114,7 +124,7 @@ void AcGiWorldDraw::entity(const AcDbEntity& entity) {
         return;
     const ResolvedTraits outerTraits = m_traits;
     const bool outerLayerOff = m_layerOff;
-    if (Resolve(entity)) {
+    if (Resolve(entity) && (m_depth > 0 || OnEntity(entity))) {
         ++m_depth;
         entity.worldDraw(*this);
         --m_depth;

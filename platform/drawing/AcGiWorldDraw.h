@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <unordered_map>
 
@@ -65,6 +66,8 @@ protected:
     virtual void OnFill(std::span<const AcGePoint3dArray> outlines) = 0;
     virtual void OnText(const TextRun& run) = 0;
     virtual void OnPoint(const AcGePoint3d& position) = 0;
+    // Before a whole entity, its traits settled: false when it has been shown otherwise.
+    virtual bool OnEntity(const AcDbEntity&) { return true; }
 
     const ResolvedTraits& traits() const { return m_traits; }
 
@@ -83,6 +86,8 @@ private:
     long m_partsLeft = 0;
     AcDbObjectIdArray m_openBlocks;
     std::unordered_map<CString, const AcDbLayerTableRecord*> m_layers;
+    // The layers met last, newest first: entities come in runs on a few layers.
+    std::array<const std::pair<const CString, const AcDbLayerTableRecord*>*, 4> m_lastLayers{};
     std::vector<CurveSegment> m_scratch;
 };
 

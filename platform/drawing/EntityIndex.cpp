@@ -13,10 +13,13 @@ AcDbExtents CurrentBox(const AcDbStub& stub) {
     return stub.erased ? AcDbExtents() : static_cast<const AcDbEntity&>(*stub.object).getGeomExtents();
 }
 
+bool HandleOrder(AcDbObjectId a, AcDbObjectId b) {
+    return a.stub()->handle < b.stub()->handle;
+}
+
 void SortByHandle(AcDbObjectIdArray& ids) {
-    const auto before = [](AcDbObjectId a, AcDbObjectId b) { return a.stub()->handle < b.stub()->handle; };
-    if (!std::is_sorted(ids.begin(), ids.end(), before))
-        std::stable_sort(ids.begin(), ids.end(), before);
+    if (!std::is_sorted(ids.begin(), ids.end(), HandleOrder))
+        std::stable_sort(ids.begin(), ids.end(), HandleOrder);
 }
 
 }  // namespace
@@ -83,12 +86,17 @@ AcDbObjectIdArray EntityIndex::InBox(const AcDbExtents& box) {
 
 AcDbObjectIdArray EntityIndex::OfKind(const std::function<bool(const AcRxClass*, const CString&)>& wanted) const {
     AcDbObjectIdArray ids;
+    // Each kind is mostly in handle order already, so merging the kinds one by one is cheaper than sorting them all.
     for (const Kind& kind : m_kinds) {
-        if (wanted(kind.type, kind.dxfName))
-            std::copy_if(kind.ids.begin(), kind.ids.end(), std::back_inserter(ids),
-                         [](AcDbObjectId id) { return !id.stub()->erased; });
+        if (!wanted(kind.type, kind.dxfName))
+            continue;
+        const auto middle = static_cast<std::ptrdiff_t>(ids.size());
+        std::copy_if(kind.ids.begin(), kind.ids.end(), std::back_inserter(ids),
+                     [](AcDbObjectId id) { return !id.stub()->erased; });
+        if (!std::is_sorted(ids.begin() + middle, ids.end(), HandleOrder))
+            std::stable_sort(ids.begin() + middle, ids.end(), HandleOrder);
+        std::inplace_merge(ids.begin(), ids.begin() + middle, ids.end(), HandleOrder);
     }
-    SortByHandle(ids);
     return ids;
 }
 

@@ -131,10 +131,23 @@ private:
     const AcGeMatrix3d m_toPixels;
 };
 
+// Tells one set from another without a copy of either: a selection may hold every entity of the drawing.
+std::pair<size_t, std::uint64_t> KeyOf(const AcDbObjectIdSet& ids) {
+    std::uint64_t sum = 0;
+    for (const AcDbObjectId id : ids) {
+        std::uint64_t mixed = std::hash<AcDbObjectId>()(id);
+        mixed = (mixed ^ (mixed >> 33)) * 0xff51afd7ed558ccdULL;
+        sum += mixed ^ (mixed >> 29);
+    }
+    return {ids.size(), sum};
+}
+
 }  // namespace
 
-ScreenPainter::ScreenPainter(AcDbDatabase& drawing) : m_drawing(drawing) {
+ScreenPainter::ScreenPainter(AcDbDatabase& drawing, std::function<void()> onNewPicture)
+    : m_drawing(drawing), m_onNewPicture(std::move(onNewPicture)) {
     m_drawing.addReactor(this);
+    m_slices.callOnTimeout([this] { PaintOnward(); });
 }
 
 ScreenPainter::~ScreenPainter() {
@@ -143,16 +156,25 @@ ScreenPainter::~ScreenPainter() {
 
 void ScreenPainter::Paint(QPainter& device, const Screen& screen, const std::optional<QPointF>& pointer, bool blinkOn) {
     RefreshPictures(screen, device.device()->devicePixelRatio());
-    device.drawImage(0, 0, m_withSelection);
+    if (m_coming) {
+        device.fillRect(QRect(0, 0, screen.view.width, screen.view.height), QColor(kBackgroundRgb));
+        device.save();
+        device.setTransform(FromShownPicture());
+        device.drawImage(0, 0, m_withSelection);
+        device.restore();
+    } else {
+        device.drawImage(0, 0, m_withSelection);
+    }
+    const Viewport& view = screen.view;
     if (blinkOn)
-        Painter(device, m_viewport, m_drawing, Painter::Look::Highlighted).Entities(screen.blinking);
+        Painter(device, view, m_drawing, Painter::Look::Highlighted).Entities(screen.blinking);
     {
-        Painter preview(device, m_viewport, m_drawing, Painter::Look::Normal, screen.prompt.previewTransform);
+        Painter preview(device, view, m_drawing, Painter::Look::Normal, screen.prompt.previewTransform);
         for (const AcDbEntity* entity : screen.prompt.preview)
             preview.entity(*entity);
     }
 
-    Marks marks(device, m_viewport);
+    Marks marks(device, view);
     marks.UcsAxes();
     marks.Vectors(screen.vectors);
     marks.Grips(screen.grips);
@@ -163,24 +185,75 @@ void ScreenPainter::Paint(QPainter& device, const Screen& screen, const std::opt
 
 void ScreenPainter::RefreshPictures(const Screen& screen, double pixelRatio) {
     const Viewport& viewport = screen.view;
-    const bool redraw =
-        m_stale || viewport != m_viewport || screen.hidden != m_hidden || pixelRatio != m_plain.devicePixelRatio();
-    if (redraw) {
+    const bool onlyMoved = !m_stale && !m_plain.isNull() && screen.hidden == m_hidden &&
+                           pixelRatio == m_plain.devicePixelRatio() && viewport.width == m_viewport.width &&
+                           viewport.height == m_viewport.height && viewport.IsPlan() && m_viewport.IsPlan();
+    if (!onlyMoved) {
+        m_coming.reset();
+        m_slices.stop();
         m_viewport = viewport;
         m_hidden = screen.hidden;
         m_plain = RenderDrawing(m_drawing, m_viewport, m_hidden, pixelRatio);
         m_stale = false;
+        return ShowSelection(screen.highlighted);
     }
-    if (!redraw && screen.highlighted == m_highlighted)
-        return;
+    if (viewport == m_viewport) {
+        m_coming.reset();
+        m_slices.stop();
+    } else if (!m_coming || m_coming->View() != viewport) {
+        m_coming.emplace(m_drawing, viewport, m_hidden, pixelRatio);
+        m_slices.start(0);
+    }
+    if (const auto key = KeyOf(screen.highlighted); key != m_highlightedKey)
+        ShowSelection(screen.highlighted, key);
+}
 
-    m_highlighted = screen.highlighted;
-    m_withSelection = m_plain;
-    AcDbObjectIdArray shown;
-    std::ranges::copy_if(m_highlighted, std::back_inserter(shown),
+void ScreenPainter::ShowSelection(const AcDbObjectIdSet& highlighted,
+                                  std::optional<std::pair<size_t, std::uint64_t>> key) {
+    m_highlightedKey = key ? *key : KeyOf(highlighted);
+    m_highlighted.clear();
+    std::ranges::copy_if(highlighted, std::back_inserter(m_highlighted),
                          [&](AcDbObjectId id) { return !m_hidden.contains(id); });
-    if (shown.empty())
+    ShowSelection();
+}
+
+void ScreenPainter::ShowSelection() {
+    if (m_highlighted.empty()) {
+        m_withSelection = m_plain;
         return;
-    QPainter device(&m_withSelection);
-    Painter(device, m_viewport, m_drawing, Painter::Look::Highlighted).Entities(shown);
+    }
+    BandedPicture selection(m_drawing, m_viewport, {}, m_plain.devicePixelRatio(), m_plain, m_highlighted,
+                            Painter::Look::Highlighted);
+    selection.Advance();
+    m_withSelection = selection.Image();
+}
+
+// One slice of the exact picture; it takes the stand-in's place once it is whole.
+void ScreenPainter::PaintOnward() {
+    constexpr std::chrono::milliseconds kSlice(12);
+    if (!m_coming || m_stale) {
+        m_coming.reset();
+        m_slices.stop();
+    } else if (m_coming->Advance(kSlice)) {
+        m_viewport = m_coming->View();
+        m_plain = m_coming->Image();
+        m_coming.reset();
+        m_slices.stop();
+        ShowSelection();
+    } else {
+        return;
+    }
+    if (m_onNewPicture)
+        m_onNewPicture();
+}
+
+// From the pixels of the picture at hand to those of the view that is coming, in plan.
+QTransform ScreenPainter::FromShownPicture() const {
+    const AcGeMatrix3d toPixels = m_coming->View().WorldToPixels();
+    const auto place = [&](double x, double y) {
+        const AcGePoint3d pixel = toPixels * m_viewport.PointAt(x, y);
+        return QPointF(pixel.x, pixel.y);
+    };
+    const QPointF origin = place(0, 0), right = place(1, 0) - origin, down = place(0, 1) - origin;
+    return {right.x(), right.y(), down.x(), down.y(), origin.x(), origin.y()};
 }

@@ -1,5 +1,7 @@
 #include "platform/view/DrawingFont.h"
 
+#include <mutex>
+
 #include <QFontMetricsF>
 #include <QTransform>
 
@@ -29,12 +31,20 @@ Glyph MakeGlyph(char32_t character) {
     return {toCell.map(outline), QFontMetricsF(font).horizontalAdvance(text) * toCell.m11()};
 }
 
+// Pictures are painted on several threads at once. A glyph, once made, stays where it is.
 const Glyph& GlyphOf(char32_t character) {
     static std::unordered_map<char32_t, Glyph> glyphs;
-    const auto [entry, isNew] = glyphs.try_emplace(character);
-    if (isNew)
-        entry->second = MakeGlyph(character);
-    return entry->second;
+    static std::mutex guard;
+    thread_local std::unordered_map<char32_t, const Glyph*> known;
+    const Glyph*& glyph = known[character];
+    if (!glyph) {
+        const std::lock_guard making(guard);
+        const auto [entry, isNew] = glyphs.try_emplace(character);
+        if (isNew)
+            entry->second = MakeGlyph(character);
+        glyph = &entry->second;
+    }
+    return *glyph;
 }
 
 double MeasureWithFont(const CString& text) {

@@ -48,6 +48,8 @@ Painter::Painter(QPainter& device, const Viewport& viewport, const AcDbDatabase&
       m_look(look),
       m_toPixels(viewport.WorldToPixels()),
       m_screen({-1, -1}, {viewport.width + 1.0, viewport.height + 1.0}),
+      m_inPlace(placement == AcGeMatrix3d()),
+      m_isPlan(viewport.IsPlan()),
       m_stamps(device) {
     m_device.save();
     m_device.setRenderHint(QPainter::Antialiasing);
@@ -56,17 +58,23 @@ Painter::Painter(QPainter& device, const Viewport& viewport, const AcDbDatabase&
 
 Painter::~Painter() {
     Flush();
+    FlushDots();
     m_device.restore();
 }
 
 void Painter::ModelSpace(const AcDbObjectIdSet& hidden) {
-    const AcDbExtents visible = m_viewport.VisibleBox();
-    AcDbObjectIdArray ids = m_viewport.IsPlan() && !visible.contains2d(m_drawing.extents())
-                                ? m_drawing.entitiesInBox(visible)
-                                : Peek<AcDbBlockTableRecord>(m_drawing.modelSpaceId())->entityIds();
+    Entities(ModelSpaceIds(m_drawing, m_viewport, hidden));
+}
+
+AcDbObjectIdArray Painter::ModelSpaceIds(const AcDbDatabase& database, const Viewport& viewport,
+                                         const AcDbObjectIdSet& hidden) {
+    const AcDbExtents visible = viewport.VisibleBox();
+    AcDbObjectIdArray ids = viewport.IsPlan() && !visible.contains2d(database.extents())
+                                ? database.entitiesInBox(visible)
+                                : Peek<AcDbBlockTableRecord>(database.modelSpaceId())->entityIds();
     if (!hidden.empty())
         std::erase_if(ids, [&](AcDbObjectId id) { return hidden.contains(id); });
-    Entities(ids);
+    return ids;
 }
 
 void Painter::Entities(const AcDbObjectIdArray& ids) {
@@ -145,6 +153,24 @@ void Painter::OnPoint(const AcGePoint3d& position) {
         AddLine(at - arm, at + arm);
 }
 
+// An entity of the drawing that is smaller than a dot is a dot, in the colour of the entity itself.
+bool Painter::OnEntity(const AcDbEntity& entity) {
+    if (!m_inPlace || !m_isPlan)
+        return true;
+    const AcDbExtents box = m_drawing.extentsOf(entity.objectId());
+    if (!box.isValid())
+        return true;
+    AcDbExtents pixels;
+    pixels.addPoint(m_toPixels * box.minPoint());
+    pixels.addPoint(m_toPixels * box.maxPoint());
+    if (const AcGeVector3d size = pixels.size(); size.x >= kDotSize || size.y >= kDotSize)
+        return true;
+    SelectColor();
+    if (m_screen.meets2d(pixels))
+        AddDot({pixels.center().x, pixels.center().y});
+    return false;
+}
+
 QPointF Painter::ToPixel(const AcGePoint3d& point) const {
     const AcGePoint3d pixel = m_toPixels * point;
     return {pixel.x, pixel.y};
@@ -174,11 +200,27 @@ void Painter::StrokeTrace(double pixelsWide) {
         if (isThin && dashes.isEmpty()) {
             for (size_t i = 1; i < m_trace.size(); ++i)
                 AddLine(m_trace[i - 1], m_trace[i]);
+        } else if (dashes.isEmpty() && m_trace.size() == 2) {
+            // A straight piece of a wide pen is a rectangle, which is filled much faster than a stroke.
+            Flush();
+            const QLineF piece(m_trace[0], m_trace[1]);
+            if (const double length = piece.length(); length > 0) {
+                const QPointF side = QPointF(-piece.dy(), piece.dx()) * (pixelsWide / 2 / length);
+                const std::array corners{piece.p1() + side, piece.p2() + side, piece.p2() - side, piece.p1() - side};
+                m_device.setPen(Qt::NoPen);
+                m_thinPenSet = false;
+                if (!std::exchange(m_filling, true) || m_brush.color() != m_color)
+                    m_device.setBrush(m_brush = SolidBrush());
+                m_device.drawConvexPolygon(corners.data(), 4);
+            }
         } else {
             Flush();
             QPen pen(m_color, isThin ? 0 : pixelsWide, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
             pen.setDashPattern(dashes);
             m_device.setPen(pen);
+            m_thinPenSet = false;
+            if (std::exchange(m_filling, false))
+                m_device.setBrush(Qt::NoBrush);
             if (const int count = std::ssize(m_trace); !isThin && count > 2 && m_trace.front() == m_trace.back())
                 m_device.drawPolygon(m_trace.data(), count - 1);
             else
@@ -240,6 +282,7 @@ void Painter::SelectColor() {
         return;
     Flush();
     m_colorKey = key;
+    m_colorDots = nullptr;
     const int rgb = traits().trueColor != kNoTrueColor ? traits().trueColor : RgbOfColorIndex(traits().colorIndex);
     m_color = QColor(m_look == Look::Highlighted ? kHighlightRgb : LegibleOnBackground(rgb));
 }
@@ -250,16 +293,53 @@ void Painter::AddLine(const QPointF& from, const QPointF& to) {
 }
 
 void Painter::AddDot(const QPointF& at) {
-    if (const QPoint dot = at.toPoint(); m_dots.empty() || m_dots.back() != dot)
-        m_dots.push_back(dot);
+    if (!m_colorDots) {
+        const QRgb rgb = m_color.rgba();
+        const auto known = std::ranges::find(m_dots, rgb, &std::pair<QRgb, std::vector<QPoint>>::first);
+        m_colorDots = &(known != m_dots.end() ? *known : m_dots.emplace_back(rgb, std::vector<QPoint>())).second;
+    }
+    if (const QPoint dot = at.toPoint(); m_colorDots->empty() || m_colorDots->back() != dot)
+        m_colorDots->push_back(dot);
+}
+
+void Painter::FlushDots() {
+    std::ranges::sort(m_dots, {}, &std::pair<QRgb, std::vector<QPoint>>::first);
+    for (const auto& [rgb, dots] : m_dots) {
+        m_color = QColor::fromRgba(rgb);
+        m_device.setPen(ThinPen());
+        m_device.drawPoints(dots.data(), static_cast<int>(dots.size()));
+    }
+    m_dots.clear();
+    m_colorDots = nullptr;
+    m_thinPenSet = false;
 }
 
 void Painter::Flush() {
-    if (m_lines.empty() && m_dots.empty())
+    if (m_lines.empty())
         return;
-    m_device.setPen(QPen(m_color, 0));
+    if (!m_thinPenSet || m_penRgb != m_color.rgba()) {
+        m_device.setPen(ThinPen());
+        m_thinPenSet = true;
+        m_penRgb = m_color.rgba();
+    }
     m_device.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
-    m_device.drawPoints(m_dots.data(), static_cast<int>(m_dots.size()));
     m_lines.clear();
-    m_dots.clear();
+}
+
+const QPen& Painter::ThinPen() {
+    const QRgb rgb = m_color.rgba();
+    for (const auto& [known, pen] : m_thinPens) {
+        if (known == rgb)
+            return pen;
+    }
+    return m_thinPens.emplace_back(rgb, QPen(m_color, 0)).second;
+}
+
+const QBrush& Painter::SolidBrush() {
+    const QRgb rgb = m_color.rgba();
+    for (const auto& [known, brush] : m_brushes) {
+        if (known == rgb)
+            return brush;
+    }
+    return m_brushes.emplace_back(rgb, QBrush(m_color)).second;
 }

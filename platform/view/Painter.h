@@ -7,7 +7,9 @@
 #include "platform/view/Viewport.h"
 
 // Paints entities, of the database or of none, through a viewport. Use one for one picture: thin lines are collected,
-// and the last of them reach the device when it is destroyed.
+// and the last of them reach the device when it is destroyed. So do the dots that stand for entities smaller than a
+// pixel: they come last, over everything else, one colour after another in a fixed order, so that any part of the
+// picture comes out the same whichever entities were painted with it.
 class Painter : public AcGiWorldDraw {
 public:
     enum class Look { Normal, Highlighted };
@@ -19,6 +21,9 @@ public:
 
     // What can be seen of the database's model space.
     void ModelSpace(const AcDbObjectIdSet& hidden = {});
+    // The entities that ModelSpace paints, in its order.
+    static AcDbObjectIdArray ModelSpaceIds(const AcDbDatabase& database, const Viewport& viewport,
+                                           const AcDbObjectIdSet& hidden = {});
     void Entities(const AcDbObjectIdArray& ids);
 
 private:
@@ -26,6 +31,7 @@ private:
     void OnFill(std::span<const AcGePoint3dArray> outlines) override;
     void OnText(const TextRun& run) override;
     void OnPoint(const AcGePoint3d& position) override;
+    bool OnEntity(const AcDbEntity& entity) override;
 
     QPointF ToPixel(const AcGePoint3d& point) const;
     QPolygonF ToPixels(std::span<const AcGePoint3d> points) const;
@@ -36,9 +42,12 @@ private:
     bool IsWorthShaping(const AcDbExtents& pixelBox);
 
     void SelectColor();
+    const QPen& ThinPen();
+    const QBrush& SolidBrush();
     void AddLine(const QPointF& from, const QPointF& to);
     void AddDot(const QPointF& at);
     void Flush();
+    void FlushDots();
 
     QPainter& m_device;
     const Viewport m_viewport;
@@ -46,10 +55,20 @@ private:
     const Look m_look;
     const AcGeMatrix3d m_toPixels;
     const AcDbExtents m_screen;
+    const bool m_inPlace;  // nothing is moved
+    const bool m_isPlan;
     GlyphStamps m_stamps;
     std::pair<int, int> m_colorKey{-1, -1};  // index and true colour
     QColor m_color;
+    // Pens and brushes of the colours met so far: making one takes longer than painting a dot.
+    std::vector<std::pair<QRgb, QPen>> m_thinPens;
+    std::vector<std::pair<QRgb, QBrush>> m_brushes;
+    QRgb m_penRgb = 0;  // of the device's pen, when it is thin
+    bool m_thinPenSet = false;
+    QBrush m_brush;
+    bool m_filling = false;  // the device's brush is set
     std::vector<QPointF> m_trace;
     std::vector<QLineF> m_lines;
-    std::vector<QPoint> m_dots;
+    std::vector<std::pair<QRgb, std::vector<QPoint>>> m_dots;  // by colour
+    std::vector<QPoint>* m_colorDots = nullptr;                // of the present colour
 };

@@ -37,6 +37,8 @@ AcDbObjectIdArray SelectInWindowOf(const InputEvent& event, const ResBufList& fi
 }  // namespace
 
 void GatheredEntities::Add(const AcDbObjectIdArray& ids) {
+    m_members.reserve(m_members.size() + ids.size());
+    CurrentScreen().highlighted.reserve(CurrentScreen().highlighted.size() + ids.size());
     for (const AcDbObjectId id : ids) {
         if (m_members.insert(id).second)
             m_ids.push_back(id);

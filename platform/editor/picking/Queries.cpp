@@ -1,5 +1,7 @@
 #include "platform/editor/picking/Queries.h"
 
+#include <unordered_map>
+
 #include "platform/drawing/AcDbDatabase.h"
 #include "platform/drawing/AcGiWorldDraw.h"
 #include "platform/drawing/KyDbEntity.h"
@@ -99,12 +101,29 @@ AcDbObjectIdArray SelectAll(const ResBufList& filter) {
     const EntityFilter compiled(filter);
     AcDbObjectIdArray ids =
         WorkingDatabase().entitiesOfType([&](const CString& dxfName) { return compiled.MayPassType(dxfName); });
+    // Entities are many and layers few: each layer is looked up once, and the first few are found without a hash.
+    constexpr size_t kLayersAtHand = 16;
+    std::vector<std::pair<CString, bool>> layersAtHand;
+    std::unordered_map<CString, bool> moreLayers;
+    const auto isFrozen = [&](const AcDbEntity& entity) {
+        const CString& name = entity.layer();
+        for (const auto& [known, frozen] : layersAtHand) {
+            if (known == name)
+                return frozen;
+        }
+        if (const auto known = moreLayers.find(name); known != moreLayers.end())
+            return known->second;
+        const AcDbLayerTableRecord* layer = LayerOf(entity);
+        const bool frozen = layer && layer->isFrozen();
+        if (layersAtHand.size() < kLayersAtHand)
+            layersAtHand.emplace_back(name, frozen);
+        else
+            moreLayers.emplace(name, frozen);
+        return frozen;
+    };
     std::erase_if(ids, [&](AcDbObjectId id) {
         const AcDbEntity& entity = *Peek<AcDbEntity>(id);
-        if (!compiled.Passes(entity))
-            return true;
-        const AcDbLayerTableRecord* layer = LayerOf(entity);
-        return layer && layer->isFrozen();
+        return !compiled.Passes(entity) || isFrozen(entity);
     });
     return ids;
 }

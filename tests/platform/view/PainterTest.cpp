@@ -98,6 +98,32 @@ TEST_F(Painting, ARiserStandsUprightInASideView) {
     EXPECT_NEAR(Count(kRed, {{99, 0}, {102, 100}}), 92, 4);
 }
 
+// Wide pens, masked text, arcs and fills across the edges of the bands, and lines of every slope through them.
+TEST_F(Painting, BandsPaintWhatOnePainterPaints) {
+    m_view = Viewport{300, 200, {150, 100}};
+    Add<AcDbPolyline>(kRed, AcGePoint3dArray{{10, 20}, {290, 180}, {150, 190}})->setConstantWidth(9);
+    Add<AcDbSolid>(kGreen, AcGePoint3dArray{{30, 60}, {80, 60}, {80, 140}, {30, 140}});
+    auto text = Add<AcDbMText>(kRed);
+    text->setContents("卧室DN25 gjpq");
+    text->setTextHeight(27);
+    text->setLocation({60, 110});
+    text->setBackgroundFill(true);
+    text.close();
+    for (int i = 0; i < 300; ++i) {
+        const AcGePoint3d from(i * 37 % 300 + 0.3, i * 53 % 200 + 0.7);
+        Add<AcDbLine>(1 + i % 7, from, from + AcGeVector3d(std::cos(i) * (4 + i % 60), std::sin(i) * (4 + i % 60)));
+        Add<AcDbArc>(1 + i % 5, from, 0.5 + i % 40, 0.1 * i, 0.1 * i + 2);
+    }
+
+    QImage whole(m_view.width, m_view.height, QImage::Format_RGB32);
+    whole.fill(QColor(kBackgroundRgb));
+    {
+        QPainter device(&whole);
+        Painter(device, m_view, m_drawing).ModelSpace();
+    }
+    EXPECT_EQ(RenderDrawing(m_drawing, m_view), whole);
+}
+
 TEST(Viewport, ZoomKeepsThePointUnderTheCursorAndPanFollowsTheMouse) {
     Viewport view{.center = {3e7, -2e6}, .pixelSize = 25};
     const AcGePoint3d anchor = view.PointAt(300, 200);
