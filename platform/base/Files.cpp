@@ -100,12 +100,16 @@ public:
     PendingFile(PendingFile&& other) noexcept
         : m_path(std::move(other.m_path)),
           m_target(std::move(other.m_target)),
-          m_scratch(std::exchange(other.m_scratch, {})) {}
+          m_scratch(std::exchange(other.m_scratch, {})),
+          m_aside(std::exchange(other.m_aside, {})),
+          m_hadOld(other.m_hadOld) {}
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
     ~PendingFile() {
-        if (!m_scratch.empty())
-            unlink(m_scratch.c_str());
+        for (const fs::path& left : {m_scratch, m_aside}) {
+            if (!left.empty())
+                unlink(left.c_str());
+        }
     }
 
     // Writes and syncs every byte; false when any step fails, with the cause given to the user.
@@ -140,15 +144,59 @@ public:
         return true;
     }
 
-private:
-    int Create() {
-        static thread_local std::mt19937_64 random{std::random_device{}()};
-        constexpr int kTries = 100;
-        const fs::path folder = m_target.has_parent_path() ? m_target.parent_path() : fs::path(".");
+    // Before a commit that a later one may have to take back: the old file gets a second name beside it, or, where
+    // the file system has no such names, a copy. Either takes the target's place again with no space needed.
+    bool KeepOldAside() {
+        struct stat former {};
+        if (lstat(m_target.c_str(), &former) != 0)
+            return errno == ENOENT || Failed(m_path, CauseOfError(errno));
+        m_hadOld = true;
         for (int i = 0; i < kTries; ++i) {
-            char tag[32];
-            std::snprintf(tag, sizeof tag, ".%016llx~", static_cast<unsigned long long>(random()));
-            const fs::path scratch = folder / ("." + m_target.filename().string() + tag);
+            const fs::path aside = NameBeside();
+            if (link(m_target.c_str(), aside.c_str()) == 0) {
+                m_aside = aside;
+                return true;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+        const FileContent old = ReadWholeFile(m_target.string());
+        if (!old)
+            return Failed(m_path, "无法读取原文件");
+        PendingFile copy(m_path, m_target);
+        if (!copy.Write(old.bytes))
+            return false;
+        m_aside = std::exchange(copy.m_scratch, {});
+        return true;
+    }
+
+    // Takes a commit back: the old file is in its place again, or, where there was none, the new one is gone.
+    void PutOldBack() {
+        if (!m_hadOld) {
+            unlink(m_target.c_str());
+        } else if (rename(m_aside.c_str(), m_target.c_str()) != 0) {
+            m_aside.clear();  // the old bytes stay under their second name rather than be lost
+            return;
+        }
+        m_aside.clear();
+        SyncFolder();
+    }
+
+private:
+    static constexpr int kTries = 100;
+
+    // A hidden name in the target's folder that is not taken yet, most likely.
+    fs::path NameBeside() const {
+        static thread_local std::mt19937_64 random{std::random_device{}()};
+        const fs::path folder = m_target.has_parent_path() ? m_target.parent_path() : fs::path(".");
+        char tag[32];
+        std::snprintf(tag, sizeof tag, ".%016llx~", static_cast<unsigned long long>(random()));
+        return folder / ("." + m_target.filename().string() + tag);
+    }
+
+    int Create() {
+        for (int i = 0; i < kTries; ++i) {
+            const fs::path scratch = NameBeside();
             // The mode is what a new file gets under the user's umask.
             const int file = open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (file >= 0) {
@@ -185,6 +233,8 @@ private:
     CString m_path;
     fs::path m_target;
     fs::path m_scratch;
+    fs::path m_aside;
+    bool m_hadOld = false;
 };
 
 }  // namespace
@@ -212,9 +262,17 @@ bool SaveWholeFiles(const std::vector<std::pair<CString, std::string_view>>& fil
         if (!pending.emplace_back(path, TargetOf(path)).Write(bytes))
             return false;
     }
-    for (PendingFile& file : pending) {
-        if (!file.Commit())
+    // Every file but the last may have to be taken back when a later one cannot take its place.
+    for (size_t i = 0; i + 1 < pending.size(); ++i) {
+        if (!pending[i].KeepOldAside())
             return false;
+    }
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (!pending[i].Commit()) {
+            for (size_t j = 0; j < i; ++j)
+                pending[j].PutOldBack();
+            return false;
+        }
     }
     return true;
 }

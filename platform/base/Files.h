@@ -26,7 +26,8 @@ FileContent ReadWholeFile(const CString& path);
 // regular file (a device, a pipe) is refused, never replaced. The folder must exist.
 [[nodiscard]] bool SaveWholeFile(const CString& path, std::string_view bytes);
 
-// The same for files that belong together: none is replaced unless all of them could be written.
+// The same for files that belong together: none is replaced unless all of them could be written, and when one of them
+// still cannot take its place, those that already have are taken back.
 [[nodiscard]] bool SaveWholeFiles(const std::vector<std::pair<CString, std::string_view>>& files);
 
 // Why the file could not be saved now, such as "无法保存 a.dxf：文件夹不存在", or nothing when it seems it can.

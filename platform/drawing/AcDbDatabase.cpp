@@ -133,7 +133,7 @@ const resbuf& AcDbDatabase::variable(const CString& name) const {
 void AcDbDatabase::setVariable(const CString& name, const resbuf& value) {
     if (variable(name) == value)
         return;
-    m_state->journal.RecordState(m_state->header);
+    m_state->journal.RecordState(m_state->header, true);
     VariablesOf(m_state->header)[name] = value;
 }
 
@@ -200,6 +200,7 @@ AcDbObjectId AcDbDatabase::load(std::unique_ptr<AcDbObject> object, AcDbObjectId
     }
     state.journal.RecordErased(stub, true);
     stub.savedEpoch = state.journal.m_epoch;
+    stub.savedAt = state.journal.m_changes.empty() ? 0 : state.journal.m_changes.size() - 1;
     return id;
 }
 
@@ -292,8 +293,8 @@ void AcDbDatabase::setSource(std::shared_ptr<const SourceRecord> source) {
     m_state->source = std::move(source);
 }
 
-void AcDbDatabase::BeforeChange(AcDbStub& stub) {
-    m_state->journal.RecordState(stub);
+void AcDbDatabase::BeforeChange(AcDbStub& stub, bool changing) {
+    m_state->journal.RecordState(stub, changing);
     NoteModified(stub);
 }
 

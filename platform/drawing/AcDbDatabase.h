@@ -114,7 +114,8 @@ private:
     friend class UndoJournal;
 
     std::shared_ptr<void>& attachmentSlot(const std::string& name);
-    void BeforeChange(AcDbStub& stub);
+    // Opening for write keeps the state for undo; only a change (`changing`) makes it count as one.
+    void BeforeChange(AcDbStub& stub, bool changing);
     void NoteModified(AcDbStub& stub);
     void NoteGraphics(AcDbStub& stub);
     void NoteRestored(const AcDbObjectIdArray& ids);

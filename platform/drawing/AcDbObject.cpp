@@ -112,7 +112,7 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
         return Acad::eOnLockedLayer;
     stub.readers = 0;
     stub.writer = true;
-    stub.database->BeforeChange(stub);
+    stub.database->BeforeChange(stub, false);
     return Acad::eOk;
 }
 
@@ -131,7 +131,7 @@ void AcDbObject::assertWriteEnabled() {
         CStringArray& faults = stub->database->m_state->accessFaults;
         if (!isWriteEnabled() && faults.empty())
             faults.push_back(Format("%s %s 未以写方式打开即被修改", isA()->name, HandleToText(stub->handle)));
-        stub->database->BeforeChange(*stub);
+        stub->database->BeforeChange(*stub, true);
     }
     m_asRead = false;
 }
@@ -213,7 +213,7 @@ OpenedObject::OpenedObject(AcDbObjectId id, AcDb::OpenMode mode, const AcRxClass
         ++stub.readers;
     } else {
         stub.writer = true;
-        stub.database->BeforeChange(stub);
+        stub.database->BeforeChange(stub, false);
     }
 }
 

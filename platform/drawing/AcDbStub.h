@@ -17,6 +17,7 @@ struct AcDbStub {
     AcDbObjectId owner;
     std::unique_ptr<Block> block;
     std::uint64_t savedEpoch = 0;
+    size_t savedAt = 0;  // where the journal keeps that state
     AcDbExtents indexedBox;
     int readers = 0;
     short upkeepers = 0;

@@ -1,5 +1,6 @@
 #include "platform/drawing/UndoJournal.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "platform/base/Progress.h"
@@ -70,19 +71,37 @@ bool UndoJournal::Redo() {
     return true;
 }
 
+// Numbers grow with each change, and only the step being recorded renumbers its own, so the highest number counted
+// lies in the last step that has one.
 std::uint64_t UndoJournal::StateNumber() const {
-    const auto last =
-        std::find_if(m_changes.rbegin(), m_changes.rend(), [](const Change& change) { return !change.leftNothing; });
-    return last == m_changes.rend() ? 0 : last->number;
+    const auto counts = [](const Change& change) { return change.changed && !change.leftNothing; };
+    const auto last = std::find_if(m_changes.rbegin(), m_changes.rend(), counts);
+    if (last == m_changes.rend())
+        return 0;
+    const size_t at = static_cast<size_t>(m_changes.rend() - last) - 1;
+    const auto stepEnd = std::upper_bound(m_stepEnds.begin(), m_stepEnds.end(), at);
+    std::uint64_t highest = 0;
+    for (size_t i = stepEnd == m_stepEnds.begin() ? 0 : *std::prev(stepEnd); i <= at; ++i) {
+        if (counts(m_changes[i]))
+            highest = std::max(highest, m_changes[i].number);
+    }
+    return highest;
 }
 
-void UndoJournal::RecordState(AcDbStub& stub) {
+void UndoJournal::RecordState(AcDbStub& stub, bool changing) {
     if (!m_recording)
         return;
-    if (std::exchange(stub.savedEpoch, m_epoch) != m_epoch)
+    if (std::exchange(stub.savedEpoch, m_epoch) != m_epoch) {
         Record(stub, std::unique_ptr<AcDbObject>(stub.object->NewCopy()), stub.erased);
-    else if (!m_changes.empty())
+        m_changes.back().changed = changing;
+        stub.savedAt = m_changes.size() - 1;
+    } else if (changing && stub.savedAt < m_changes.size() && m_changes[stub.savedAt].stub == &stub) {
+        Change& kept = m_changes[stub.savedAt];
+        kept.changed = true;
+        kept.number = ++m_lastNumber;
+    } else if (changing && !m_changes.empty()) {
         m_changes.back().number = ++m_lastNumber;
+    }
 }
 
 void UndoJournal::RecordErased(AcDbStub& stub, bool wasErased) {
@@ -97,6 +116,13 @@ void UndoJournal::Record(AcDbStub& stub, std::unique_ptr<AcDbObject> state, bool
 
 void UndoJournal::EndStep() {
     const size_t start = m_stepEnds.empty() ? 0 : m_stepEnds.back();
+    // Objects that were only opened for write are as they were: such a step is no step, and Undo passes it by.
+    if (std::all_of(m_changes.begin() + static_cast<std::ptrdiff_t>(start), m_changes.end(),
+                    [](const Change& change) { return !change.changed; })) {
+        m_changes.erase(m_changes.begin() + static_cast<std::ptrdiff_t>(start), m_changes.end());
+        for (MarkAt& mark : m_marks)
+            mark.position = std::min(mark.position, start);
+    }
     if (m_changes.size() > start) {
         const bool leftNothing = LeftNothingBehind(start);
         for (size_t i = start; i < m_changes.size(); ++i)
@@ -114,7 +140,7 @@ bool UndoJournal::LeftNothingBehind(size_t start) const {
     for (size_t i = start; i < m_changes.size(); ++i) {
         const Change& change = m_changes[i];
         const AcDbStub& stub = *change.stub;
-        if (!touched.insert(&stub).second)
+        if (!change.changed || !touched.insert(&stub).second)
             continue;
         if (!change.erased)
             return false;  // it was there before the step

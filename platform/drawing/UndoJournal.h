@@ -24,7 +24,8 @@ public:
     bool Redo();
 
     // Differs whenever the drawing does, and returns to its old value with an undo: for "unsaved changes". A step
-    // that left nothing behind but what it prepared for itself (see LeftNothingBehind) does not count.
+    // that left nothing behind but what it prepared for itself (see LeftNothingBehind) does not count, nor an object
+    // that was opened for write and never changed.
     std::uint64_t StateNumber() const;
 
 private:
@@ -36,6 +37,7 @@ private:
         bool erased;
         std::uint64_t number;
         bool leftNothing = false;  // of a step that left nothing behind
+        bool changed = true;       // false while the object has only been opened for write
     };
 
     struct MarkAt {
@@ -43,7 +45,7 @@ private:
         bool inGroup;
     };
 
-    void RecordState(AcDbStub& stub);
+    void RecordState(AcDbStub& stub, bool changing);
     void RecordErased(AcDbStub& stub, bool wasErased);
     void Record(AcDbStub& stub, std::unique_ptr<AcDbObject> state, bool erased);
     void EndStep();

@@ -1,5 +1,8 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+
+#include <cerrno>
 
 #include "platform/base/Files.h"
 #include "tests/support/FullDisk.h"
@@ -7,6 +10,21 @@
 
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
+
+// The step that puts a written file in its target's place fails for the name set here, as it does when the folder is
+// taken away between the writing and the commit. Every other rename is the system's own.
+namespace {
+std::string g_renameFails;
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    if (!g_renameFails.empty() && std::filesystem::path(to).filename() == g_renameFails) {
+        errno = EACCES;
+        return -1;
+    }
+    static const auto system = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    return system(from, to);
+}
 
 namespace {
 
@@ -75,6 +93,18 @@ TEST_F(Files, FilesThatBelongTogetherAreAllSavedOrNone) {
     EXPECT_THAT(LastSaveError().ToUtf8(), HasSubstr("none/b"));
     EXPECT_TRUE(SaveWholeFiles({{m_home.Path("a"), "new"}, {m_home.Path("b"), "new"}}));
     EXPECT_EQ(ReadWholeFile(m_home.Path("a")).bytes + ReadWholeFile(m_home.Path("b")).bytes, "newnew");
+}
+
+TEST_F(Files, WhenTheLastOfThemCannotTakeItsPlaceTheOthersAreTakenBack) {
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("a"), "old a"));
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("c"), "old c"));
+    g_renameFails = "c";
+    EXPECT_FALSE(SaveWholeFiles({{m_home.Path("a"), "new"}, {m_home.Path("b"), "new"}, {m_home.Path("c"), "new"}}));
+    g_renameFails.clear();
+    EXPECT_EQ(LastSaveError(), "无法保存 " + m_home.Path("c") + "：没有写入权限");
+    EXPECT_EQ(ReadWholeFile(m_home.Path("a")).bytes + ReadWholeFile(m_home.Path("c")).bytes, "old aold c");
+    EXPECT_FALSE(FileExists(m_home.Path("b"))) << "a file that was not there before is there now";
+    EXPECT_THAT(NamesIn(m_home.Path("").ToUtf8()), testing::Each(testing::Not(testing::StartsWith("."))));
 }
 
 }  // namespace

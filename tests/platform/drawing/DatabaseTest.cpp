@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/drawing/Entities.h"
 
 using namespace testing;
@@ -122,6 +124,29 @@ TEST_F(Database, OnlyAStepThatLeftSomethingChangesTheState) {
     EXPECT_NE(journal.StateNumber(), saved);
     ASSERT_TRUE(journal.Redo());
     EXPECT_EQ(journal.StateNumber(), saved);
+}
+
+// An edit dialog that is cancelled leaves its entity opened for write and unchanged: no change, and no step to undo.
+TEST_F(Database, AnObjectOnlyOpenedForWriteIsNoChange) {
+    UndoJournal& journal = db.undoJournal();
+    const AcDbObjectId line = AddLine();
+    journal.SetRecording(true);
+    const auto step = [&](const std::function<void(AcDbLine&)>& work) {
+        journal.BeginGroup();
+        work(*OpenForWrite<AcDbLine>(line));
+        journal.EndGroup();
+        return journal.StateNumber();
+    };
+    const std::uint64_t changed = step([](AcDbLine& opened) { opened.setEndPoint({20, 0}); });
+    EXPECT_EQ(step([](AcDbLine&) {}), changed);
+    journal.BeginGroup();
+    OpenForRead<AcDbLine>(line)->upgradeOpen();
+    journal.EndGroup();
+    EXPECT_EQ(journal.StateNumber(), changed);
+    ASSERT_TRUE(journal.Undo());
+    EXPECT_EQ(Peek<AcDbLine>(line)->endPoint(), AcGePoint3d(10, 0)) << "the undo took back only an opening";
+    EXPECT_EQ(journal.StateNumber(), 0u);
+    EXPECT_NE(step([](AcDbLine& opened) { opened.setStartPoint({1, 0}); }), 0u);
 }
 
 TEST_F(Database, XDataIsKeptByApplicationAndNamesAreChecked) {
