@@ -19,6 +19,11 @@ struct AcDbStub {
     std::uint64_t savedEpoch = 0;
     size_t savedAt = 0;  // where the journal keeps that state
     AcDbExtents indexedBox;
+    // What painting needs of a model-space entity besides its box, taken with the box and as fresh as it.
+    const CString* keptLayer = nullptr;  // among the index's names
+    int keptTrueColor = 0;
+    int keptColorIndex = 0;
+    bool keptVisible = false;
     int readers = 0;
     short upkeepers = 0;
     bool writer = false;

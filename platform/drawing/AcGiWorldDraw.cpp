@@ -47,6 +47,12 @@ bool IsShownInReferences(const AcDbEntity& entity) {
     return !definition || (definition->flags() & AcDbAttribute::kConstant);
 }
 
+// What stands in for a layer that is missing.
+const AcDbLayerTableRecord& LayerOrPlain(const AcDbLayerTableRecord* layer) {
+    static const AcDbLayerTableRecord plainLayer;
+    return layer ? *layer : plainLayer;
+}
+
 }  // namespace
 
 double MeasureText(const CString& text) {
@@ -88,19 +94,9 @@ bool AcGiWorldDraw::Resolve(const AcDbEntity& entity) {
     const EntityTraits& own = entity.traits();
     if (m_scope == Scope::Geometry)
         return own.visible || m_depth == 0;
-    if (m_depth == 0 || !(own.layer.IsEmpty() || own.layer.Utf16() == u"0"))
-        m_traits.layer = FindLayer(own.layer);
-    static const AcDbLayerTableRecord plainLayer;
-    const AcDbLayerTableRecord& layer = m_traits.layer ? *m_traits.layer : plainLayer;
-    if (!own.visible || layer.isFrozen())
+    if (!ResolveLayerAndColor(own.layer, own.colorIndex, own.trueColor, own.visible))
         return false;
-    m_layerOff = layer.isOff();
-
-    if (own.colorIndex != kColorByBlock || own.trueColor != kNoTrueColor) {
-        const bool byLayer = own.colorIndex == kColorByLayer && own.trueColor == kNoTrueColor;
-        m_traits.colorIndex = byLayer ? layer.colorIndex() : own.colorIndex;
-        m_traits.trueColor = byLayer ? layer.trueColor() : own.trueColor;
-    }
+    const AcDbLayerTableRecord& layer = LayerOrPlain(m_traits.layer);
     if (own.lineWeight != kLineWeightByBlock)
         m_traits.lineWeight = own.lineWeight == kLineWeightByLayer ? layer.lineWeight() : own.lineWeight;
 
@@ -115,6 +111,39 @@ bool AcGiWorldDraw::Resolve(const AcDbEntity& entity) {
     }
     m_traits.linetypeScale = own.linetypeScale * m_drawingLinetypeScale;
     return true;
+}
+
+bool AcGiWorldDraw::ResolveLayerAndColor(const CString& layerName, int colorIndex, int trueColor, bool visible) {
+    if (m_depth == 0 || !(layerName.IsEmpty() || layerName.Utf16() == u"0"))
+        m_traits.layer = FindLayer(layerName);
+    const AcDbLayerTableRecord& layer = LayerOrPlain(m_traits.layer);
+    if (!visible || layer.isFrozen())
+        return false;
+    m_layerOff = layer.isOff();
+    if (colorIndex != kColorByBlock || trueColor != kNoTrueColor) {
+        const bool byLayer = colorIndex == kColorByLayer && trueColor == kNoTrueColor;
+        m_traits.colorIndex = byLayer ? layer.colorIndex() : colorIndex;
+        m_traits.trueColor = byLayer ? layer.trueColor() : trueColor;
+    }
+    return true;
+}
+
+void AcGiWorldDraw::entity(AcDbObjectId id) {
+    const AcDbStub* stub = id.stub();
+    if (m_depth == 0 && m_scope == Scope::Shown && stub && stub->database == m_database && stub->inModelSpace &&
+        !stub->boxIsStale && !stub->erased && stub->keptLayer) {
+        const ResolvedTraits outerTraits = m_traits;
+        const bool outerLayerOff = m_layerOff;
+        const bool done =
+            !ResolveLayerAndColor(*stub->keptLayer, stub->keptColorIndex, stub->keptTrueColor, stub->keptVisible) ||
+            OnKeptEntity(stub->indexedBox);
+        m_traits = outerTraits;
+        m_layerOff = outerLayerOff;
+        if (done)
+            return;
+    }
+    if (const auto* found = Peek<AcDbEntity>(id))
+        entity(*found);
 }
 
 void AcGiWorldDraw::entity(const AcDbEntity& entity) {

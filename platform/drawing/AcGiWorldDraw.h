@@ -53,6 +53,9 @@ public:
     // Inside another entity's worldDraw it is a part of that one, as if in a block: layer "0" or none, and "by block",
     // take the outer entity's.
     void entity(const AcDbEntity& entity);
+    // An entity of the database's model space, outside any other. What the index keeps of it may be enough to show it
+    // (see OnKeptEntity); only otherwise is it opened.
+    void entity(AcDbObjectId id);
     void block(AcDbObjectId definition, const AcGeMatrix3d& placement);
     void line(const AcGePoint3d& from, const AcGePoint3d& to);
     // A linetype runs on over the segments. The width is in drawing units.
@@ -68,11 +71,15 @@ protected:
     virtual void OnPoint(const AcGePoint3d& position) = 0;
     // Before a whole entity, its traits settled: false when it has been shown otherwise.
     virtual bool OnEntity(const AcDbEntity&) { return true; }
+    // The same for a model-space entity known only by its box and by its traits, linetype and line weight left out:
+    // false when the entity must be opened.
+    virtual bool OnKeptEntity(const AcDbExtents& /*box*/) { return false; }
 
     const ResolvedTraits& traits() const { return m_traits; }
 
 private:
     bool Resolve(const AcDbEntity& entity);
+    bool ResolveLayerAndColor(const CString& layerName, int colorIndex, int trueColor, bool visible);
     const AcDbLayerTableRecord* FindLayer(const CString& name);
 
     const AcDbDatabase* m_database;

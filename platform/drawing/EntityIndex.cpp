@@ -52,6 +52,13 @@ void EntityIndex::Refresh() {
         progress.Advance();
         stub->boxIsStale = false;
         const AcDbExtents old = std::exchange(stub->indexedBox, CurrentBox(*stub));
+        if (!stub->erased) {
+            const EntityTraits& own = static_cast<const AcDbEntity&>(*stub->object).traits();
+            stub->keptLayer = &*m_layerNames.insert(own.layer).first;
+            stub->keptColorIndex = own.colorIndex;
+            stub->keptTrueColor = own.trueColor;
+            stub->keptVisible = own.visible;
+        }
         if (old.isValid())
             m_total.reset();
         else if (m_total)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_set>
 
 #include "platform/drawing/AcDbStub.h"
 #include "platform/geometry/BoxIndex.h"
@@ -29,6 +30,7 @@ private:
     std::vector<AcDbStub*> m_entities;
     std::vector<AcDbStub*> m_stale;
     std::vector<Kind> m_kinds;
+    std::unordered_set<CString> m_layerNames;  // that the entities name, for their kept traits
     BoxIndex m_boxes;
     std::optional<AcDbExtents> m_total;  // kept while entities are only added
     bool m_refreshing = false;

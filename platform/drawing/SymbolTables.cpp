@@ -30,12 +30,14 @@ bool AcDbBlockTableRecord::isLayout() const {
 }
 
 AcDbObjectIdArray AcDbBlockTableRecord::entityIds() const {
-    AcDbObjectIdArray ids;
-    if (const AcDbStub* stub = objectId().stub()) {
-        ids = stub->block->entities;
-        std::erase_if(ids, [](AcDbObjectId id) { return id.stub()->erased; });
-    }
+    AcDbObjectIdArray ids = entityIdsWithErased();
+    std::erase_if(ids, [](AcDbObjectId id) { return id.stub()->erased; });
     return ids;
+}
+
+AcDbObjectIdArray AcDbBlockTableRecord::entityIdsWithErased() const {
+    const AcDbStub* stub = objectId().stub();
+    return stub ? stub->block->entities : AcDbObjectIdArray();
 }
 
 AcDbObjectIdArray AcDbBlockTableRecord::getBlockReferenceIds() const {

@@ -116,6 +116,8 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
 
     // Without the erased ones, in drawing order.
     AcDbObjectIdArray entityIds() const;
+    // The erased ones too, for one who looks at each anyway.
+    AcDbObjectIdArray entityIdsWithErased() const;
     // The block references and custom entities that use this definition, without the erased ones, in handle order.
     AcDbObjectIdArray getBlockReferenceIds() const;
     AcDbExtents getGeomExtents() const;

@@ -67,21 +67,21 @@ void Painter::ModelSpace(const AcDbObjectIdSet& hidden) {
 }
 
 AcDbObjectIdArray Painter::ModelSpaceIds(const AcDbDatabase& database, const Viewport& viewport,
-                                         const AcDbObjectIdSet& hidden) {
+                                         const AcDbObjectIdSet& hidden, bool erased) {
     const AcDbExtents visible = viewport.VisibleBox();
+    const auto* modelSpace = Peek<AcDbBlockTableRecord>(database.modelSpaceId());
     AcDbObjectIdArray ids = viewport.IsPlan() && !visible.contains2d(database.extents())
                                 ? database.entitiesInBox(visible)
-                                : Peek<AcDbBlockTableRecord>(database.modelSpaceId())->entityIds();
+                            : erased ? modelSpace->entityIdsWithErased()
+                                     : modelSpace->entityIds();
     if (!hidden.empty())
         std::erase_if(ids, [&](AcDbObjectId id) { return hidden.contains(id); });
     return ids;
 }
 
 void Painter::Entities(const AcDbObjectIdArray& ids) {
-    for (const AcDbObjectId id : ids) {
-        if (const auto* found = Peek<AcDbEntity>(id))
-            entity(*found);
-    }
+    for (const AcDbObjectId id : ids)
+        entity(id);
 }
 
 void Painter::OnCurve(std::span<const CurveSegment> segments, double width) {
@@ -153,22 +153,27 @@ void Painter::OnPoint(const AcGePoint3d& position) {
         AddLine(at - arm, at + arm);
 }
 
-// An entity of the drawing that is smaller than a dot is a dot, in the colour of the entity itself.
 bool Painter::OnEntity(const AcDbEntity& entity) {
-    if (!m_inPlace || !m_isPlan)
-        return true;
-    const AcDbExtents box = m_drawing.extentsOf(entity.objectId());
-    if (!box.isValid())
-        return true;
+    return !PaintedAsDot(m_drawing.extentsOf(entity.objectId()));
+}
+
+bool Painter::OnKeptEntity(const AcDbExtents& box) {
+    return PaintedAsDot(box);
+}
+
+// An entity of the drawing that is smaller than a dot is a dot, in the colour of the entity itself.
+bool Painter::PaintedAsDot(const AcDbExtents& box) {
+    if (!m_inPlace || !m_isPlan || !box.isValid())
+        return false;
     AcDbExtents pixels;
     pixels.addPoint(m_toPixels * box.minPoint());
     pixels.addPoint(m_toPixels * box.maxPoint());
     if (const AcGeVector3d size = pixels.size(); size.x >= kDotSize || size.y >= kDotSize)
-        return true;
+        return false;
     SelectColor();
     if (m_screen.meets2d(pixels))
         AddDot({pixels.center().x, pixels.center().y});
-    return false;
+    return true;
 }
 
 QPointF Painter::ToPixel(const AcGePoint3d& point) const {

@@ -21,9 +21,9 @@ public:
 
     // What can be seen of the database's model space.
     void ModelSpace(const AcDbObjectIdSet& hidden = {});
-    // The entities that ModelSpace paints, in its order.
+    // The entities that ModelSpace paints, in its order; with `erased`, the erased ones may be among them.
     static AcDbObjectIdArray ModelSpaceIds(const AcDbDatabase& database, const Viewport& viewport,
-                                           const AcDbObjectIdSet& hidden = {});
+                                           const AcDbObjectIdSet& hidden = {}, bool erased = false);
     void Entities(const AcDbObjectIdArray& ids);
 
 private:
@@ -32,6 +32,8 @@ private:
     void OnText(const TextRun& run) override;
     void OnPoint(const AcGePoint3d& position) override;
     bool OnEntity(const AcDbEntity& entity) override;
+    bool OnKeptEntity(const AcDbExtents& box) override;
+    bool PaintedAsDot(const AcDbExtents& box);
 
     QPointF ToPixel(const AcGePoint3d& point) const;
     QPolygonF ToPixels(std::span<const AcGePoint3d> points) const;

@@ -109,7 +109,7 @@ void BandedPicture::Prepare() {
     m_image.setDevicePixelRatio(m_pixelRatio);
     m_image.bits();  // the bands share its pixels, so it must be its own
     if (!m_ids)
-        m_ids = Painter::ModelSpaceIds(m_database, m_viewport, m_hidden);
+        m_ids = Painter::ModelSpaceIds(m_database, m_viewport, m_hidden, true);
     else if (!m_hidden.empty())
         std::erase_if(*m_ids, [&](AcDbObjectId id) { return m_hidden.contains(id); });
     m_database.extents();  // brings every entity's box up to date
@@ -123,6 +123,8 @@ void BandedPicture::Prepare() {
         std::vector<std::vector<int>>& bands = m_bands[piece];
         const int end = static_cast<int>(std::min(ids.size(), (piece + size_t{1}) * kIdsAPiece));
         for (int i = piece * kIdsAPiece; i < end; ++i) {
+            if (ids[i].isErased())
+                continue;
             const AcDbExtents box = m_database.extentsOf(ids[i]);
             int first = 0, last = lastBand;
             if (box.isValid()) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <functional>
 
 #include "platform/drawing/Entities.h"
 #include "platform/view/Colors.h"
@@ -122,6 +123,53 @@ TEST_F(Painting, BandsPaintWhatOnePainterPaints) {
         Painter(device, m_view, m_drawing).ModelSpace();
     }
     EXPECT_EQ(RenderDrawing(m_drawing, m_view), whole);
+}
+
+// Entities smaller than a pixel are painted from what the drawing keeps of them beside their boxes: after a change the
+// picture is the one that a drawing made afresh in that state gives.
+TEST_F(Painting, DotsFollowChangesOfTheirEntitiesAndLayers) {
+    struct Plan {
+        AcDbObjectId layer, otherLayer;
+        AcDbObjectIdArray dots;
+    };
+    const auto draw = [&](AcDbDatabase& drawing) {
+        Plan plan{drawing.layerTable().findOrAdd("风口"), drawing.layerTable().findOrAdd("水管"), {}};
+        OpenForWrite<AcDbLayerTableRecord>(plan.layer)->setColorIndex(kRed);
+        OpenForWrite<AcDbLayerTableRecord>(plan.otherLayer)->setColorIndex(5);
+        for (int i = 0; i < 60; ++i) {
+            const AcGePoint3d at(3 + i * 37 % 194, 3 + i * 53 % 94);
+            auto line = std::make_unique<AcDbLine>(at, at + AcGeVector3d(0.4, 0.3));
+            line->setColorIndex(i % 2 == 0 ? kColorByLayer : 4);
+            line->setLayer(plan.layer);
+            plan.dots.push_back(drawing.appendToModelSpace(std::move(line)));
+        }
+        return plan;
+    };
+    using Change = std::function<void(const Plan&)>;
+    const auto eachDot = [](const Plan& plan, const std::function<void(AcDbEntity&)>& change) {
+        for (size_t i = 0; i < plan.dots.size(); i += 3)
+            change(*OpenForWrite<AcDbEntity>(plan.dots[i]));
+    };
+    const std::vector<std::pair<const char*, Change>> changes{
+        {"entity colour", [&](const Plan& plan) { eachDot(plan, [](AcDbEntity& dot) { dot.setColorIndex(kGreen); }); }},
+        {"entity layer",
+         [&](const Plan& plan) { eachDot(plan, [&](AcDbEntity& dot) { dot.setLayer(plan.otherLayer); }); }},
+        {"entity hidden", [&](const Plan& plan) { eachDot(plan, [](AcDbEntity& dot) { dot.setVisible(false); }); }},
+        {"entity erased", [&](const Plan& plan) { eachDot(plan, [](AcDbEntity& dot) { dot.erase(); }); }},
+        {"layer colour",
+         [](const Plan& plan) { OpenForWrite<AcDbLayerTableRecord>(plan.layer)->setColorIndex(kGreen); }},
+        {"layer frozen", [](const Plan& plan) { OpenForWrite<AcDbLayerTableRecord>(plan.layer)->setIsFrozen(true); }},
+    };
+    for (const auto& [name, change] : changes) {
+        AcDbDatabase drawing, fresh;
+        const Plan plan = draw(drawing);
+        const QImage before = RenderDrawing(drawing, m_view);
+        change(plan);
+        change(draw(fresh));
+        const QImage after = RenderDrawing(drawing, m_view);
+        EXPECT_NE(after, before) << name;
+        EXPECT_EQ(after, RenderDrawing(fresh, m_view)) << name;
+    }
 }
 
 TEST(Viewport, ZoomKeepsThePointUnderTheCursorAndPanFollowsTheMouse) {
