@@ -109,6 +109,7 @@ public:
 
 private:
     friend class AcDbObject;
+    friend class AcGiWorldDraw;
     friend class AcDbBlockTableRecord;
     friend class OpenedObject;
     friend class UndoJournal;

@@ -19,13 +19,12 @@ struct AcDbStub {
     std::uint64_t savedEpoch = 0;
     size_t savedAt = 0;  // where the journal keeps that state
     AcDbExtents indexedBox;
-    // What painting needs of a model-space entity besides its box, taken with the box and as fresh as it.
-    const CString* keptLayer = nullptr;  // among the index's names
-    int keptTrueColor = 0;
-    int keptColorIndex = 0;
-    bool keptVisible = false;
     int readers = 0;
     short upkeepers = 0;
+    // What painting needs of a visible model-space entity of a colour index besides its box, taken with the box and as
+    // fresh as it: one more than its layer's place among the index's names (0: nothing kept), and its colour index.
+    std::uint16_t keptLayer = 0;
+    std::int16_t keptColorIndex = 0;
     bool writer = false;
     bool erased = false;
     bool isEntity = false;

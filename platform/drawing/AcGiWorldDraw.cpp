@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/drawing/AcDbStub.h"
+#include "platform/drawing/DatabaseState.h"
 #include "platform/drawing/Entities.h"
 
 namespace {
@@ -131,12 +132,12 @@ bool AcGiWorldDraw::ResolveLayerAndColor(const CString& layerName, int colorInde
 void AcGiWorldDraw::entity(AcDbObjectId id) {
     const AcDbStub* stub = id.stub();
     if (m_depth == 0 && m_scope == Scope::Shown && stub && stub->database == m_database && stub->inModelSpace &&
-        !stub->boxIsStale && !stub->erased && stub->keptLayer) {
+        !stub->boxIsStale && !stub->erased && stub->keptLayer > 0) {
         const ResolvedTraits outerTraits = m_traits;
         const bool outerLayerOff = m_layerOff;
-        const bool done =
-            !ResolveLayerAndColor(*stub->keptLayer, stub->keptColorIndex, stub->keptTrueColor, stub->keptVisible) ||
-            OnKeptEntity(stub->indexedBox);
+        const bool done = !ResolveLayerAndColor(m_database->m_state->index.KeptLayerName(*stub), stub->keptColorIndex,
+                                                kNoTrueColor, true) ||
+                          OnKeptEntity(stub->indexedBox);
         m_traits = outerTraits;
         m_layerOff = outerLayerOff;
         if (done)

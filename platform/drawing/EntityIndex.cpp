@@ -41,6 +41,25 @@ void EntityIndex::MarkStale(AcDbStub& stub) {
         m_stale.push_back(&stub);
 }
 
+void EntityIndex::KeepTraits(AcDbStub& stub) {
+    stub.keptLayer = 0;
+    if (stub.erased)
+        return;
+    const EntityTraits& own = static_cast<const AcDbEntity&>(*stub.object).traits();
+    if (!own.visible || own.trueColor != kNoTrueColor || own.colorIndex != static_cast<std::int16_t>(own.colorIndex))
+        return;
+    auto [place, isNew] = m_layerPlaces.try_emplace(own.layer, static_cast<std::uint16_t>(m_layerNames.size() + 1));
+    if (isNew) {
+        if (place->second == 0) {  // more names than places
+            m_layerPlaces.erase(place);
+            return;
+        }
+        m_layerNames.push_back(own.layer);
+    }
+    stub.keptLayer = place->second;
+    stub.keptColorIndex = static_cast<std::int16_t>(own.colorIndex);
+}
+
 // An entity's picture may depend on its neighbours, so working out a box can ask the index: it gets the old answer.
 void EntityIndex::Refresh() {
     if (m_stale.empty() || m_refreshing)
@@ -52,13 +71,7 @@ void EntityIndex::Refresh() {
         progress.Advance();
         stub->boxIsStale = false;
         const AcDbExtents old = std::exchange(stub->indexedBox, CurrentBox(*stub));
-        if (!stub->erased) {
-            const EntityTraits& own = static_cast<const AcDbEntity&>(*stub->object).traits();
-            stub->keptLayer = &*m_layerNames.insert(own.layer).first;
-            stub->keptColorIndex = own.colorIndex;
-            stub->keptTrueColor = own.trueColor;
-            stub->keptVisible = own.visible;
-        }
+        KeepTraits(*stub);
         if (old.isValid())
             m_total.reset();
         else if (m_total)
