@@ -80,7 +80,7 @@ TEST_F(Selection, KeepsTheOrderOfPickingAndCanRemove) {
 TEST_F(Selection, LettingGoOfASelectionTakesOnlyItsOwnHighlight) {
     const struct {
         AcDbObjectIdArray highlightedToo, unhighlighted;
-        AcDbObjectIdSet left;
+        EntitySet left;
     } cases[] = {
         {{}, {}, {}},
         {{m_circle}, {}, {m_circle}},
