@@ -46,6 +46,14 @@ void EntitySet::insert(const AcDbObjectIdArray& ids) {
     Changed();
 }
 
+void EntitySet::insert(const EntitySet& other) {
+    if (!empty())
+        return insert(other.Ids());
+    m_list = other.Ids();
+    m_members.reset();
+    Changed();
+}
+
 bool EntitySet::erase(AcDbObjectId id) {
     if (empty() || !const_cast<AcDbObjectIdSet&>(Members()).erase(id))
         return false;

@@ -16,6 +16,7 @@ public:
     // True when the id was not in the set.
     bool insert(AcDbObjectId id);
     void insert(const AcDbObjectIdArray& ids);
+    void insert(const EntitySet& other);
     // True when the id was in the set.
     bool erase(AcDbObjectId id);
     void clear();

@@ -35,8 +35,13 @@ AcDbObjectIdArray SelectInWindowOf(const InputEvent& event, const ResBufList& fi
 }  // namespace
 
 void GatheredEntities::Add(const AcDbObjectIdArray& ids) {
+    const bool first = m_entities.empty();
     m_entities.insert(ids);
-    CurrentScreen().highlighted.insert(ids);
+    // Then the list is known to hold no id twice.
+    if (EntitySet& highlighted = CurrentScreen().highlighted; first && highlighted.empty())
+        highlighted.insert(m_entities);
+    else
+        highlighted.insert(ids);
 }
 
 void GatheredEntities::Remove(const AcDbObjectIdArray& ids) {

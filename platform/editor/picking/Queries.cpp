@@ -123,7 +123,7 @@ AcDbObjectIdArray SelectAll(const ResBufList& filter) {
     };
     std::erase_if(ids, [&](AcDbObjectId id) {
         const AcDbEntity& entity = *Peek<AcDbEntity>(id);
-        return !compiled.Passes(entity) || isFrozen(entity);
+        return (!filter.empty() && !compiled.Passes(entity)) || isFrozen(entity);
     });
     return ids;
 }
