@@ -106,6 +106,22 @@ AcDbObjectIdArray EntityIndex::InBox(const AcDbExtents& box) {
 
 AcDbObjectIdArray EntityIndex::OfKind(const std::function<bool(const AcRxClass*, const CString&)>& wanted) const {
     AcDbObjectIdArray ids;
+    // Every kind: the flat list, mostly in handle order already, costs one pass.
+    if (std::ranges::all_of(m_kinds, [&](const Kind& kind) { return wanted(kind.type, kind.dxfName); })) {
+        ids.reserve(m_entities.size());
+        bool rising = true;
+        AcDbHandle last = 0;
+        for (AcDbStub* stub : m_entities) {
+            if (stub->erased)
+                continue;
+            rising = rising && stub->handle > last;
+            last = stub->handle;
+            ids.emplace_back(stub);
+        }
+        if (!rising)
+            std::stable_sort(ids.begin(), ids.end(), HandleOrder);
+        return ids;
+    }
     // Each kind is mostly in handle order already, so merging the kinds one by one is cheaper than sorting them all.
     for (const Kind& kind : m_kinds) {
         if (!wanted(kind.type, kind.dxfName))

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/drawing/AcDbEntity.h"
+#include "platform/editor/EntitySet.h"
 #include "platform/view/Viewport.h"
 
 // What the editor shows besides the drawing. All points are in world coordinates.
@@ -40,7 +41,7 @@ struct Screen {
     AcGePoint3d cursor;         // after snap and ortho: where a rubber band ends
     bool cursorIsExact = true;  // it was typed, or an object snap holds it
     PromptDisplay prompt;
-    AcDbObjectIdSet highlighted;
+    EntitySet highlighted;
     AcDbObjectIdSet hidden;
     AcDbObjectIdArray blinking;
     std::vector<TemporaryVector> vectors;

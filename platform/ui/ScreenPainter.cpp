@@ -131,17 +131,6 @@ private:
     const AcGeMatrix3d m_toPixels;
 };
 
-// Tells one set from another without a copy of either: a selection may hold every entity of the drawing.
-std::pair<size_t, std::uint64_t> KeyOf(const AcDbObjectIdSet& ids) {
-    std::uint64_t sum = 0;
-    for (const AcDbObjectId id : ids) {
-        std::uint64_t mixed = std::hash<AcDbObjectId>()(id);
-        mixed = (mixed ^ (mixed >> 33)) * 0xff51afd7ed558ccdULL;
-        sum += mixed ^ (mixed >> 29);
-    }
-    return {ids.size(), sum};
-}
-
 }  // namespace
 
 ScreenPainter::ScreenPainter(AcDbDatabase& drawing, std::function<void()> onNewPicture)
@@ -204,16 +193,15 @@ void ScreenPainter::RefreshPictures(const Screen& screen, double pixelRatio) {
         m_coming.emplace(m_drawing, viewport, m_hidden, pixelRatio);
         m_slices.start(0);
     }
-    if (const auto key = KeyOf(screen.highlighted); key != m_highlightedKey)
-        ShowSelection(screen.highlighted, key);
+    if (screen.highlighted.Version() != m_highlightedVersion)
+        ShowSelection(screen.highlighted);
 }
 
-void ScreenPainter::ShowSelection(const AcDbObjectIdSet& highlighted,
-                                  std::optional<std::pair<size_t, std::uint64_t>> key) {
-    m_highlightedKey = key ? *key : KeyOf(highlighted);
-    m_highlighted.clear();
-    std::ranges::copy_if(highlighted, std::back_inserter(m_highlighted),
-                         [&](AcDbObjectId id) { return !m_hidden.contains(id); });
+void ScreenPainter::ShowSelection(const EntitySet& highlighted) {
+    m_highlightedVersion = highlighted.Version();
+    m_highlighted = highlighted.Ids();
+    if (!m_hidden.empty())
+        std::erase_if(m_highlighted, [&](AcDbObjectId id) { return m_hidden.contains(id); });
     ShowSelection();
 }
 

@@ -34,8 +34,7 @@ private:
     void objectsRestored(const AcDbObjectIdArray&) override { m_stale = true; }
 
     void RefreshPictures(const Screen& screen, double pixelRatio);
-    void ShowSelection(const AcDbObjectIdSet& highlighted,
-                       std::optional<std::pair<size_t, std::uint64_t>> key = std::nullopt);
+    void ShowSelection(const EntitySet& highlighted);
     void ShowSelection();
     void PaintOnward();
     QTransform FromShownPicture() const;
@@ -44,7 +43,7 @@ private:
     bool m_stale = true;
     Viewport m_viewport;
     AcDbObjectIdSet m_hidden;
-    std::pair<size_t, std::uint64_t> m_highlightedKey;  // the count and a sum over the members
+    std::uint64_t m_highlightedVersion = 0;
     AcDbObjectIdArray m_highlighted;
     QImage m_plain;
     QImage m_withSelection;

@@ -1,7 +1,5 @@
 #include "platform/editor/picking/Gathering.h"
 
-#include <utility>
-
 #include "platform/editor/Display.h"
 #include "platform/editor/Selection.h"
 #include "platform/editor/SystemVariables.h"
@@ -37,36 +35,35 @@ AcDbObjectIdArray SelectInWindowOf(const InputEvent& event, const ResBufList& fi
 }  // namespace
 
 void GatheredEntities::Add(const AcDbObjectIdArray& ids) {
-    m_members.reserve(m_members.size() + ids.size());
-    CurrentScreen().highlighted.reserve(CurrentScreen().highlighted.size() + ids.size());
-    for (const AcDbObjectId id : ids) {
-        if (m_members.insert(id).second)
-            m_ids.push_back(id);
-        acedRedraw(id, RedrawMode::Highlight);
-    }
+    const bool first = m_entities.empty();
+    m_entities.insert(ids);
+    // Then the list is known to hold no id twice.
+    if (EntitySet& highlighted = CurrentScreen().highlighted; first && highlighted.empty())
+        highlighted.insert(m_entities);
+    else
+        highlighted.insert(ids);
 }
 
 void GatheredEntities::Remove(const AcDbObjectIdArray& ids) {
     for (const AcDbObjectId id : ids) {
-        if (m_members.erase(id))
+        if (m_entities.erase(id))
             acedRedraw(id, RedrawMode::Unhighlight);
     }
-    std::erase_if(m_ids, [&](AcDbObjectId id) { return !m_members.contains(id); });
 }
 
 // All at once: taking them out one by one costs a search in the set for each. Mostly nothing but these entities is
 // highlighted, and then the highlight goes as a whole.
 AcDbObjectIdArray GatheredEntities::Take() {
-    AcDbObjectIdSet& highlighted = CurrentScreen().highlighted;
-    if (highlighted.size() <= m_members.size() &&
-        std::ranges::all_of(highlighted, [&](AcDbObjectId id) { return m_members.contains(id); })) {
+    EntitySet& highlighted = CurrentScreen().highlighted;
+    if (highlighted.size() <= m_entities.size() &&
+        (highlighted == m_entities ||
+         std::ranges::all_of(highlighted.Ids(), [&](AcDbObjectId id) { return m_entities.contains(id); }))) {
         highlighted.clear();
     } else {
-        for (const AcDbObjectId id : m_ids)
+        for (const AcDbObjectId id : m_entities.Ids())
             acedRedraw(id, RedrawMode::Unhighlight);
     }
-    m_members.clear();
-    return std::exchange(m_ids, {});
+    return m_entities.Take();
 }
 
 std::optional<AcDbObjectIdArray> SelectionBy(const ReceivedInput& input, const ActivePrompt& prompt,

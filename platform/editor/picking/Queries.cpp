@@ -1,5 +1,7 @@
 #include "platform/editor/picking/Queries.h"
 
+#include <atomic>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/drawing/AcDbDatabase.h"
@@ -62,6 +64,32 @@ bool IsCaught(const AcDbEntity& entity, const SelectionArea& area, const AcGeMat
     return extents.isValid() && area.box.contains2d(extents);
 }
 
+// Entities are many and layers few: each layer is looked up once, and the first few are found without a hash.
+class FrozenLayers {
+public:
+    bool IsFrozen(const AcDbEntity& entity) {
+        const CString& name = entity.layer();
+        for (const auto& [known, frozen] : m_atHand) {
+            if (known == name)
+                return frozen;
+        }
+        if (const auto known = m_more.find(name); known != m_more.end())
+            return known->second;
+        const AcDbLayerTableRecord* layer = LayerOf(entity);
+        const bool frozen = layer && layer->isFrozen();
+        if (m_atHand.size() < kAtHand)
+            m_atHand.emplace_back(name, frozen);
+        else
+            m_more.emplace(name, frozen);
+        return frozen;
+    }
+
+private:
+    static constexpr size_t kAtHand = 16;
+    std::vector<std::pair<CString, bool>> m_atHand;
+    std::unordered_map<CString, bool> m_more;
+};
+
 }  // namespace
 
 bool IsOnScreen(const AcDbEntity& entity) {
@@ -101,30 +129,34 @@ AcDbObjectIdArray SelectAll(const ResBufList& filter) {
     const EntityFilter compiled(filter);
     AcDbObjectIdArray ids =
         WorkingDatabase().entitiesOfType([&](const CString& dxfName) { return compiled.MayPassType(dxfName); });
-    // Entities are many and layers few: each layer is looked up once, and the first few are found without a hash.
-    constexpr size_t kLayersAtHand = 16;
-    std::vector<std::pair<CString, bool>> layersAtHand;
-    std::unordered_map<CString, bool> moreLayers;
-    const auto isFrozen = [&](const AcDbEntity& entity) {
-        const CString& name = entity.layer();
-        for (const auto& [known, frozen] : layersAtHand) {
-            if (known == name)
-                return frozen;
+    // The filter remembers what it has decided, so only the layers' test is shared out over the cores: it only reads.
+    if (!filter.empty())
+        std::erase_if(ids, [&](AcDbObjectId id) { return !compiled.Passes(*Peek<AcDbEntity>(id)); });
+    constexpr size_t kPiece = 65536;
+    const size_t pieceCount = (ids.size() + kPiece - 1) / kPiece;
+    std::vector<char> frozen(ids.size());
+    std::atomic<size_t> nextPiece = 0;
+    const auto work = [&] {
+        FrozenLayers layers;
+        for (size_t piece = nextPiece++; piece < pieceCount; piece = nextPiece++) {
+            for (size_t i = piece * kPiece; i < std::min(ids.size(), (piece + 1) * kPiece); ++i)
+                frozen[i] = layers.IsFrozen(*Peek<AcDbEntity>(ids[i]));
         }
-        if (const auto known = moreLayers.find(name); known != moreLayers.end())
-            return known->second;
-        const AcDbLayerTableRecord* layer = LayerOf(entity);
-        const bool frozen = layer && layer->isFrozen();
-        if (layersAtHand.size() < kLayersAtHand)
-            layersAtHand.emplace_back(name, frozen);
-        else
-            moreLayers.emplace(name, frozen);
-        return frozen;
     };
-    std::erase_if(ids, [&](AcDbObjectId id) {
-        const AcDbEntity& entity = *Peek<AcDbEntity>(id);
-        return !compiled.Passes(entity) || isFrozen(entity);
-    });
+    {
+        const size_t threadCount =
+            std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::max<size_t>(pieceCount, 1));
+        std::vector<std::jthread> helpers(threadCount - 1);
+        for (std::jthread& helper : helpers)
+            helper = std::jthread(work);
+        work();
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (!frozen[i])
+            ids[kept++] = ids[i];
+    }
+    ids.resize(kept);
     return ids;
 }
 

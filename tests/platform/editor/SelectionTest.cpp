@@ -80,7 +80,7 @@ TEST_F(Selection, KeepsTheOrderOfPickingAndCanRemove) {
 TEST_F(Selection, LettingGoOfASelectionTakesOnlyItsOwnHighlight) {
     const struct {
         AcDbObjectIdArray highlightedToo, unhighlighted;
-        AcDbObjectIdSet left;
+        EntitySet left;
     } cases[] = {
         {{}, {}, {}},
         {{m_circle}, {}, {m_circle}},
@@ -98,6 +98,32 @@ TEST_F(Selection, LettingGoOfASelectionTakesOnlyItsOwnHighlight) {
         EXPECT_EQ(CurrentScreen().highlighted, left) << &highlightedToo - &cases[0].highlightedToo;
         CurrentScreen().highlighted.clear();
     }
+}
+
+// A selection of the whole drawing is taken in as a list; what is looked up, taken out or put back keeps it distinct.
+TEST_F(Selection, AnEntitySetKeepsItsOrderAndHoldsNoIdTwice) {
+    EntitySet set;
+    set.insert(AcDbObjectIdArray{m_main, m_branch, m_main, m_circle});
+    EXPECT_THAT(set.Ids(), ElementsAre(m_main, m_branch, m_circle));
+    const std::uint64_t version = set.Version();
+    EXPECT_FALSE(set.insert(m_branch));
+    EXPECT_EQ(set.Version(), version);
+    EXPECT_TRUE(set.erase(m_main));
+    EXPECT_FALSE(set.erase(m_main));
+    EXPECT_TRUE(set.insert(m_main));
+    set.insert(AcDbObjectIdArray{m_circle, m_stroke});
+    EXPECT_THAT(set.Ids(), ElementsAre(m_branch, m_circle, m_main, m_stroke));
+    EXPECT_NE(set.Version(), version);
+
+    EntitySet whole;
+    whole.insert(set);
+    EXPECT_EQ(whole, set);
+    EXPECT_TRUE(whole.erase(m_circle));
+    EXPECT_TRUE(whole.contains(m_stroke) && !whole.contains(m_circle));
+    EXPECT_NE(whole, set);
+    EXPECT_THAT(whole.Take(), ElementsAre(m_branch, m_main, m_stroke));
+    EXPECT_TRUE(whole.empty());
+    EXPECT_FALSE(whole.contains(m_main));
 }
 
 TEST_F(Selection, ASinglePickTakesTheNearestMatchAndLeavesTheCursorThere) {
