@@ -76,6 +76,8 @@ protected:
     virtual bool OnKeptEntity(const AcDbExtents& /*box*/) { return false; }
 
     const ResolvedTraits& traits() const { return m_traits; }
+    // The settled layer is off: the entity shows only those of its parts that lie on other layers.
+    bool layerOff() const { return m_layerOff; }
 
 private:
     bool Resolve(const AcDbEntity& entity);

@@ -161,9 +161,10 @@ bool Painter::OnKeptEntity(const AcDbExtents& box) {
     return PaintedAsDot(box);
 }
 
-// An entity of the drawing that is smaller than a dot is a dot, in the colour of the entity itself.
+// An entity of the drawing that is smaller than a dot is a dot, in the colour of the entity itself. One on a layer that
+// is off is painted part by part, since only its parts on other layers show.
 bool Painter::PaintedAsDot(const AcDbExtents& box) {
-    if (!m_inPlace || !m_isPlan || !box.isValid())
+    if (!m_inPlace || !m_isPlan || !box.isValid() || layerOff())
         return false;
     AcDbExtents pixels;
     pixels.addPoint(m_toPixels * box.minPoint());

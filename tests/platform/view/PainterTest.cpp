@@ -159,6 +159,7 @@ TEST_F(Painting, DotsFollowChangesOfTheirEntitiesAndLayers) {
         {"layer colour",
          [](const Plan& plan) { OpenForWrite<AcDbLayerTableRecord>(plan.layer)->setColorIndex(kGreen); }},
         {"layer frozen", [](const Plan& plan) { OpenForWrite<AcDbLayerTableRecord>(plan.layer)->setIsFrozen(true); }},
+        {"layer off", [](const Plan& plan) { OpenForWrite<AcDbLayerTableRecord>(plan.layer)->setIsOff(true); }},
     };
     for (const auto& [name, change] : changes) {
         AcDbDatabase drawing, fresh;
