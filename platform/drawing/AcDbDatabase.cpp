@@ -217,10 +217,10 @@ AcDbObjectId AcDbDatabase::getAcDbObjectId(AcDbHandle handle) const {
 AcDbObjectIdArray AcDbDatabase::allObjectIds() const {
     AcDbObjectIdArray ids;
     ids.reserve(m_state->stubs.size());
-    for (AcDbStub& stub : m_state->stubs) {
+    m_state->stubs.ForEach([&](AcDbStub& stub) {
         if (!stub.erased)
             ids.emplace_back(&stub);
-    }
+    });
     return ids;
 }
 
@@ -276,12 +276,12 @@ CStringArray AcDbDatabase::takeAccessFaults() {
     CStringArray faults = std::exchange(m_state->accessFaults, {});
     if (std::exchange(m_state->openCount, 0) == 0)
         return faults;
-    for (AcDbStub& stub : m_state->stubs) {
+    m_state->stubs.ForEach([&](AcDbStub& stub) {
         if (stub.IsOpen())
             faults.push_back(Format("%s %s 未关闭", stub.object->isA()->name, HandleToText(stub.handle)));
         stub.writer = false;
         stub.readers = stub.upkeepers = 0;
-    }
+    });
     return faults;
 }
 

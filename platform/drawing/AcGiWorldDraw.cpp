@@ -130,21 +130,25 @@ bool AcGiWorldDraw::ResolveLayerAndColor(const CString& layerName, int colorInde
 }
 
 void AcGiWorldDraw::entity(AcDbObjectId id) {
-    const AcDbStub* stub = id.stub();
-    if (m_depth == 0 && m_scope == Scope::Shown && stub && stub->database == m_database && stub->inModelSpace &&
-        !stub->boxIsStale && !stub->erased && stub->keptLayer > 0) {
-        const ResolvedTraits outerTraits = m_traits;
-        const bool outerLayerOff = m_layerOff;
-        const bool done = !ResolveLayerAndColor(m_database->m_state->index.KeptLayerName(*stub), stub->keptColorIndex,
-                                                kNoTrueColor, true) ||
-                          OnKeptEntity(stub->indexedBox);
-        m_traits = outerTraits;
-        m_layerOff = outerLayerOff;
-        if (done)
-            return;
-    }
+    if (keptEntity(id))
+        return;
     if (const auto* found = Peek<AcDbEntity>(id))
         entity(*found);
+}
+
+bool AcGiWorldDraw::keptEntity(AcDbObjectId id) {
+    const AcDbStub* stub = id.stub();
+    if (m_depth != 0 || m_scope != Scope::Shown || !stub || stub->database != m_database || !stub->inModelSpace ||
+        stub->boxIsStale || stub->erased || stub->keptLayer <= 0)
+        return false;
+    const ResolvedTraits outerTraits = m_traits;
+    const bool outerLayerOff = m_layerOff;
+    const bool done = !ResolveLayerAndColor(m_database->m_state->index.KeptLayerName(*stub), stub->keptColorIndex,
+                                            kNoTrueColor, true) ||
+                      OnKeptEntity(stub->indexedBox);
+    m_traits = outerTraits;
+    m_layerOff = outerLayerOff;
+    return done;
 }
 
 void AcGiWorldDraw::entity(const AcDbEntity& entity) {

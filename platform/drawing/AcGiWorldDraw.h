@@ -56,6 +56,8 @@ public:
     // An entity of the database's model space, outside any other. What the index keeps of it may be enough to show it
     // (see OnKeptEntity); only otherwise is it opened.
     void entity(AcDbObjectId id);
+    // The same from what the index keeps of the entity alone: false when that is not enough and it must be opened.
+    bool keptEntity(AcDbObjectId id);
     void block(AcDbObjectId definition, const AcGeMatrix3d& placement);
     void line(const AcGePoint3d& from, const AcGePoint3d& to);
     // A linetype runs on over the segments. The width is in drawing units.

@@ -1,16 +1,50 @@
 #pragma once
 
-#include <deque>
+#include <memory>
+#include <vector>
 
 #include "platform/drawing/AcDbDatabase.h"
 #include "platform/drawing/AcDbStub.h"
 #include "platform/drawing/EntityIndex.h"
 
+// Keeps stubs where they were made, for as long as the database lives. They lie side by side in blocks that grow with
+// the drawing, so that going over many of them in the order they were made reads memory in order.
+class StubStore {
+public:
+    AcDbStub& emplace_back() {
+        if (m_blocks.empty() || m_blocks.back().used == m_blocks.back().capacity) {
+            constexpr size_t kFirst = 64, kLargest = 4096;
+            const size_t capacity = m_blocks.empty() ? kFirst : std::min(2 * m_blocks.back().capacity, kLargest);
+            m_blocks.push_back({std::make_unique<AcDbStub[]>(capacity), capacity, 0});
+        }
+        ++m_size;
+        Block& last = m_blocks.back();
+        return last.stubs[last.used++];
+    }
+    size_t size() const { return m_size; }
+    template <typename Visit>
+    void ForEach(Visit&& visit) {
+        for (Block& block : m_blocks) {
+            for (size_t i = 0; i < block.used; ++i)
+                visit(block.stubs[i]);
+        }
+    }
+
+private:
+    struct Block {
+        std::unique_ptr<AcDbStub[]> stubs;
+        size_t capacity;
+        size_t used;
+    };
+    std::vector<Block> m_blocks;
+    size_t m_size = 0;
+};
+
 // The inside of a database. Private to this folder.
 struct AcDbDatabase::State {
     explicit State(AcDbDatabase& database);
 
-    std::deque<AcDbStub> stubs;
+    StubStore stubs;
     std::unordered_map<AcDbHandle, AcDbStub*> byHandle;
     AcDbHandle handseed = 1;
     AcDbStub header;  // holds the variables, so that the journal serves them too

@@ -1,5 +1,6 @@
 #include "platform/drawing/EntityIndex.h"
 
+#include "platform/base/Parallel.h"
 #include "platform/base/Progress.h"
 #include "platform/drawing/AcDbEntity.h"
 
@@ -106,18 +107,36 @@ AcDbObjectIdArray EntityIndex::InBox(const AcDbExtents& box) {
 
 AcDbObjectIdArray EntityIndex::OfKind(const std::function<bool(const AcRxClass*, const CString&)>& wanted) const {
     AcDbObjectIdArray ids;
-    // Every kind: the flat list, mostly in handle order already, costs one pass.
+    // Every kind: the flat list, mostly in handle order already, costs one pass, shared out over the cores.
     if (std::ranges::all_of(m_kinds, [&](const Kind& kind) { return wanted(kind.type, kind.dxfName); })) {
-        ids.reserve(m_entities.size());
-        bool rising = true;
+        constexpr size_t kPiece = 65536;
+        std::vector<AcDbObjectIdArray> pieces((m_entities.size() + kPiece - 1) / kPiece);
+        std::vector<char> risingPieces(pieces.size());
+        ForEachPiece(m_entities.size(), kPiece, [&](size_t begin, size_t end) {
+            AcDbObjectIdArray& piece = pieces[begin / kPiece];
+            piece.reserve(end - begin);
+            bool rising = true;
+            for (size_t i = begin; i < end; ++i) {
+                if (AcDbStub* stub = m_entities[i]; !stub->erased) {
+                    rising = rising && (piece.empty() || piece.back().stub()->handle < stub->handle);
+                    piece.emplace_back(stub);
+                }
+            }
+            risingPieces[begin / kPiece] = rising;
+        });
+        bool rising = std::ranges::all_of(risingPieces, [](char piece) { return piece; });
+        std::vector<size_t> starts(pieces.size() + 1, 0);
         AcDbHandle last = 0;
-        for (AcDbStub* stub : m_entities) {
-            if (stub->erased)
-                continue;
-            rising = rising && stub->handle > last;
-            last = stub->handle;
-            ids.emplace_back(stub);
+        for (size_t piece = 0; piece < pieces.size(); ++piece) {
+            starts[piece + 1] = starts[piece] + pieces[piece].size();
+            if (!pieces[piece].empty()) {
+                rising = rising && last < pieces[piece].front().stub()->handle;
+                last = pieces[piece].back().stub()->handle;
+            }
         }
+        ids.resize(starts.back());
+        ForEachTask(pieces.size(),
+                    [&](size_t piece) { std::ranges::copy(pieces[piece], ids.begin() + starts[piece]); });
         if (!rising)
             std::stable_sort(ids.begin(), ids.end(), HandleOrder);
         return ids;

@@ -4,13 +4,24 @@
 #include <atomic>
 #include <utility>
 
+#include "platform/base/Parallel.h"
+
 namespace {
 
 std::atomic<std::uint64_t> g_lastVersion = 0;
 
-// Handles only grow, so a list in strictly rising handle order has no id twice; finding out costs no hash.
+// Handles only grow, so a list in strictly rising handle order has no id twice; finding out costs no hash. Each
+// piece of the list also compares its last id with the next one's first.
 bool RisesStrictly(const AcDbObjectIdArray& ids) {
-    return std::ranges::adjacent_find(ids, [](AcDbObjectId a, AcDbObjectId b) { return !(a < b); }) == ids.end();
+    constexpr size_t kPiece = 65536;
+    std::atomic<bool> rising = true;
+    ForEachPiece(ids.size(), kPiece, [&](size_t begin, size_t end) {
+        const auto last = ids.begin() + static_cast<std::ptrdiff_t>(std::min(end + 1, ids.size()));
+        if (std::adjacent_find(ids.begin() + static_cast<std::ptrdiff_t>(begin), last,
+                               [](AcDbObjectId a, AcDbObjectId b) { return !(a < b); }) != last)
+            rising = false;
+    });
+    return rising;
 }
 
 }  // namespace

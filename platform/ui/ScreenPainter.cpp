@@ -210,8 +210,8 @@ void ScreenPainter::ShowSelection() {
         m_withSelection = m_plain;
         return;
     }
-    BandedPicture selection(m_drawing, m_viewport, {}, m_plain.devicePixelRatio(), m_plain, m_highlighted,
-                            Painter::Look::Highlighted);
+    TiledPicture selection(m_drawing, m_viewport, {}, m_plain.devicePixelRatio(), m_plain, m_highlighted,
+                           Painter::Look::Highlighted);
     selection.Advance();
     m_withSelection = selection.Image();
 }

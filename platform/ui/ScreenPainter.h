@@ -47,7 +47,7 @@ private:
     AcDbObjectIdArray m_highlighted;
     QImage m_plain;
     QImage m_withSelection;
-    std::optional<BandedPicture> m_coming;  // of the view on the screen, while it is not `m_viewport`
+    std::optional<TiledPicture> m_coming;  // of the view on the screen, while it is not `m_viewport`
     QTimer m_slices;
     std::function<void()> m_onNewPicture;
 };

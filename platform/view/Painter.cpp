@@ -6,7 +6,6 @@
 namespace {
 
 // All in pixels.
-constexpr double kDotSize = 1.5;  // what is smaller becomes a dot
 constexpr double kThinLine = 1.2;
 constexpr double kHighlightWidth = 2;
 constexpr double kChordError = 0.2;
@@ -207,26 +206,15 @@ void Painter::StrokeTrace(double pixelsWide) {
             for (size_t i = 1; i < m_trace.size(); ++i)
                 AddLine(m_trace[i - 1], m_trace[i]);
         } else if (dashes.isEmpty() && m_trace.size() == 2) {
-            // A straight piece of a wide pen is a rectangle, which is filled much faster than a stroke.
-            Flush();
-            const QLineF piece(m_trace[0], m_trace[1]);
-            if (const double length = piece.length(); length > 0) {
-                const QPointF side = QPointF(-piece.dy(), piece.dx()) * (pixelsWide / 2 / length);
-                const std::array corners{piece.p1() + side, piece.p2() + side, piece.p2() - side, piece.p1() - side};
-                m_device.setPen(Qt::NoPen);
-                m_thinPenSet = false;
-                if (!std::exchange(m_filling, true) || m_brush.color() != m_color)
-                    m_device.setBrush(m_brush = SolidBrush());
-                m_device.drawConvexPolygon(corners.data(), 4);
-            }
+            // A straight piece of a wide pen is drawn with others like it, which is much faster than a stroke each.
+            if (m_trace[0] != m_trace[1])
+                AddLine(m_trace[0], m_trace[1], pixelsWide);
         } else {
             Flush();
             QPen pen(m_color, isThin ? 0 : pixelsWide, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
             pen.setDashPattern(dashes);
             m_device.setPen(pen);
-            m_thinPenSet = false;
-            if (std::exchange(m_filling, false))
-                m_device.setBrush(Qt::NoBrush);
+            m_penSet = false;
             if (const int count = std::ssize(m_trace); !isThin && count > 2 && m_trace.front() == m_trace.back())
                 m_device.drawPolygon(m_trace.data(), count - 1);
             else
@@ -293,59 +281,75 @@ void Painter::SelectColor() {
     m_color = QColor(m_look == Look::Highlighted ? kHighlightRgb : LegibleOnBackground(rgb));
 }
 
-void Painter::AddLine(const QPointF& from, const QPointF& to) {
-    if (qIsFinite(from.x() + from.y() + to.x() + to.y()))
-        m_lines.emplace_back(from, to);
+void Painter::AddLine(const QPointF& from, const QPointF& to, double pixelsWide) {
+    if (!qIsFinite(from.x() + from.y() + to.x() + to.y()))
+        return;
+    if (pixelsWide != m_linesWide) {
+        Flush();
+        m_linesWide = pixelsWide;
+    }
+    m_lines.emplace_back(from, to);
 }
 
 void Painter::AddDot(const QPointF& at) {
     if (!m_colorDots) {
         const QRgb rgb = m_color.rgba();
-        const auto known = std::ranges::find(m_dots, rgb, &std::pair<QRgb, std::vector<QPoint>>::first);
+        const auto known = std::ranges::find(m_dots, rgb, &Dots::value_type::first);
         m_colorDots = &(known != m_dots.end() ? *known : m_dots.emplace_back(rgb, std::vector<QPoint>())).second;
     }
     if (const QPoint dot = at.toPoint(); m_colorDots->empty() || m_colorDots->back() != dot)
         m_colorDots->push_back(dot);
 }
 
+Painter::Dots Painter::TakeDots() {
+    m_colorDots = nullptr;
+    return std::exchange(m_dots, {});
+}
+
+void Painter::AddDots(const Dots& dots) {
+    for (const auto& [rgb, points] : dots) {
+        if (points.empty())
+            continue;
+        m_colorDots = nullptr;
+        const auto known = std::ranges::find(m_dots, rgb, &Dots::value_type::first);
+        std::vector<QPoint>& mine =
+            known != m_dots.end() ? known->second : m_dots.emplace_back(rgb, std::vector<QPoint>()).second;
+        mine.insert(mine.end(), points.begin(), points.end());
+    }
+}
+
 void Painter::FlushDots() {
-    std::ranges::sort(m_dots, {}, &std::pair<QRgb, std::vector<QPoint>>::first);
+    std::ranges::sort(m_dots, {}, &Dots::value_type::first);
     for (const auto& [rgb, dots] : m_dots) {
         m_color = QColor::fromRgba(rgb);
-        m_device.setPen(ThinPen());
+        m_device.setPen(LinePen(0));
         m_device.drawPoints(dots.data(), static_cast<int>(dots.size()));
     }
     m_dots.clear();
     m_colorDots = nullptr;
-    m_thinPenSet = false;
+    m_penSet = false;
 }
 
 void Painter::Flush() {
     if (m_lines.empty())
         return;
-    if (!m_thinPenSet || m_penRgb != m_color.rgba()) {
-        m_device.setPen(ThinPen());
-        m_thinPenSet = true;
-        m_penRgb = m_color.rgba();
+    if (const QRgb rgb = m_color.rgba(); !m_penSet || m_penRgb != rgb || m_penWide != m_linesWide) {
+        m_device.setPen(LinePen(m_linesWide));
+        m_penSet = true;
+        m_penRgb = rgb;
+        m_penWide = m_linesWide;
     }
     m_device.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
     m_lines.clear();
 }
 
-const QPen& Painter::ThinPen() {
+const QPen& Painter::LinePen(double pixelsWide) {
     const QRgb rgb = m_color.rgba();
-    for (const auto& [known, pen] : m_thinPens) {
-        if (known == rgb)
+    for (const auto& [known, wide, pen] : m_pens) {
+        if (known == rgb && wide == pixelsWide)
             return pen;
     }
-    return m_thinPens.emplace_back(rgb, QPen(m_color, 0)).second;
-}
-
-const QBrush& Painter::SolidBrush() {
-    const QRgb rgb = m_color.rgba();
-    for (const auto& [known, brush] : m_brushes) {
-        if (known == rgb)
-            return brush;
-    }
-    return m_brushes.emplace_back(rgb, QBrush(m_color)).second;
+    // A thin pen keeps the square ends that give a line its last pixel.
+    const QPen pen = pixelsWide == 0 ? QPen(m_color, 0) : QPen(m_color, pixelsWide, Qt::SolidLine, Qt::FlatCap);
+    return std::get<QPen>(m_pens.emplace_back(rgb, pixelsWide, pen));
 }

@@ -26,6 +26,15 @@ public:
                                            const AcDbObjectIdSet& hidden = {}, bool erased = false);
     void Entities(const AcDbObjectIdArray& ids);
 
+    // What is smaller than this many pixels becomes a dot.
+    static constexpr double kDotSize = 1.5;
+    // Dots by colour.
+    using Dots = std::vector<std::pair<QRgb, std::vector<QPoint>>>;
+    // The dots set so far, which this painter then leaves to another; and dots that another has set, to be painted
+    // with this painter's own.
+    Dots TakeDots();
+    void AddDots(const Dots& dots);
+
 private:
     void OnCurve(std::span<const CurveSegment> segments, double width) override;
     void OnFill(std::span<const AcGePoint3dArray> outlines) override;
@@ -44,9 +53,9 @@ private:
     bool IsWorthShaping(const AcDbExtents& pixelBox);
 
     void SelectColor();
-    const QPen& ThinPen();
-    const QBrush& SolidBrush();
-    void AddLine(const QPointF& from, const QPointF& to);
+    // A solid pen with flat ends, as wide as this or thin for 0.
+    const QPen& LinePen(double pixelsWide);
+    void AddLine(const QPointF& from, const QPointF& to, double pixelsWide = 0);
     void AddDot(const QPointF& at);
     void Flush();
     void FlushDots();
@@ -62,15 +71,15 @@ private:
     GlyphStamps m_stamps;
     std::pair<int, int> m_colorKey{-1, -1};  // index and true colour
     QColor m_color;
-    // Pens and brushes of the colours met so far: making one takes longer than painting a dot.
-    std::vector<std::pair<QRgb, QPen>> m_thinPens;
-    std::vector<std::pair<QRgb, QBrush>> m_brushes;
-    QRgb m_penRgb = 0;  // of the device's pen, when it is thin
-    bool m_thinPenSet = false;
-    QBrush m_brush;
-    bool m_filling = false;  // the device's brush is set
+    // Pens of the colours and widths met so far: making one takes longer than painting a dot.
+    std::vector<std::tuple<QRgb, double, QPen>> m_pens;
+    // The device's pen, when it is one of those.
+    bool m_penSet = false;
+    QRgb m_penRgb = 0;
+    double m_penWide = 0;
     std::vector<QPointF> m_trace;
-    std::vector<QLineF> m_lines;
-    std::vector<std::pair<QRgb, std::vector<QPoint>>> m_dots;  // by colour
-    std::vector<QPoint>* m_colorDots = nullptr;                // of the present colour
+    std::vector<QLineF> m_lines;  // all of the present colour and as wide as this
+    double m_linesWide = 0;
+    Dots m_dots;
+    std::vector<QPoint>* m_colorDots = nullptr;  // of the present colour
 };

@@ -5,9 +5,11 @@
 #include <QImageWriter>
 #include <atomic>
 #include <cmath>
+#include <numeric>
 #include <thread>
 
 #include "platform/base/Files.h"
+#include "platform/base/Parallel.h"
 #include "platform/base/QtString.h"
 #include "platform/drawing/AcDbDatabase.h"
 #include "platform/drawing/Entities.h"
@@ -16,7 +18,10 @@
 
 namespace {
 
-constexpr int kBandHeight = 32;  // pixels
+// In pixels. Tiles are small enough for the threads to share the work out evenly, even when some of them are slowed
+// down by other programs, and large enough for few entities to meet more than one.
+constexpr int kTileHeight = 32;
+constexpr int kTileWidth = 256;
 // An entity's picture stays within its extents grown by this many pixels (anti-aliasing, dots, marks and the widest
 // highlight), and by half its own size unless it is a plain curve without width (for text, its mask and wide pens).
 constexpr double kPaintedMargin = 3;
@@ -36,27 +41,10 @@ bool IsPlainCurve(const AcDbEntity& entity) {
 
 constexpr int kIdsAPiece = 16384;
 
-int ThreadCount(int tasks) {
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::max(tasks, 1));
-}
-
-// Runs `work` on tasks 0 to count - 1, spread over all cores.
-void ForEachTask(int count, const std::function<void(int)>& work) {
-    std::atomic<int> next = 0;
-    const auto run = [&] {
-        for (int task = next++; task < count; task = next++)
-            work(task);
-    };
-    std::vector<std::jthread> helpers(ThreadCount(count) - 1);
-    for (std::jthread& helper : helpers)
-        helper = std::jthread(run);
-    run();
-}
-
 }  // namespace
 
-BandedPicture::BandedPicture(const AcDbDatabase& database, const Viewport& viewport, const AcDbObjectIdSet& hidden,
-                             double pixelRatio, QImage base, std::optional<AcDbObjectIdArray> ids, Painter::Look look)
+TiledPicture::TiledPicture(const AcDbDatabase& database, const Viewport& viewport, const AcDbObjectIdSet& hidden,
+                           double pixelRatio, QImage base, std::optional<AcDbObjectIdArray> ids, Painter::Look look)
     : m_database(database),
       m_viewport(viewport),
       m_hidden(hidden),
@@ -64,13 +52,16 @@ BandedPicture::BandedPicture(const AcDbDatabase& database, const Viewport& viewp
       m_pixelRatio(pixelRatio),
       m_image(std::move(base)),
       m_ids(std::move(ids)) {
-    // Band edges must fall on whole pixels of the image.
+    // Tile edges must fall on whole pixels of the image.
     const bool wholeRatio = pixelRatio == std::round(pixelRatio);
-    m_bandHeight = wholeRatio ? kBandHeight : std::max(viewport.height, 1);
-    m_bandCount = std::max(1, (viewport.height + m_bandHeight - 1) / m_bandHeight);
+    m_tileHeight = wholeRatio ? kTileHeight : std::max(viewport.height, 1);
+    m_tileWidth = wholeRatio ? kTileWidth : std::max(viewport.width, 1);
+    m_rows = std::max(1, (viewport.height + m_tileHeight - 1) / m_tileHeight);
+    m_columns = std::max(1, (viewport.width + m_tileWidth - 1) / m_tileWidth);
+    m_tileCount = m_rows * m_columns;
 }
 
-bool BandedPicture::Advance(std::chrono::steady_clock::duration budget) {
+bool TiledPicture::Advance(std::chrono::steady_clock::duration budget) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     const Clock::time_point deadline =
@@ -79,35 +70,36 @@ bool BandedPicture::Advance(std::chrono::steady_clock::duration budget) {
         Prepare();
     if (IsWhole())
         return true;
-    // Each thread paints one band at least, then takes the next while time is left.
+    // Each thread paints one tile at least, then takes the next while time is left. The tile that takes longest comes
+    // first, so that the threads end together.
     std::atomic<int> next = m_painted;
     const auto run = [&] {
         for (bool first = true; first || Clock::now() < deadline; first = false) {
-            const int band = next++;
-            if (band >= m_bandCount)
+            const int turn = next++;
+            if (turn >= m_tileCount)
                 return;
-            PaintBand(band);
+            PaintTile(m_order[turn]);
         }
     };
     {
-        std::vector<std::jthread> helpers(ThreadCount(m_bandCount - m_painted) - 1);
+        std::vector<std::jthread> helpers(ThreadCountFor(m_tileCount - m_painted) - 1);
         for (std::jthread& helper : helpers)
             helper = std::jthread(run);
         run();
     }
-    m_painted = std::min(next.load(), m_bandCount);
+    m_painted = std::min(next.load(), m_tileCount);
     return IsWhole();
 }
 
-// Finds the bands that each entity may reach.
-void BandedPicture::Prepare() {
+// Finds the tiles that each entity may reach.
+void TiledPicture::Prepare() {
     m_prepared = true;
     if (m_image.isNull()) {
         m_image = QImage(QSize(m_viewport.width, m_viewport.height) * m_pixelRatio, QImage::Format_RGB32);
         m_image.fill(QColor(kBackgroundRgb));
     }
     m_image.setDevicePixelRatio(m_pixelRatio);
-    m_image.bits();  // the bands share its pixels, so it must be its own
+    m_image.bits();  // the tiles share its pixels, so it must be its own
     if (!m_ids)
         m_ids = Painter::ModelSpaceIds(m_database, m_viewport, m_hidden, true);
     else if (!m_hidden.empty())
@@ -116,22 +108,30 @@ void BandedPicture::Prepare() {
     const AcDbObjectIdArray& ids = *m_ids;
     const AcGeMatrix3d toPixels = m_viewport.WorldToPixels();
     const bool plan = m_viewport.IsPlan();
-    const int lastBand = m_bandCount - 1;
+    const int lastRow = m_rows - 1, lastColumn = m_columns - 1;
     const int pieceCount = static_cast<int>((ids.size() + kIdsAPiece - 1) / kIdsAPiece);
-    m_bands.assign(pieceCount, std::vector<std::vector<int>>(m_bandCount));
-    ForEachTask(pieceCount, [&](int piece) {
-        std::vector<std::vector<int>>& bands = m_bands[piece];
-        const int end = static_cast<int>(std::min(ids.size(), (piece + size_t{1}) * kIdsAPiece));
-        for (int i = piece * kIdsAPiece; i < end; ++i) {
+    m_tiles.assign(pieceCount, std::vector<std::vector<int>>(m_tileCount));
+    m_dots.assign(pieceCount, std::vector<Painter::Dots>(m_tileCount));
+    ForEachTask(pieceCount, [&](size_t piece) {
+        std::vector<std::vector<int>>& tiles = m_tiles[piece];
+        // What is smaller than a dot and known well enough from the index becomes one here, without a second look.
+        QImage nowhere(1, 1, QImage::Format_RGB32);
+        QPainter device(&nowhere);
+        Painter dots(device, m_viewport, m_database, m_look);
+        const int end = static_cast<int>(std::min(ids.size(), (piece + 1) * kIdsAPiece));
+        for (int i = static_cast<int>(piece) * kIdsAPiece; i < end; ++i) {
             if (ids[i].isErased())
                 continue;
             const AcDbExtents box = m_database.extentsOf(ids[i]);
-            int first = 0, last = lastBand;
+            int firstRow = 0, lastRowMet = lastRow, firstColumn = 0, lastColumnMet = lastColumn;
             if (box.isValid()) {
                 AcDbExtents pixels;
                 if (plan) {
                     pixels.addPoint(toPixels * box.minPoint());
                     pixels.addPoint(toPixels * box.maxPoint());
+                    if (const AcGeVector3d size = pixels.size();
+                        size.x < Painter::kDotSize && size.y < Painter::kDotSize && dots.keptEntity(ids[i]))
+                        continue;
                 } else {
                     const AcGePoint3d& low = box.minPoint();
                     const AcGePoint3d& high = box.maxPoint();
@@ -144,39 +144,77 @@ void BandedPicture::Prepare() {
                 const auto* entity = half <= kPaintedMargin ? nullptr : Peek<AcDbEntity>(ids[i]);
                 const double margin = kPaintedMargin + (entity && IsPlainCurve(*entity) ? 0 : half);
                 const double top = pixels.minPoint().y - margin, bottom = pixels.maxPoint().y + margin;
-                if (!(bottom >= 0 && top <= m_viewport.height && pixels.maxPoint().x + margin >= 0 &&
-                      pixels.minPoint().x - margin <= m_viewport.width))
+                const double left = pixels.minPoint().x - margin, right = pixels.maxPoint().x + margin;
+                if (!(bottom >= 0 && top <= m_viewport.height && right >= 0 && left <= m_viewport.width))
                     continue;
-                first = static_cast<int>(std::clamp(top / m_bandHeight, 0.0, double(lastBand)));
-                last = static_cast<int>(std::clamp(bottom / m_bandHeight, 0.0, double(lastBand)));
+                firstRow = static_cast<int>(std::clamp(top / m_tileHeight, 0.0, double(lastRow)));
+                lastRowMet = static_cast<int>(std::clamp(bottom / m_tileHeight, 0.0, double(lastRow)));
+                firstColumn = static_cast<int>(std::clamp(left / m_tileWidth, 0.0, double(lastColumn)));
+                lastColumnMet = static_cast<int>(std::clamp(right / m_tileWidth, 0.0, double(lastColumn)));
             }
-            for (int band = first; band <= last; ++band)
-                bands[band].push_back(i);
+            for (int row = firstRow; row <= lastRowMet; ++row) {
+                for (int column = firstColumn; column <= lastColumnMet; ++column)
+                    tiles[row * m_columns + column].push_back(i);
+            }
+        }
+        // Each dot goes to the tile that holds its pixel.
+        for (auto& [rgb, points] : dots.TakeDots()) {
+            for (const QPoint& point : points) {
+                const int row = std::clamp(point.y() / m_tileHeight, 0, lastRow);
+                Painter::Dots& tile =
+                    m_dots[piece][row * m_columns + std::clamp(point.x() / m_tileWidth, 0, lastColumn)];
+                if (tile.empty() || tile.back().first != rgb)
+                    tile.emplace_back(rgb, std::vector<QPoint>());
+                tile.back().second.push_back(point);
+            }
         }
     });
+    // The work of a tile grows with the entities that it meets; a dot costs much less.
+    constexpr size_t kDotsAnEntity = 16;
+    std::vector<size_t> work(m_tileCount);
+    for (int tile = 0; tile < m_tileCount; ++tile) {
+        for (size_t piece = 0; piece < m_tiles.size(); ++piece) {
+            work[tile] += m_tiles[piece][tile].size();
+            for (const auto& [rgb, points] : m_dots[piece][tile])
+                work[tile] += points.size() / kDotsAnEntity;
+        }
+    }
+    m_order.resize(m_tileCount);
+    std::iota(m_order.begin(), m_order.end(), 0);
+    std::ranges::stable_sort(m_order, std::greater(), [&](int tile) { return work[tile]; });
 }
 
-// Bands of one picture are painted side by side: each writes only its own rows, through an image of its own that
-// shares the pixels, so that every band sees the same coordinates as the whole picture.
-void BandedPicture::PaintBand(int band) const {
+// Tiles of one picture are painted side by side: each writes only its own pixels, through an image of its own that
+// shares them, so that every tile sees the same coordinates as the whole picture.
+void TiledPicture::PaintTile(int tile) const {
     AcDbObjectIdArray ids;
-    for (const std::vector<std::vector<int>>& piece : m_bands) {
-        for (const int i : piece[band])
+    bool dotted = false;
+    for (size_t piece = 0; piece < m_tiles.size(); ++piece) {
+        for (const int i : m_tiles[piece][tile])
             ids.push_back((*m_ids)[i]);
+        dotted = dotted || !m_dots[piece][tile].empty();
     }
-    if (ids.empty())
+    if (ids.empty() && !dotted)
         return;
     QImage rows(const_cast<uchar*>(m_image.constBits()), m_image.width(), m_image.height(), m_image.bytesPerLine(),
                 m_image.format());
     rows.setDevicePixelRatio(m_pixelRatio);
     QPainter device(&rows);
-    device.setClipRect(QRect(0, band * m_bandHeight, m_viewport.width, m_bandHeight));
-    Painter(device, m_viewport, m_database, m_look).Entities(ids);
+    device.setClipRect(
+        QRect(tile % m_columns * m_tileWidth, tile / m_columns * m_tileHeight, m_tileWidth, m_tileHeight));
+    Painter painter(device, m_viewport, m_database, m_look);
+    // Those that the index alone could show became dots while the tiles were found, so these are opened at once.
+    for (const AcDbObjectId id : ids) {
+        if (const auto* entity = Peek<AcDbEntity>(id))
+            painter.entity(*entity);
+    }
+    for (const std::vector<Painter::Dots>& piece : m_dots)
+        painter.AddDots(piece[tile]);
 }
 
 QImage RenderDrawing(const AcDbDatabase& database, const Viewport& viewport, const AcDbObjectIdSet& hidden,
                      double pixelRatio) {
-    BandedPicture picture(database, viewport, hidden, pixelRatio);
+    TiledPicture picture(database, viewport, hidden, pixelRatio);
     picture.Advance();
     return picture.Image();
 }

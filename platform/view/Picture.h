@@ -9,26 +9,26 @@
 #include "platform/view/Painter.h"
 #include "platform/view/Viewport.h"
 
-// A picture painted in bands of rows, the bands shared out over all cores. Work can also be spread over several
-// turns of the event loop. The bands depend on the picture's size alone, so the picture is the same however many
-// threads paint it and however its work is split.
-class BandedPicture {
+// A picture painted in tiles, the tiles shared out over all cores. Work can also be spread over several turns of the
+// event loop. The tiles depend on the picture's size alone, so the picture is the same however many threads paint it
+// and however its work is split.
+class TiledPicture {
 public:
     // Paints `ids` over `base`, or what can be seen of the model space over the background when no ids are given.
     // Nothing is done before the first Advance, and the database must not change until the last.
-    BandedPicture(const AcDbDatabase& database, const Viewport& viewport, const AcDbObjectIdSet& hidden = {},
-                  double pixelRatio = 1, QImage base = {}, std::optional<AcDbObjectIdArray> ids = std::nullopt,
-                  Painter::Look look = Painter::Look::Normal);
+    TiledPicture(const AcDbDatabase& database, const Viewport& viewport, const AcDbObjectIdSet& hidden = {},
+                 double pixelRatio = 1, QImage base = {}, std::optional<AcDbObjectIdArray> ids = std::nullopt,
+                 Painter::Look look = Painter::Look::Normal);
 
-    // Paints at least one band, then more while the time lasts. True once the picture is whole.
+    // Paints at least one tile, then more while the time lasts. True once the picture is whole.
     bool Advance(std::chrono::steady_clock::duration budget = std::chrono::steady_clock::duration::max());
-    bool IsWhole() const { return m_painted == m_bandCount; }
+    bool IsWhole() const { return m_painted == m_tileCount; }
     const Viewport& View() const { return m_viewport; }
     const QImage& Image() const { return m_image; }
 
 private:
     void Prepare();
-    void PaintBand(int band) const;
+    void PaintTile(int tile) const;
 
     const AcDbDatabase& m_database;
     const Viewport m_viewport;
@@ -37,9 +37,15 @@ private:
     double m_pixelRatio;
     QImage m_image;
     std::optional<AcDbObjectIdArray> m_ids;
-    std::vector<std::vector<std::vector<int>>> m_bands;  // of each piece of the ids, those that each band may meet
-    int m_bandCount;
-    int m_bandHeight;
+    // Of each piece of the ids, those that each tile may meet, and the dots that lie in each tile.
+    std::vector<std::vector<std::vector<int>>> m_tiles;
+    std::vector<std::vector<Painter::Dots>> m_dots;
+    std::vector<int> m_order;  // in which the tiles are painted
+    int m_tileWidth;
+    int m_tileHeight;
+    int m_rows;
+    int m_columns;
+    int m_tileCount;
     int m_painted = 0;
     bool m_prepared = false;
 };

@@ -1,9 +1,8 @@
 #include "platform/editor/picking/Queries.h"
 
-#include <atomic>
-#include <thread>
 #include <unordered_map>
 
+#include "platform/base/Parallel.h"
 #include "platform/drawing/AcDbDatabase.h"
 #include "platform/drawing/AcGiWorldDraw.h"
 #include "platform/drawing/KyDbEntity.h"
@@ -133,24 +132,12 @@ AcDbObjectIdArray SelectAll(const ResBufList& filter) {
     if (!filter.empty())
         std::erase_if(ids, [&](AcDbObjectId id) { return !compiled.Passes(*Peek<AcDbEntity>(id)); });
     constexpr size_t kPiece = 65536;
-    const size_t pieceCount = (ids.size() + kPiece - 1) / kPiece;
     std::vector<char> frozen(ids.size());
-    std::atomic<size_t> nextPiece = 0;
-    const auto work = [&] {
+    ForEachPiece(ids.size(), kPiece, [&](size_t begin, size_t end) {
         FrozenLayers layers;
-        for (size_t piece = nextPiece++; piece < pieceCount; piece = nextPiece++) {
-            for (size_t i = piece * kPiece; i < std::min(ids.size(), (piece + 1) * kPiece); ++i)
-                frozen[i] = layers.IsFrozen(*Peek<AcDbEntity>(ids[i]));
-        }
-    };
-    {
-        const size_t threadCount =
-            std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::max<size_t>(pieceCount, 1));
-        std::vector<std::jthread> helpers(threadCount - 1);
-        for (std::jthread& helper : helpers)
-            helper = std::jthread(work);
-        work();
-    }
+        for (size_t i = begin; i < end; ++i)
+            frozen[i] = layers.IsFrozen(*Peek<AcDbEntity>(ids[i]));
+    });
     size_t kept = 0;
     for (size_t i = 0; i < ids.size(); ++i) {
         if (!frozen[i])

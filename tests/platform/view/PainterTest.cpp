@@ -99,8 +99,8 @@ TEST_F(Painting, ARiserStandsUprightInASideView) {
     EXPECT_NEAR(Count(kRed, {{99, 0}, {102, 100}}), 92, 4);
 }
 
-// Wide pens, masked text, arcs and fills across the edges of the bands, and lines of every slope through them.
-TEST_F(Painting, BandsPaintWhatOnePainterPaints) {
+// Wide pens, masked text, arcs and fills across the edges of the tiles, and lines of every slope through them.
+TEST_F(Painting, TilesPaintWhatOnePainterPaints) {
     m_view = Viewport{300, 200, {150, 100}};
     Add<AcDbPolyline>(kRed, AcGePoint3dArray{{10, 20}, {290, 180}, {150, 190}})->setConstantWidth(9);
     Add<AcDbSolid>(kGreen, AcGePoint3dArray{{30, 60}, {80, 60}, {80, 140}, {30, 140}});
@@ -114,6 +114,16 @@ TEST_F(Painting, BandsPaintWhatOnePainterPaints) {
         const AcGePoint3d from(i * 37 % 300 + 0.3, i * 53 % 200 + 0.7);
         Add<AcDbLine>(1 + i % 7, from, from + AcGeVector3d(std::cos(i) * (4 + i % 60), std::sin(i) * (4 + i % 60)));
         Add<AcDbArc>(1 + i % 5, from, 0.5 + i % 40, 0.1 * i, 0.1 * i + 2);
+    }
+    // Dots of several colours on one another about a corner of four tiles; those of a true colour are known only by
+    // opening them.
+    for (int i = 0; i < 400; ++i) {
+        auto dot = Add<AcDbCircle>(1 + i % 6, AcGePoint3d(250 + i % 12 * 0.9, 163 + i / 12 % 12 * 0.9), 0.3);
+        if (i % 5 == 0) {
+            EntityTraits traits = dot->traits();
+            traits.trueColor = 0x40a0f0 + i;
+            dot->setTraits(traits);
+        }
     }
 
     QImage whole(m_view.width, m_view.height, QImage::Format_RGB32);
