@@ -35,9 +35,10 @@ AcDbObjectIdArray AcDbBlockTableRecord::entityIds() const {
     return ids;
 }
 
-AcDbObjectIdArray AcDbBlockTableRecord::entityIdsWithErased() const {
+const AcDbObjectIdArray& AcDbBlockTableRecord::entityIdsWithErased() const {
+    static const AcDbObjectIdArray none;
     const AcDbStub* stub = objectId().stub();
-    return stub ? stub->block->entities : AcDbObjectIdArray();
+    return stub ? stub->block->entities : none;
 }
 
 AcDbObjectIdArray AcDbBlockTableRecord::getBlockReferenceIds() const {

@@ -116,8 +116,9 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
 
     // Without the erased ones, in drawing order.
     AcDbObjectIdArray entityIds() const;
-    // The erased ones too, for one who looks at each anyway.
-    AcDbObjectIdArray entityIdsWithErased() const;
+    // The erased ones too, for one who looks at each anyway. The list is the block's own, and lasts while nothing is
+    // appended to it.
+    const AcDbObjectIdArray& entityIdsWithErased() const;
     // The block references and custom entities that use this definition, without the erased ones, in handle order.
     AcDbObjectIdArray getBlockReferenceIds() const;
     AcDbExtents getGeomExtents() const;

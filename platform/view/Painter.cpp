@@ -62,20 +62,23 @@ Painter::~Painter() {
 }
 
 void Painter::ModelSpace(const AcDbObjectIdSet& hidden) {
-    Entities(ModelSpaceIds(m_drawing, m_viewport, hidden));
+    AcDbObjectIdArray made;
+    Entities(ModelSpaceIds(m_drawing, m_viewport, hidden, made));
 }
 
-AcDbObjectIdArray Painter::ModelSpaceIds(const AcDbDatabase& database, const Viewport& viewport,
-                                         const AcDbObjectIdSet& hidden, bool erased) {
+const AcDbObjectIdArray& Painter::ModelSpaceIds(const AcDbDatabase& database, const Viewport& viewport,
+                                                const AcDbObjectIdSet& hidden, AcDbObjectIdArray& made) {
     const AcDbExtents visible = viewport.VisibleBox();
     const auto* modelSpace = Peek<AcDbBlockTableRecord>(database.modelSpaceId());
-    AcDbObjectIdArray ids = viewport.IsPlan() && !visible.contains2d(database.extents())
-                                ? database.entitiesInBox(visible)
-                            : erased ? modelSpace->entityIdsWithErased()
-                                     : modelSpace->entityIds();
+    if (viewport.IsPlan() && !visible.contains2d(database.extents()))
+        made = database.entitiesInBox(visible);
+    else if (hidden.empty())
+        return modelSpace->entityIdsWithErased();
+    else
+        made = modelSpace->entityIdsWithErased();
     if (!hidden.empty())
-        std::erase_if(ids, [&](AcDbObjectId id) { return hidden.contains(id); });
-    return ids;
+        std::erase_if(made, [&](AcDbObjectId id) { return hidden.contains(id); });
+    return made;
 }
 
 void Painter::Entities(const AcDbObjectIdArray& ids) {

@@ -21,9 +21,10 @@ public:
 
     // What can be seen of the database's model space.
     void ModelSpace(const AcDbObjectIdSet& hidden = {});
-    // The entities that ModelSpace paints, in its order; with `erased`, the erased ones may be among them.
-    static AcDbObjectIdArray ModelSpaceIds(const AcDbDatabase& database, const Viewport& viewport,
-                                           const AcDbObjectIdSet& hidden = {}, bool erased = false);
+    // The entities that ModelSpace paints, in its order, and erased ones among them. Where the model space's own list
+    // serves, that one is given, which lasts while the drawing does not change; otherwise the list is made in `made`.
+    static const AcDbObjectIdArray& ModelSpaceIds(const AcDbDatabase& database, const Viewport& viewport,
+                                                  const AcDbObjectIdSet& hidden, AcDbObjectIdArray& made);
     void Entities(const AcDbObjectIdArray& ids);
 
     // What is smaller than this many pixels becomes a dot.

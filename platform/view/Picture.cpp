@@ -101,11 +101,13 @@ void TiledPicture::Prepare() {
     m_image.setDevicePixelRatio(m_pixelRatio);
     m_image.bits();  // the tiles share its pixels, so it must be its own
     if (!m_ids)
-        m_ids = Painter::ModelSpaceIds(m_database, m_viewport, m_hidden, true);
+        m_list = &Painter::ModelSpaceIds(m_database, m_viewport, m_hidden, m_ids.emplace());
     else if (!m_hidden.empty())
         std::erase_if(*m_ids, [&](AcDbObjectId id) { return m_hidden.contains(id); });
     m_database.extents();  // brings every entity's box up to date
-    const AcDbObjectIdArray& ids = *m_ids;
+    if (!m_list)
+        m_list = &*m_ids;
+    const AcDbObjectIdArray& ids = *m_list;
     const AcGeMatrix3d toPixels = m_viewport.WorldToPixels();
     const bool plan = m_viewport.IsPlan();
     const int lastRow = m_rows - 1, lastColumn = m_columns - 1;
@@ -191,7 +193,7 @@ void TiledPicture::PaintTile(int tile) const {
     bool dotted = false;
     for (size_t piece = 0; piece < m_tiles.size(); ++piece) {
         for (const int i : m_tiles[piece][tile])
-            ids.push_back((*m_ids)[i]);
+            ids.push_back((*m_list)[i]);
         dotted = dotted || !m_dots[piece][tile].empty();
     }
     if (ids.empty() && !dotted)

@@ -20,6 +20,9 @@ public:
                  double pixelRatio = 1, QImage base = {}, std::optional<AcDbObjectIdArray> ids = std::nullopt,
                  Painter::Look look = Painter::Look::Normal);
 
+    TiledPicture(const TiledPicture&) = delete;
+    TiledPicture& operator=(const TiledPicture&) = delete;
+
     // Paints at least one tile, then more while the time lasts. True once the picture is whole.
     bool Advance(std::chrono::steady_clock::duration budget = std::chrono::steady_clock::duration::max());
     bool IsWhole() const { return m_painted == m_tileCount; }
@@ -37,6 +40,7 @@ private:
     double m_pixelRatio;
     QImage m_image;
     std::optional<AcDbObjectIdArray> m_ids;
+    const AcDbObjectIdArray* m_list = nullptr;  // what is painted: `m_ids`, or the model space's own list
     // Of each piece of the ids, those that each tile may meet, and the dots that lie in each tile.
     std::vector<std::vector<std::vector<int>>> m_tiles;
     std::vector<std::vector<Painter::Dots>> m_dots;
