@@ -117,6 +117,10 @@ bool AcGiWorldDraw::Resolve(const AcDbEntity& entity) {
 bool AcGiWorldDraw::ResolveLayerAndColor(const CString& layerName, int colorIndex, int trueColor, bool visible) {
     if (m_depth == 0 || !(layerName.IsEmpty() || layerName.Utf16() == u"0"))
         m_traits.layer = FindLayer(layerName);
+    return ResolveColor(colorIndex, trueColor, visible);
+}
+
+bool AcGiWorldDraw::ResolveColor(int colorIndex, int trueColor, bool visible) {
     const AcDbLayerTableRecord& layer = LayerOrPlain(m_traits.layer);
     if (!visible || layer.isFrozen())
         return false;
@@ -143,9 +147,14 @@ bool AcGiWorldDraw::keptEntity(AcDbObjectId id) {
         return false;
     const ResolvedTraits outerTraits = m_traits;
     const bool outerLayerOff = m_layerOff;
-    const bool done = !ResolveLayerAndColor(m_database->m_state->index.KeptLayerName(*stub), stub->keptColorIndex,
-                                            kNoTrueColor, true) ||
-                      OnKeptEntity(stub->indexedBox);
+    // The layers that the index keeps are few, so each is looked up by its place there.
+    if (stub->keptLayer >= m_keptLayers.size())
+        m_keptLayers.resize(stub->keptLayer + 1);
+    std::optional<const AcDbLayerTableRecord*>& kept = m_keptLayers[stub->keptLayer];
+    if (!kept)
+        kept = FindLayer(m_database->m_state->index.KeptLayerName(*stub));
+    m_traits.layer = *kept;
+    const bool done = !ResolveColor(stub->keptColorIndex, kNoTrueColor, true) || OnKeptEntity(stub->indexedBox);
     m_traits = outerTraits;
     m_layerOff = outerLayerOff;
     return done;

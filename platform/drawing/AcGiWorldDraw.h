@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/drawing/AcDbEntity.h"
 
@@ -84,6 +86,7 @@ protected:
 private:
     bool Resolve(const AcDbEntity& entity);
     bool ResolveLayerAndColor(const CString& layerName, int colorIndex, int trueColor, bool visible);
+    bool ResolveColor(int colorIndex, int trueColor, bool visible);  // of the settled layer
     const AcDbLayerTableRecord* FindLayer(const CString& name);
 
     const AcDbDatabase* m_database;
@@ -97,6 +100,7 @@ private:
     long m_partsLeft = 0;
     AcDbObjectIdArray m_openBlocks;
     std::unordered_map<CString, const AcDbLayerTableRecord*> m_layers;
+    std::vector<std::optional<const AcDbLayerTableRecord*>> m_keptLayers;  // by their place among the index's names
     // The layers met last, newest first: entities come in runs on a few layers.
     std::array<const std::pair<const CString, const AcDbLayerTableRecord*>*, 4> m_lastLayers{};
     std::vector<CurveSegment> m_scratch;
