@@ -21,7 +21,7 @@ namespace {
 // In pixels. Tiles are small enough for the threads to share the work out evenly, even when some of them are slowed
 // down by other programs, and large enough for few entities to meet more than one.
 constexpr int kTileHeight = 32;
-constexpr int kTileWidth = 256;
+constexpr int kTileWidth = 540;
 // An entity's picture stays within its extents grown by this many pixels (anti-aliasing, dots, marks and the widest
 // highlight), and by half its own size unless it is a plain curve without width (for text, its mask and wide pens).
 constexpr double kPaintedMargin = 3;

@@ -101,7 +101,7 @@ TEST_F(Painting, ARiserStandsUprightInASideView) {
 
 // Wide pens, masked text, arcs and fills across the edges of the tiles, and lines of every slope through them.
 TEST_F(Painting, TilesPaintWhatOnePainterPaints) {
-    m_view = Viewport{300, 200, {150, 100}};
+    m_view = Viewport{700, 200, {60, 100}};  // a tile's left edge is at x = 250
     Add<AcDbPolyline>(kRed, AcGePoint3dArray{{10, 20}, {290, 180}, {150, 190}})->setConstantWidth(9);
     Add<AcDbSolid>(kGreen, AcGePoint3dArray{{30, 60}, {80, 60}, {80, 140}, {30, 140}});
     auto text = Add<AcDbMText>(kRed);
