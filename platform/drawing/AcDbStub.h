@@ -4,14 +4,14 @@
 #include "platform/geometry/Extents.h"
 
 // A database's own record of one object. Private to this folder.
-struct alignas(128) AcDbStub {
+struct AcDbStub {
     struct Block {
         AcDbObjectIdArray entities;  // erased ones too
         AcDbObjectIdSet users;       // all that ever referred to it
         bool notifying = false;
     };
 
-    // What painting reads of every entity comes first, within one line of the processor's cache.
+    // What painting reads of every entity comes first, side by side, so that it takes few reads of memory.
     AcDbDatabase* database = nullptr;
     AcDbExtents indexedBox;
     // What painting needs of a visible model-space entity of a colour index besides its box, taken with the box and as
