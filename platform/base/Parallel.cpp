@@ -10,16 +10,19 @@ int ThreadCountFor(size_t tasks) {
     return static_cast<int>(std::clamp<size_t>(tasks, 1, cores));
 }
 
-void ForEachTask(size_t count, const std::function<void(size_t task)>& work) {
-    std::atomic<size_t> next = 0;
-    const auto run = [&] {
-        for (size_t task = next++; task < count; task = next++)
-            work(task);
-    };
-    std::vector<std::jthread> helpers(ThreadCountFor(count) - 1);
+void RunTogether(int threads, const std::function<void()>& run) {
+    std::vector<std::jthread> helpers(std::max(threads, 1) - 1);
     for (std::jthread& helper : helpers)
         helper = std::jthread(run);
     run();
+}
+
+void ForEachTask(size_t count, const std::function<void(size_t task)>& work) {
+    std::atomic<size_t> next = 0;
+    RunTogether(ThreadCountFor(count), [&] {
+        for (size_t task = next++; task < count; task = next++)
+            work(task);
+    });
 }
 
 void ForEachPiece(size_t size, size_t piece, const std::function<void(size_t begin, size_t end)>& work) {

@@ -6,6 +6,9 @@
 // How many threads work on `tasks` tasks at once: one for each core, and no more than there are tasks.
 int ThreadCountFor(size_t tasks);
 
+// Runs `run` on that many threads at once, this one among them, and returns when all have ended.
+void RunTogether(int threads, const std::function<void()>& run);
+
 // Runs `work(task)` for every task from 0 to count - 1, spread over all cores, and returns when all are done.
 void ForEachTask(size_t count, const std::function<void(size_t task)>& work);
 

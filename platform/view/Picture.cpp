@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cmath>
 #include <numeric>
-#include <thread>
 
 #include "platform/base/Files.h"
 #include "platform/base/Parallel.h"
@@ -81,12 +80,7 @@ bool TiledPicture::Advance(std::chrono::steady_clock::duration budget) {
             PaintTile(m_order[turn]);
         }
     };
-    {
-        std::vector<std::jthread> helpers(ThreadCountFor(m_tileCount - m_painted) - 1);
-        for (std::jthread& helper : helpers)
-            helper = std::jthread(run);
-        run();
-    }
+    RunTogether(ThreadCountFor(m_tileCount - m_painted), run);
     m_painted = std::min(next.load(), m_tileCount);
     return IsWhole();
 }
