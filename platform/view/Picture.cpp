@@ -38,7 +38,7 @@ bool IsPlainCurve(const AcDbEntity& entity) {
     return entity.isA() == AcDbLine::desc() || entity.isA() == AcDbArc::desc() || entity.isA() == AcDbCircle::desc();
 }
 
-constexpr int kIdsAPiece = 16384;
+constexpr size_t kIdsAPiece = 16384;
 
 }  // namespace
 
@@ -101,71 +101,96 @@ void TiledPicture::Prepare() {
     m_database.extents();  // brings every entity's box up to date
     if (!m_list)
         m_list = &*m_ids;
-    const AcDbObjectIdArray& ids = *m_list;
-    const AcGeMatrix3d toPixels = m_viewport.WorldToPixels();
-    const bool plan = m_viewport.IsPlan();
-    const int lastRow = m_rows - 1, lastColumn = m_columns - 1;
-    const int pieceCount = static_cast<int>((ids.size() + kIdsAPiece - 1) / kIdsAPiece);
+    const size_t pieceCount = (m_list->size() + kIdsAPiece - 1) / kIdsAPiece;
     m_tiles.assign(pieceCount, std::vector<std::vector<int>>(m_tileCount));
     m_dots.assign(pieceCount, std::vector<Painter::Dots>(m_tileCount));
-    ForEachTask(pieceCount, [&](size_t piece) {
-        std::vector<std::vector<int>>& tiles = m_tiles[piece];
-        // What is smaller than a dot and known well enough from the index becomes one here, without a second look.
-        QImage nowhere(1, 1, QImage::Format_RGB32);
-        QPainter device(&nowhere);
-        Painter dots(device, m_viewport, m_database, m_look);
-        const int end = static_cast<int>(std::min(ids.size(), (piece + 1) * kIdsAPiece));
-        for (int i = static_cast<int>(piece) * kIdsAPiece; i < end; ++i) {
-            if (ids[i].isErased())
+    ForEachTask(pieceCount, [&](size_t piece) { SortOut(piece); });
+    OrderByWork();
+}
+
+// Hands the entities of one piece of the list to the tiles that they may reach.
+void TiledPicture::SortOut(size_t piece) {
+    const AcDbObjectIdArray& ids = *m_list;
+    const AcGeMatrix3d toPixels = m_viewport.WorldToPixels();
+    std::vector<std::vector<int>>& tiles = m_tiles[piece];
+    // What is smaller than a dot and known well enough from the index becomes one here, without a second look.
+    QImage nowhere(1, 1, QImage::Format_RGB32);
+    QPainter device(&nowhere);
+    Painter dots(device, m_viewport, m_database, m_look);
+    const int end = static_cast<int>(std::min(ids.size(), (piece + 1) * kIdsAPiece));
+    for (int i = static_cast<int>(piece * kIdsAPiece); i < end; ++i) {
+        if (ids[i].isErased())
+            continue;
+        const AcDbExtents box = m_database.extentsOf(ids[i]);
+        TileRange range{0, m_rows - 1, 0, m_columns - 1};
+        if (box.isValid()) {
+            const AcDbExtents pixels = PixelBoxOf(box, toPixels);
+            if (const AcGeVector3d size = pixels.size(); m_viewport.IsPlan() && size.x < Painter::kDotSize &&
+                                                         size.y < Painter::kDotSize && dots.keptEntity(ids[i]))
                 continue;
-            const AcDbExtents box = m_database.extentsOf(ids[i]);
-            int firstRow = 0, lastRowMet = lastRow, firstColumn = 0, lastColumnMet = lastColumn;
-            if (box.isValid()) {
-                AcDbExtents pixels;
-                if (plan) {
-                    pixels.addPoint(toPixels * box.minPoint());
-                    pixels.addPoint(toPixels * box.maxPoint());
-                    if (const AcGeVector3d size = pixels.size();
-                        size.x < Painter::kDotSize && size.y < Painter::kDotSize && dots.keptEntity(ids[i]))
-                        continue;
-                } else {
-                    const AcGePoint3d& low = box.minPoint();
-                    const AcGePoint3d& high = box.maxPoint();
-                    for (int corner = 0; corner < 8; ++corner)
-                        pixels.addPoint(toPixels * AcGePoint3d(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
-                                                               corner & 4 ? high.z : low.z));
-                }
-                // What is small gets the wider margin without a look at the entity itself.
-                const double half = std::max(pixels.size().x, pixels.size().y) / 2;
-                const auto* entity = half <= kPaintedMargin ? nullptr : Peek<AcDbEntity>(ids[i]);
-                const double margin = kPaintedMargin + (entity && IsPlainCurve(*entity) ? 0 : half);
-                const double top = pixels.minPoint().y - margin, bottom = pixels.maxPoint().y + margin;
-                const double left = pixels.minPoint().x - margin, right = pixels.maxPoint().x + margin;
-                if (!(bottom >= 0 && top <= m_viewport.height && right >= 0 && left <= m_viewport.width))
-                    continue;
-                firstRow = static_cast<int>(std::clamp(top / m_tileHeight, 0.0, double(lastRow)));
-                lastRowMet = static_cast<int>(std::clamp(bottom / m_tileHeight, 0.0, double(lastRow)));
-                firstColumn = static_cast<int>(std::clamp(left / m_tileWidth, 0.0, double(lastColumn)));
-                lastColumnMet = static_cast<int>(std::clamp(right / m_tileWidth, 0.0, double(lastColumn)));
-            }
-            for (int row = firstRow; row <= lastRowMet; ++row) {
-                for (int column = firstColumn; column <= lastColumnMet; ++column)
-                    tiles[row * m_columns + column].push_back(i);
-            }
+            // What is small gets the wider margin without a look at the entity itself.
+            const double half = std::max(pixels.size().x, pixels.size().y) / 2;
+            const auto* entity = half <= kPaintedMargin ? nullptr : Peek<AcDbEntity>(ids[i]);
+            const std::optional<TileRange> met =
+                TilesMet(pixels, kPaintedMargin + (entity && IsPlainCurve(*entity) ? 0 : half));
+            if (!met)
+                continue;
+            range = *met;
         }
-        // Each dot goes to the tile that holds its pixel.
-        for (auto& [rgb, points] : dots.TakeDots()) {
-            for (const QPoint& point : points) {
-                const int row = std::clamp(point.y() / m_tileHeight, 0, lastRow);
-                Painter::Dots& tile =
-                    m_dots[piece][row * m_columns + std::clamp(point.x() / m_tileWidth, 0, lastColumn)];
-                if (tile.empty() || tile.back().first != rgb)
-                    tile.emplace_back(rgb, std::vector<QPoint>());
-                tile.back().second.push_back(point);
-            }
+        for (int row = range.firstRow; row <= range.lastRow; ++row) {
+            for (int column = range.firstColumn; column <= range.lastColumn; ++column)
+                tiles[row * m_columns + column].push_back(i);
         }
-    });
-    // The work of a tile grows with the entities that it meets; a dot costs much less.
+    }
+    HandOut(dots.TakeDots(), piece);
+}
+
+// The box in pixels of a box in the drawing: in plan its corners are enough.
+AcDbExtents TiledPicture::PixelBoxOf(const AcDbExtents& box, const AcGeMatrix3d& toPixels) const {
+    AcDbExtents pixels;
+    const AcGePoint3d& low = box.minPoint();
+    const AcGePoint3d& high = box.maxPoint();
+    if (m_viewport.IsPlan()) {
+        pixels.addPoint(toPixels * low);
+        pixels.addPoint(toPixels * high);
+        return pixels;
+    }
+    for (int corner = 0; corner < 8; ++corner)
+        pixels.addPoint(toPixels * AcGePoint3d(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                               corner & 4 ? high.z : low.z));
+    return pixels;
+}
+
+// The tiles that a box in pixels meets, grown by the margin; none when it lies off the picture.
+std::optional<TiledPicture::TileRange> TiledPicture::TilesMet(const AcDbExtents& pixels, double margin) const {
+    const double top = pixels.minPoint().y - margin, bottom = pixels.maxPoint().y + margin;
+    const double left = pixels.minPoint().x - margin, right = pixels.maxPoint().x + margin;
+    if (!(bottom >= 0 && top <= m_viewport.height && right >= 0 && left <= m_viewport.width))
+        return std::nullopt;
+    const auto place = [](double pixel, int size, int last) {
+        return static_cast<int>(std::clamp(pixel / size, 0.0, double(last)));
+    };
+    return TileRange{place(top, m_tileHeight, m_rows - 1), place(bottom, m_tileHeight, m_rows - 1),
+                     place(left, m_tileWidth, m_columns - 1), place(right, m_tileWidth, m_columns - 1)};
+}
+
+// Each dot goes to the tile that holds its pixel.
+void TiledPicture::HandOut(const Painter::Dots& dots, size_t piece) {
+    for (const auto& [rgb, points] : dots) {
+        for (const QPoint& point : points) {
+            const int row = std::clamp(point.y() / m_tileHeight, 0, m_rows - 1);
+            Painter::Dots& tile =
+                m_dots[piece][row * m_columns + std::clamp(point.x() / m_tileWidth, 0, m_columns - 1)];
+            if (tile.empty() || tile.back().first != rgb)
+                tile.emplace_back(rgb, std::vector<QPoint>());
+            tile.back().second.push_back(point);
+        }
+    }
+}
+
+// The tile with the most work comes first. The work of a tile grows with the entities that it meets; a dot costs much
+// less.
+void TiledPicture::OrderByWork() {
     constexpr size_t kDotsAnEntity = 16;
     std::vector<size_t> work(m_tileCount);
     for (int tile = 0; tile < m_tileCount; ++tile) {

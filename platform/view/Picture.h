@@ -30,7 +30,16 @@ public:
     const QImage& Image() const { return m_image; }
 
 private:
+    struct TileRange {
+        int firstRow, lastRow, firstColumn, lastColumn;
+    };
+
     void Prepare();
+    void SortOut(size_t piece);
+    AcDbExtents PixelBoxOf(const AcDbExtents& box, const AcGeMatrix3d& toPixels) const;
+    std::optional<TileRange> TilesMet(const AcDbExtents& pixels, double margin) const;
+    void HandOut(const Painter::Dots& dots, size_t piece);
+    void OrderByWork();
     void PaintTile(int tile) const;
 
     const AcDbDatabase& m_database;
