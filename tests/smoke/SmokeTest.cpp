@@ -105,13 +105,15 @@ TEST_F(Smoke, TablesInterpolateWhereTheyShould) {
 TEST_F(Smoke, FiguresOfTheWorkbookAddUpAndTextsStayTexts) {
     auto& stairwell = Supply<SFPYJixFY_LouTiJianInfo>(kStairwell, "1");
     stairwell.above.floors = 13;
+    stairwell.number = "07";
     Mechanical(kOffice).clearHeight = 7.5;
     Book("xlsx");
-    // The name "1" of the stairwell is a text; "地上：13", "-" and the header's "%.3f " are as they were printed.
-    EXPECT_THAT(
-        CellKinds(home.Path("book.xlsx"), {"B11", "C19", "D19", "E19", "H19", "G22", "D25", "F25", "E28", "F51"}),
-        ElementsAre("B11 n 0\"个\"", "C19 s @", "D19 s @", "E19 s @", "H19 n 0.000", "G22 n 0", "D25 s @", "F25 n 0",
-                    "E28 n 0.000", "F51 n 0.000\" \""));
+    // The name "1" and the 编号 "07" of the stairwell are texts; "地上：13", "-" and the header's "%.3f " are as they
+    // were printed.
+    EXPECT_THAT(CellKinds(home.Path("book.xlsx"),
+                          {"B11", "C19", "D19", "E19", "H19", "G22", "B25", "D25", "F25", "E28", "F51"}),
+                ElementsAre("B11 n 0\"个\"", "C19 s @", "D19 s @", "E19 s @", "H19 n 0.000", "G22 n 0", "B25 s @",
+                            "D25 s @", "F25 n 0", "E28 n 0.000", "F51 n 0.000\" \""));
 }
 
 TEST_F(Smoke, VentsAreJudgedAgainstTheDesignVolume) {
