@@ -4,7 +4,7 @@
 
 // The unit in which a drawing's lengths are given, as its header variable INSUNITS names it. We draw in millimetres.
 struct LengthUnit {
-    int code;        // of INSUNITS
+    int code;  // of INSUNITS
     const char* name;
     double millimetres;  // in one unit
 };

@@ -14,7 +14,8 @@ class Units : public CommandTest {
 protected:
     static std::vector<const AcDbEntity*> OfType(const CString& dxfName) {
         std::vector<const AcDbEntity*> entities;
-        for (const AcDbObjectId id : WorkingDatabase().entitiesOfType([&](const CString& name) { return name == dxfName; }))
+        for (const AcDbObjectId id :
+             WorkingDatabase().entitiesOfType([&](const CString& name) { return name == dxfName; }))
             entities.push_back(Peek<AcDbEntity>(id));
         return entities;
     }
@@ -31,10 +32,13 @@ protected:
 };
 
 TEST_F(Units, APlanInAnotherUnitIsNamedOnlyThen) {
-    const std::pair<int, const char*> cases[] = {
-        {6, "米（INSUNITS 6，1 米 = 1000 毫米）"}, {5, "厘米（INSUNITS 5，1 厘米 = 10 毫米）"},
-        {1, "英寸（INSUNITS 1，1 英寸 = 25.4 毫米）"}, {2, "英尺（INSUNITS 2，1 英尺 = 304.8 毫米）"},
-        {4, nullptr}, {0, nullptr}, {3000, nullptr}};
+    const std::pair<int, const char*> cases[] = {{6, "米（INSUNITS 6，1 米 = 1000 毫米）"},
+                                                 {5, "厘米（INSUNITS 5，1 厘米 = 10 毫米）"},
+                                                 {1, "英寸（INSUNITS 1，1 英寸 = 25.4 毫米）"},
+                                                 {2, "英尺（INSUNITS 2，1 英尺 = 304.8 毫米）"},
+                                                 {4, nullptr},
+                                                 {0, nullptr},
+                                                 {3000, nullptr}};
     for (const auto& [units, named] : cases) {
         Open(SaveForeignPlan(HomePath("plan.dxf"), units));
         EXPECT_EQ(Note(), named ? std::string("plan.dxf 的长度单位为") + named + "，本程序按毫米绘图和计算。" : "")
