@@ -35,12 +35,15 @@ constexpr LengthUnit kUnits[] = {
 };
 
 // Header variables that hold a length or a point.
-constexpr const char* kLengthVariables[] = {"LTSCALE", "TEXTSIZE", "DIMSCALE", "PLINEWID", "TRACEWID",
-                                            "INSBASE", "EXTMIN",   "EXTMAX",   "LIMMIN",   "LIMMAX"};
+constexpr const char* kLengthVariables[] = {"LTSCALE", "TEXTSIZE", "DIMSCALE", "PLINEWID", "TRACEWID", "INSBASE",
+                                            "EXTMIN",  "EXTMAX",   "LIMMIN",   "LIMMAX",   "VIEWCTR",  "VIEWSIZE"};
 
 void ScaleVariables(AcDbDatabase& drawing, double factor) {
     for (const char* name : kLengthVariables) {
         resbuf value = drawing.variable(name);
+        // Dashes keep their length beside the lines, also where the file relied on the usual scale.
+        if (std::holds_alternative<std::monostate>(value.value) && CString(name) == "LTSCALE")
+            value = {40, 1.0};
         if (std::holds_alternative<double>(value.value))
             value.value = value.AsReal() * factor;
         else if (std::holds_alternative<AcGePoint3d>(value.value))
@@ -54,7 +57,7 @@ void ScaleVariables(AcDbDatabase& drawing, double factor) {
 void ScaleTextStyles(const AcDbDatabase& drawing, double factor) {
     for (const AcDbObjectId id : drawing.textStyleTable().ids()) {
         if (const double size = Peek<AcDbTextStyleTableRecord>(id)->textSize(); size > 0)
-            OpenForUpkeep<AcDbTextStyleTableRecord>(id)->setTextSize(size * factor);
+            OpenForWrite<AcDbTextStyleTableRecord>(id)->setTextSize(size * factor);
     }
 }
 
@@ -72,12 +75,17 @@ void ScaleThroughBlock(AcDbDatabase& drawing, const AcDbObjectIdArray& ids, doub
 
 }  // namespace
 
+const LengthUnit* LengthUnitOfCode(int code) {
+    const auto* found = std::ranges::find(kUnits, code, &LengthUnit::code);
+    return found == std::end(kUnits) ? nullptr : found;
+}
+
 const LengthUnit* UnitOfDrawing(const AcDbDatabase& drawing) {
     const resbuf& value = drawing.variable("INSUNITS");
     // A new drawing, which no file gave, is saved in millimetres.
-    const int code = std::holds_alternative<int>(value.value) ? value.AsInt() : drawing.source() ? 0 : kMillimetreUnit;
-    const auto* found = std::ranges::find(kUnits, code, &LengthUnit::code);
-    return found == std::end(kUnits) ? nullptr : found;
+    return LengthUnitOfCode(std::holds_alternative<int>(value.value) ? value.AsInt()
+                            : drawing.source()                       ? 0
+                                                                     : kMillimetreUnit);
 }
 
 double UnitRatio(const AcDbDatabase& from, const AcDbDatabase& to) {
@@ -100,10 +108,11 @@ int ScaleDrawing(AcDbDatabase& drawing, double factor) {
     return static_cast<int>(unscaled.size());
 }
 
-void ConvertToMillimetres(AcDbDatabase& drawing) {
+int ConvertToMillimetres(AcDbDatabase& drawing) {
     const LengthUnit* unit = UnitOfDrawing(drawing);
     if (!unit || unit->code == kMillimetreUnit)
-        return;
-    ScaleDrawing(drawing, unit->millimetres);
+        return 0;
+    const int throughBlock = ScaleDrawing(drawing, unit->millimetres);
     drawing.setVariable("INSUNITS", {70, kMillimetreUnit});
+    return throughBlock;
 }

@@ -94,10 +94,12 @@ void ConvertDrawingToMillimetres() {
     if (!unit || unit->code == kMillimetreUnit)
         return;
     drawing.undoJournal().BeginGroup();
-    ConvertToMillimetres(drawing);
+    const int throughBlock = ConvertToMillimetres(drawing);
     drawing.undoJournal().EndGroup();
     FitViewToDrawing();
     PrintLine(Format("已将图形换算为毫米：全部对象以原点为基点放大 %s 倍。", ExactText(unit->millimetres)));
+    if (throughBlock > 0)
+        PrintLine(Format("其中 %d 个不能单独缩放的对象（填充、标注等）放入一个块中，按同一倍数缩放。", throughBlock));
 }
 
 std::optional<CString> SaveDrawing(const CString& path) {

@@ -76,6 +76,8 @@ TEST_F(Units, ConvertingScalesAllThatIsShownAboutTheOriginAsOneStep) {
 
     Run("U");
     EXPECT_THAT(Note(), HasSubstr("米"));
+    EXPECT_DOUBLE_EQ(Peek<AcDbTextStyleTableRecord>(WorkingDatabase().textStyleTable().getAt("FIXED"))->textSize(),
+                     0.25);
     EXPECT_THAT(All<AcDbLine>().front(), Runs({0, 0}, {5.6, 0}));
     EXPECT_NEAR(Only<AcDbText>().height(), 0.3, 1e-12);
     EXPECT_DOUBLE_EQ(WorkingDatabase().variable("LTSCALE").AsReal(), 0.01);
@@ -97,9 +99,12 @@ scaled, = [i for i in msp.query("INSERT") if i.dxf.name.startswith("*U")]
 assert scaled.dxf.insert.isclose((0, 0)) and scaled.dxf.xscale == scaled.dxf.yscale == 1000
 assert sorted(e.dxftype() for e in scaled.block()) == ["DIMENSION", "HATCH"]
 import ezdxf.bbox
-was = ezdxf.bbox.extents(ezdxf.readfile(sys.argv[1].replace("saved.dxf", "plan.dxf")).modelspace())
-now = ezdxf.bbox.extents(msp)
+plan = ezdxf.readfile(sys.argv[1].replace("saved.dxf", "plan.dxf"))
+was, now = ezdxf.bbox.extents(plan.modelspace()), ezdxf.bbox.extents(msp)
 assert now.extmin.isclose(was.extmin * 1000) and now.extmax.isclose(was.extmax * 1000), (was, now)
+# The view that opens it shows the same part of the plan.
+(was,), (now,) = plan.viewports.get("*Active"), doc.viewports.get("*Active")
+assert now.dxf.height == was.dxf.height * 1000 and now.dxf.center.isclose(was.dxf.center * 1000), now.dxf.height
 )"));
 }
 
