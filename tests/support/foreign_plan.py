@@ -1,7 +1,8 @@
 """A room of 5.6 x 3.8 m as an architect draws it in another unit: foreign_plan.py OUT.dxf [INSUNITS [METRES]].
 
 METRES is the length of a metre in the drawing's unit, 1 by default. Walls as plain lines, the room's outline, a
-polyline with a width, a door's arc, a text, a block reference, a dimension and a hatch.
+polyline with a width, a door's arc, a text, a block reference, a dimension and a hatch; a named view and a text style
+of a fixed height.
 """
 
 import sys
@@ -15,6 +16,7 @@ m = float(sys.argv[3]) if len(sys.argv) > 3 else 1.0
 doc = ezdxf.new("R2013", setup=True)
 doc.header["$INSUNITS"] = units
 doc.header["$LTSCALE"] = 0.01 * m
+doc.views.new("ROOM", dxfattribs={"center": (2.8 * m, 1.9 * m), "height": 4 * m, "width": 6 * m})
 doc.styles.new("FIXED", dxfattribs={"font": "txt", "height": 0.25 * m})
 msp = doc.modelspace()
 corners = [(0, 0), (5.6 * m, 0), (5.6 * m, 3.8 * m), (0, 3.8 * m)]

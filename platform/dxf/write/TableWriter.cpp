@@ -112,10 +112,11 @@ void WriteEntry(RecordWriter& out, const AcDbSymbolTableRecord& entry) {
 }
 
 // What a view or a viewport of model space has in lengths: centre, target, snap and grid, height and width, clipping.
-std::vector<int> ViewLengthCodes(std::string_view type) {
-    if (type == "VPORT")
+std::vector<int> ViewLengthCodes(const Record& entry) {
+    constexpr int kOfPaperSpace = 1;
+    if (entry.type == "VPORT")
         return {12, 22, 13, 23, 14, 24, 15, 25, 17, 27, 37, 40, 43, 44};
-    if (type == "VIEW")
+    if (entry.type == "VIEW" && !(RecordTags(entry, RecordKind::Object).Body().Int(kFlags) & kOfPaperSpace))
         return {10, 20, 12, 22, 32, 40, 41, 43, 44};
     return {};
 }
@@ -183,7 +184,7 @@ void TableWriter::AddEntry(Table& table, const AcDbSymbolTableRecord& entry, AcD
 
 void TableWriter::KeepEntry(Table& table, const Record& entry) {
     ++table.count;
-    const std::vector<int> lengths = m_viewScale == 1 ? std::vector<int>() : ViewLengthCodes(entry.type);
+    const std::vector<int> lengths = m_viewScale == 1 ? std::vector<int>() : ViewLengthCodes(entry);
     if (m_context.IsCurrent(entry) && lengths.empty()) {
         table.entries += entry.text;
         return;

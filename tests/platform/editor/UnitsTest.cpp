@@ -105,6 +105,8 @@ assert now.extmin.isclose(was.extmin * 1000) and now.extmax.isclose(was.extmax *
 # The view that opens it shows the same part of the plan.
 (was,), (now,) = plan.viewports.get("*Active"), doc.viewports.get("*Active")
 assert now.dxf.height == was.dxf.height * 1000 and now.dxf.center.isclose(was.dxf.center * 1000), now.dxf.height
+room = doc.views.get("ROOM")
+assert room.dxf.height == 4000 and room.dxf.width == 6000 and room.dxf.center.isclose((2800, 1900)), room.dxf.height
 )"));
 }
 
