@@ -254,14 +254,14 @@ void RemoveLeftNewFiles(const fs::path& folder, const HiddenNames& names) {
     }
     for (const std::string& name : found) {
         const fs::path path = folder / name;
-        struct stat named {
-        }, opened{};
+        struct stat named {};
         if (lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode))
             continue;
         const int file = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (file < 0)
             continue;
         // Only what was locked here goes, and only while its name is still the locked file's.
+        struct stat opened {};
         if (flock(file, LOCK_EX | LOCK_NB) == 0 && fstat(file, &opened) == 0 && lstat(path.c_str(), &named) == 0 &&
             SameFile(opened, named))
             unlink(path.c_str());
@@ -415,8 +415,8 @@ private:
     static bool Hold(int file, const fs::path& name) {
         if (flock(file, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)
             return false;
-        struct stat opened {
-        }, named{};
+        struct stat opened {};
+        struct stat named {};
         return fstat(file, &opened) == 0 && lstat(name.c_str(), &named) == 0 && SameFile(opened, named);
     }
 
