@@ -1,10 +1,12 @@
-"""Drives the window with real mouse and key events: window_test.py TALMIRO [SCENARIO], on an X display of its own.
+"""Drives the window with real mouse and key events: window_test.py TALMIRO HOLD [SCENARIO], on an X display of its own.
 
-With $TALMIRO_SHOTS set, the units scenario leaves pictures of the screen in that folder.
+HOLD is the library that holds a program inside a step of its save (tests/support/hold). With $TALMIRO_SHOTS set, the
+units scenario leaves pictures of the screen in that folder.
 """
 
 import math
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -178,7 +180,48 @@ def converts_a_plan_in_metres_when_asked(program, folder):
         process.kill()
 
 
-SCENARIOS = {"draws": draws_zooms_picks_undoes_and_saves, "units": converts_a_plan_in_metres_when_asked}
+def signal_while_saving(program, hold, folder):
+    """A signal while the window saves leaves the drawing as it was and nothing beside it; outside a save it ends the
+    program as it always does."""
+    path = os.path.join(folder, "held.dxf")
+    ezdxf.new("R2013").saveas(path)
+    with open(path, "rb") as file:
+        former = file.read()
+    mark = os.path.join(folder, "held")
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1", TALMIRO_HOME=folder)
+    held = dict(environment, LD_PRELOAD=hold, TALMIRO_HOLD="fsync .held.dxf.", TALMIRO_HOLD_MARK=mark,
+                ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
+    for during_save in (True, False):
+        process = subprocess.Popen([program, path], env=held if during_save else environment)
+        try:
+            window = focus(r"^held\.dxf - Talmiro")
+            draw_line(window, (400, 300), (600, 300))
+            focus(r"^held\.dxf\*")
+            xdotool("key", "ctrl+s")
+            if during_save:
+                wait_until(lambda: os.path.exists(mark), "the save to be held")
+            else:
+                focus(r"^held\.dxf - Talmiro")
+            process.send_signal(signal.SIGTERM)
+            assert process.wait(PATIENCE) == -signal.SIGTERM
+        finally:
+            process.kill()
+        with open(path, "rb") as file:
+            assert (file.read() == former) == during_save, "the drawing was saved" if during_save else "not saved"
+        assert not [name for name in os.listdir(folder) if name.startswith(".held.dxf.")], "a new file was left"
 
-with tempfile.TemporaryDirectory() as scratch:
-    SCENARIOS[sys.argv[2] if len(sys.argv) > 2 else "draws"](sys.argv[1], scratch)
+
+def draws_and_is_signalled(program, hold):
+    with tempfile.TemporaryDirectory() as scratch:
+        draws_zooms_picks_undoes_and_saves(program, scratch)
+    with tempfile.TemporaryDirectory() as scratch:
+        signal_while_saving(program, hold, scratch)
+
+
+def converts_in_a_folder_of_its_own(program, hold):
+    with tempfile.TemporaryDirectory() as scratch:
+        converts_a_plan_in_metres_when_asked(program, scratch)
+
+
+SCENARIOS = {"draws": draws_and_is_signalled, "units": converts_in_a_folder_of_its_own}
+SCENARIOS[sys.argv[3] if len(sys.argv) > 3 else "draws"](sys.argv[1], sys.argv[2])
