@@ -8,6 +8,7 @@
 #include "platform/base/QtString.h"
 #include "platform/drawing/Entities.h"
 #include "platform/dxf/Dxf.h"
+#include "tests/support/ForeignPlan.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/ScratchHome.h"
 
@@ -88,6 +89,22 @@ TEST_F(Batch, APictureHasTheFormatItsNameAsksFor) {
     EXPECT_EQ(Talmiro("--script in.scr --png a.dxf --output b.dxf", "CIRCLE 0,0 5\nNOSUCH"), 2);
     EXPECT_THAT(m_errors, HasSubstr("不支持 .dxf 格式"));
     EXPECT_THAT(m_errors, HasSubstr("png"));
+}
+
+TEST_F(Batch, APlanInAnotherUnitIsNamedOnStandardErrorAndLeftAsItIs) {
+    SaveForeignPlan(m_home.Path("metres.dxf"));
+    ASSERT_EQ(Talmiro("metres.dxf --script in.scr --output out.dxf", "LINE 0,0 1,0\n"), 0) << m_errors;
+    EXPECT_EQ(m_errors,
+              "talmiro: metres.dxf 的长度单位为米（INSUNITS 6，1 米 = 1000 毫米），本程序按毫米绘图和计算。"
+              "图形未换算。\n");
+    const DxfReadResult read = ReadDxfFile(m_home.Path("out.dxf"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.database->variable("INSUNITS").AsInt(), 6);
+    EXPECT_DOUBLE_EQ(Peek<AcDbLine>(read.database->entitiesOfClass(AcDbLine::desc()).front())->endPoint().x, 5.6);
+
+    SaveForeignPlan(m_home.Path("millimetres.dxf"), 4, 1000);
+    ASSERT_EQ(Talmiro("millimetres.dxf --script in.scr --output out.dxf", ""), 0) << m_errors;
+    EXPECT_EQ(m_errors, "");
 }
 
 }  // namespace

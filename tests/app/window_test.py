@@ -1,4 +1,7 @@
-"""Drives the window with real mouse and key events: window_test.py TALMIRO, on an X display of its own."""
+"""Drives the window with real mouse and key events: window_test.py TALMIRO [SCENARIO], on an X display of its own.
+
+With $TALMIRO_SHOTS set, the units scenario leaves pictures of the screen in that folder.
+"""
 
 import math
 import os
@@ -49,12 +52,34 @@ def draw_line(window, start, end):
     click(window, *end, button=3)
 
 
-def main(program, folder):
-    path = os.path.join(folder, "plan.dxf")
-    ezdxf.new("R2013").saveas(path)
-    original = os.stat(path).st_ino
+def shot(name):
+    if os.environ.get("TALMIRO_SHOTS"):
+        subprocess.run(["import", "-window", "root", os.path.join(os.environ["TALMIRO_SHOTS"], name)], check=True)
+
+
+def start(program, path, folder):
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1", TALMIRO_HOME=folder)
-    process = subprocess.Popen([program, path], env=environment)
+    return subprocess.Popen([program, path], env=environment)
+
+
+def save_and_read(path):
+    former = os.stat(path).st_ino
+    xdotool("key", "ctrl+s")
+    wait_until(lambda: os.stat(path).st_ino != former, "the saved file")
+    return ezdxf.readfile(path)
+
+
+def wall_length(doc):
+    return doc.modelspace().query("LINE")[0].dxf.end.x
+
+
+def draws_zooms_picks_undoes_and_saves(program, folder):
+    path = os.path.join(folder, "plan.dxf")
+    doc = ezdxf.new("R2013")
+    doc.units = ezdxf.units.MM  # a new drawing of ezdxf is in metres
+    doc.saveas(path)
+    original = os.stat(path).st_ino
+    process = start(program, path, folder)
     try:
         window = focus(r"^plan\.dxf - Talmiro")
 
@@ -100,5 +125,60 @@ def main(program, folder):
         process.kill()
 
 
+def converts_a_plan_in_metres_when_asked(program, folder):
+    path = os.path.join(folder, "plan.dxf")
+    maker = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "foreign_plan.py")
+    subprocess.run([sys.executable, maker, path], check=True)
+
+    # No leaves it in metres, and unchanged.
+    process = start(program, path, folder)
+    try:
+        question = focus("^Talmiro[^ ]")
+        shot("1-question.png")
+        geometry = xdotool("getwindowgeometry", "--shell", question)
+        width = int(geometry.split("WIDTH=")[1].split()[0])
+        height = int(geometry.split("HEIGHT=")[1].split()[0])
+        click(question, width - 50, height - 20)  # 否, the last button
+        window = focus(r"^plan\.dxf - Talmiro")
+        xdotool("mousemove", "--window", window, 1147, 79)
+        shot("2-answered-no.png")
+        doc = save_and_read(path)
+        assert doc.header["$INSUNITS"] == 6 and wall_length(doc) == 5.6
+        xdotool("key", "ctrl+q")
+        assert process.wait(PATIENCE) == 0
+    finally:
+        process.kill()
+
+    # Yes scales it, as one step that Ctrl+Z takes back.
+    process = start(program, path, folder)
+    try:
+        focus("^Talmiro[^ ]")
+        xdotool("key", "Return")
+        window = focus(r"^plan\.dxf\* - Talmiro")
+        xdotool("mousemove", "--window", window, 1147, 79)
+        shot("3-converted.png")
+        doc = save_and_read(path)
+        assert doc.header["$INSUNITS"] == 4 and math.isclose(wall_length(doc), 5600)
+        assert math.isclose(doc.modelspace().query("TEXT")[0].dxf.height, 300)
+
+        xdotool("key", "ctrl+z")
+        focus(r"^plan\.dxf\* - Talmiro")
+        xdotool("mousemove", "--window", window, 1146, 80)
+        shot("4-taken-back.png")
+        # The view shows the whole plan again: its text is where it was.
+        xdotool("type", "erase ")
+        click(window, 677, 313)
+        xdotool("key", "Return")
+        doc = save_and_read(path)
+        assert doc.header["$INSUNITS"] == 6 and wall_length(doc) == 5.6
+        assert not doc.modelspace().query("TEXT"), "the text was not under the cursor"
+        xdotool("key", "ctrl+q")
+        assert process.wait(PATIENCE) == 0
+    finally:
+        process.kill()
+
+
+SCENARIOS = {"draws": draws_zooms_picks_undoes_and_saves, "units": converts_a_plan_in_metres_when_asked}
+
 with tempfile.TemporaryDirectory() as scratch:
-    main(sys.argv[1], scratch)
+    SCENARIOS[sys.argv[2] if len(sys.argv) > 2 else "draws"](sys.argv[1], scratch)
