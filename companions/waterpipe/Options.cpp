@@ -44,8 +44,12 @@ Options& Options::AddNumber(const CString& key, const CString& title, const CStr
                [=, &value] { value = AskNumber(Format("输入%s(%s)", title, unit), value, 0).value_or(value); });
 }
 
-Options& Options::AddSize(const CString& key, const CString& title, double& value) {
-    return Add(key, title, [=, &value] { AskSize(title, value); });
+Options& Options::AddSize(const CString& key, const CString& title, double& value, std::function<void()> then) {
+    return Add(key, title, [=, &value] {
+        AskSize(title, value);
+        if (then)
+            then();
+    });
 }
 
 Options& Options::AddName(const CString& key, const CString& title, CStringArray names, CString& value, bool open,

@@ -10,9 +10,10 @@
 class Options {
 public:
     Options& Add(const CString& key, const CString& title, std::function<void()> action);
-    // These ask for a value and keep the old one for Enter or Esc. A size is positive, and may be typed as "DN25".
+    // These ask for a value and keep the old one for Enter or Esc. A size is positive, and may be typed as "DN25";
+    // `then` follows it.
     Options& AddNumber(const CString& key, const CString& title, const CString& unit, double& value);
-    Options& AddSize(const CString& key, const CString& title, double& value);
+    Options& AddSize(const CString& key, const CString& title, double& value, std::function<void()> then = {});
     // One of the names, or its number in the list; with `open` also any other name.
     // `then` follows a choice.
     Options& AddName(const CString& key, const CString& title, CStringArray names, CString& value, bool open = false,

@@ -105,7 +105,7 @@ void PipeSettings::OfferSizes(Options& options) {
     options.AddNumber("E", m_type == PipeType::Riser ? "底标高" : "标高", "m", elevation);
     if (m_type == PipeType::Riser)
         options.AddNumber("T", "顶标高", "m", topElevation);
-    options.AddSize("D", "管径", diameter);
+    options.AddSize("D", "管径", diameter, [this] { SuitDiameterToMaterial(); });
     options.AddName("M", "材料", CNTPipeMaterialManager::GetInstance().GetAllPipeMaterialName(), material, false,
                     [this] { SuitDiameterToMaterial(); });
 }

@@ -1,6 +1,7 @@
 #include "heating/diagram/DiagramMainsPanel.h"
 
 #include "platform/base/History.h"
+#include "platform/base/Numbers.h"
 #include "platform/catalog/Materials.h"
 
 namespace {
@@ -44,7 +45,10 @@ void DiagramMainsPanel::OnInitDialog() {
         {"供回水间距(mm)：", AddNumber(kSpacingEdit, kPositive).Bind(m_settings.spacing)},
         {"管材：", AddCombo(kMaterialCombo, CNTPipeMaterialManager::GetInstance().GetAllPipeMaterialName())
                        .Bind(m_settings.material)
-                       .OnChange([this] { ListSizes(); })},
+                       .OnChange([this] {
+                           SuitDiameterToMaterial();
+                           ListSizes();
+                       })},
         {"管径(mm)：", AddCombo(kDiameterCombo).Numeric(kPositive).Bind(m_settings.diameter)},
     })});
     ListSizes();
@@ -57,6 +61,16 @@ void DiagramMainsPanel::ListSizes() {
             sizes.push_back(NT::ftoa(size.size));
     }
     Get<ui::Combo>(kDiameterCombo).SetItems(sizes);
+}
+
+// A pipe is bought in the sizes of its material: one that the material lacks gives way to its nearest.
+void DiagramMainsPanel::SuitDiameterToMaterial() {
+    const CNTPipeMaterial* material = CNTPipeMaterialManager::GetInstance().GetPipeMaterial(m_settings.material);
+    const std::optional<SNTPipeDNData> nearest = material ? material->NearestSize(m_settings.diameter) : std::nullopt;
+    if (!nearest || NT::IsEqual(nearest->size, m_settings.diameter))
+        return;
+    m_settings.diameter = nearest->size;
+    UpdateData(false);
 }
 
 void DiagramMainsPanel::OnIdle() {

@@ -26,6 +26,7 @@ private:
 
     StoredFields Fields();
     void ListSizes();
+    void SuitDiameterToMaterial();
 
     Settings m_settings;
 };

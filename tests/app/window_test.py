@@ -146,7 +146,9 @@ def signal_while_saving(program, hold, folder):
     """A signal while the window saves leaves the drawing as it was and nothing beside it; outside a save it ends the
     program as it always does."""
     path = os.path.join(folder, "held.dxf")
-    ezdxf.new("R2013").saveas(path)
+    doc = ezdxf.new("R2013")
+    doc.units = ezdxf.units.MM
+    doc.saveas(path)
     with open(path, "rb") as file:
         former = file.read()
     mark = os.path.join(folder, "held")

@@ -62,13 +62,16 @@ TEST_F(Layout, SettingsChangeOnTheWayAndAreRemembered) {
     EXPECT_EQ(pipes.back()->GetDiameter(), 32);
 }
 
-// Copper tube comes in the refrigerant sizes, steel in its own; a change of material says what size it brings.
+// Copper tube comes in the refrigerant sizes, steel in its own; a change of material or a typed size says what size it
+// brings.
 TEST_F(Layout, AMaterialThatLacksTheSizeBringsItsNearest) {
     const std::pair<CStringArray, const char*> steps[] = {
         {{"Y", "11201", "0,0"}, "紫铜管没有管径 20，改用 19.05。"},
         {{"Y", "11101", "0,1000"}, "镀锌钢管没有管径 19.05，改用 20。"},
         {{"D", "25", "M", "紫铜管", "0,2000"}, "紫铜管没有管径 25，改用 25.4。"},
         {{"M", "镀锌钢管", "0,3000"}, "镀锌钢管没有管径 25.4，改用 25。"},
+        {{"M", "紫铜管", "D", "20", "0,4000"}, "紫铜管没有管径 20，改用 19.05。"},
+        {{"0,5000", "D", "22", "@1000,0", "M", "镀锌钢管", "D", "22"}, "镀锌钢管没有管径 22，改用 20。"},
     };
     for (const auto& [options, message] : steps) {
         CStringArray lines{"PIPE"};
@@ -81,7 +84,8 @@ TEST_F(Layout, AMaterialThatLacksTheSizeBringsItsNearest) {
     for (const KyDbHvacPipe* pipe : All<KyDbHvacPipe>())
         drawn.emplace_back(pipe->GetMaterial(), pipe->GetDiameter());
     EXPECT_THAT(drawn,
-                ElementsAre(Pair("紫铜管", 19.05), Pair("镀锌钢管", 20), Pair("紫铜管", 25.4), Pair("镀锌钢管", 25)));
+                ElementsAre(Pair("紫铜管", 19.05), Pair("镀锌钢管", 20), Pair("紫铜管", 25.4), Pair("镀锌钢管", 25),
+                            Pair("紫铜管", 19.05), Pair("紫铜管", 22.23), Pair("镀锌钢管", 20)));
 }
 
 TEST_F(Layout, RisersAreNumberedAndLabelledOnceForEachPlace) {

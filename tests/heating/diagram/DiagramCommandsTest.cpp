@@ -3,6 +3,8 @@
 #include "tests/heating/diagram/DiagramDrawing.h"
 #include "tests/support/Ezdxf.h"
 
+using testing::Pair;
+
 namespace {
 
 class DiagramCommands : public DiagramDrawing {
@@ -104,6 +106,16 @@ TEST_F(DiagramCommands, MainsLieFlatInTheDiagram) {
     EXPECT_EQ(back.GetSystemName(), "回水");
     EXPECT_EQ(back.GetDiameter(), 50);
     EXPECT_FALSE(OrvoGroupRiser().Attach(back.objectId()));
+}
+
+TEST_F(DiagramCommands, MainsOfAMaterialThatLacksTheirSizeTakeItsNearest) {
+    Run("ORVOTHSHGGXTT", ":set 103 紫铜管", ":get 104", "0,0", "4000,0", "");
+    EXPECT_THAT(Output(), HasSubstr("104 = 41.28"));
+    Run("ORVOTHSHGGXTT", ":set 103 镀锌钢管", "0,1000", "4000,1000", "");
+    std::vector<std::pair<CString, double>> drawn;
+    for (const KyDbHvacPipe* pipe : DiagramPipes())
+        drawn.emplace_back(pipe->GetMaterial(), pipe->GetDiameter());
+    EXPECT_THAT(drawn, ElementsAre(Pair("紫铜管", 41.28), Pair("镀锌钢管", 40)));
 }
 
 TEST_F(DiagramCommands, PlanCopyLeavesTheRisersAndVanishesOnCancel) {

@@ -132,6 +132,22 @@ TEST_F(Counting, RefrigerantFittingsGoInTheSizesOfTheirPipes) {
                               "90°异径弯头|圆弧φ22.23-φ19.05|个|1"}));
 }
 
+// Counted line by line, a fitting reduces only on the line whose size changes.
+TEST_F(Counting, ARefrigerantFittingReducesOnlyOnTheLineThatChangesSize) {
+    for (const auto& [start, end, gas] : {std::tuple{AcGePoint3d(0, 0), AcGePoint3d(2000, 0), 22.23},
+                                          {AcGePoint3d(2000, 0), AcGePoint3d(2000, 2000), 15.88}}) {
+        auto pipe = CustomPipe(start, end, 9.52 + gas, SystemId::Refrigerant);
+        pipe->SetSystemName("冷媒");
+        pipe->SetMaterial("紫铜管");
+        pipe->SetVrvWtPipeDiameter(9.52);
+        pipe->SetVrvAirPipeDiameter(gas);
+    }
+    Update();
+    EXPECT_THAT(Counted(), Contains("90°异径弯头|圆弧φ9.52/22.23-φ9.52/15.88|个|1"));
+    EXPECT_THAT(Counted({":set 265 1"}),
+                IsSupersetOf({"90°弯头|圆弧φ9.52|个|1", "90°异径弯头|圆弧φ22.23-φ15.88|个|1"}));
+}
+
 TEST_F(Counting, AFlangedFittingHasAPairAtEachBranch) {
     for (const AcGePoint3d end : {AcGePoint3d(2000, 0), AcGePoint3d(0, 2000)}) {
         const auto pipe = CustomPipe({0, 0}, end, 100);

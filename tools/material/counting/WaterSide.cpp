@@ -75,15 +75,20 @@ bool IsRefrigerant(const KyDbPipeEntity& part) {
     return part.GetSystemType() == SystemId::Refrigerant && part.GetSystemName().Contains("冷媒");
 }
 
-// The size of each branch, once for each item that the fitting gives. A refrigerant fitting is bought in the sizes of
-// its pipes as they are listed: a pair in its two lines, never by the width that it is drawn with, and twice when the
-// two lines are counted apart. Other fittings go by their widths.
+// A refrigerant fitting is bought in the sizes of its pipes as they are listed: a pair in its two lines, never by the
+// width that it is drawn with. Other fittings go by their widths.
+bool SizedByPipes(const KyDbHvacFitting& fitting) {
+    return IsRefrigerant(fitting) && fitting.GetFittingType() != FittingType::BranchJoint;
+}
+
+// The size of each branch, once for each item that the fitting gives: twice for a refrigerant fitting whose pair is
+// counted line by line.
 std::vector<CStringArray> BranchSizes(const KyDbHvacFitting& fitting, const SMaterialListOptions& options) {
     const KyHvacBranchDefList branches = fitting.GetBranchList();
     CStringArray widths;
     for (const KyHvacBranchDef& branch : branches)
         widths.push_back(NT::ftoa(branch.GetWidth(), 0));
-    if (!IsRefrigerant(fitting) || fitting.GetFittingType() == FittingType::BranchJoint)
+    if (!SizedByPipes(fitting))
         return {widths};
 
     SMaterialListOptions byLength = options;
@@ -104,12 +109,14 @@ std::vector<CStringArray> BranchSizes(const KyDbHvacFitting& fitting, const SMat
     return lines;
 }
 
-// A fitting that joins two sizes names them both.
+// A fitting that joins two sizes names them both. One line of a refrigerant pair reduces only where its own size does,
+// whatever the widths of the pairs.
 SMaterialList FittingItem(const KyDbHvacFitting& fitting, const CStringArray& sizes) {
     const CString all = Join(sizes, "-"), first = sizes.empty() ? CString() : sizes.front();
     const auto reduces = [&] {
-        return !NT::IsEqual(fitting.GetWidth(kPortA), fitting.GetWidth(kPortB)) ||
-               (sizes.size() > 1 && sizes[kPortA] != sizes[kPortB]);
+        const bool sizesDiffer = sizes.size() > 1 && sizes[kPortA] != sizes[kPortB];
+        return SizedByPipes(fitting) ? sizesDiffer
+                                     : sizesDiffer || !NT::IsEqual(fitting.GetWidth(kPortA), fitting.GetWidth(kPortB));
     };
     const char* make = fitting.GetSubtype() == kWeldedBranch ? "焊接" : "普通";
 
