@@ -10,48 +10,10 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 import ezdxf
 
-PATIENCE = 60  # seconds
-
-
-def xdotool(*arguments):
-    command = ["xdotool", *map(str, arguments)]
-    return subprocess.run(command, check=True, timeout=PATIENCE, capture_output=True, text=True).stdout
-
-
-def wait_until(condition, what):
-    deadline = time.monotonic() + PATIENCE
-    while not condition():
-        assert time.monotonic() < deadline, "timed out waiting for " + what
-        time.sleep(0.05)
-
-
-def focus(title):
-    """Waits for the window with that title and gives it the keys, as a window manager would."""
-    window = xdotool("search", "--sync", "--onlyvisible", "--name", title).split()[0]
-    xdotool("windowfocus", "--sync", window)
-    return window
-
-
-def visible_titles():
-    windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], capture_output=True, text=True)
-    names = [subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True)
-             for window in windows.stdout.split()]
-    return [name.stdout.strip() for name in names]
-
-
-def click(window, x, y, button=1):
-    xdotool("mousemove", "--window", window, x, y, "click", button)
-
-
-def draw_line(window, start, end):
-    xdotool("type", "line ")
-    click(window, *start)
-    click(window, *end)
-    click(window, *end, button=3)
+from window_driver import PATIENCE, click, draw_line, focus, visible_titles, wait_until, xdotool
 
 
 def shot(name):

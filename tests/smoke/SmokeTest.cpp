@@ -105,13 +105,15 @@ TEST_F(Smoke, TablesInterpolateWhereTheyShould) {
 TEST_F(Smoke, FiguresOfTheWorkbookAddUpAndTextsStayTexts) {
     auto& stairwell = Supply<SFPYJixFY_LouTiJianInfo>(kStairwell, "1");
     stairwell.above.floors = 13;
+    stairwell.number = "07";
     Mechanical(kOffice).clearHeight = 7.5;
     Book("xlsx");
-    // The name "1" of the stairwell is a text; "地上：13", "-" and the header's "%.3f " are as they were printed.
-    EXPECT_THAT(
-        CellKinds(home.Path("book.xlsx"), {"B11", "C19", "D19", "E19", "H19", "G22", "D25", "F25", "E28", "F51"}),
-        ElementsAre("B11 n 0\"个\"", "C19 s @", "D19 s @", "E19 s @", "H19 n 0.000", "G22 n 0", "D25 s @", "F25 n 0",
-                    "E28 n 0.000", "F51 n 0.000\" \""));
+    // The name "1" and the 编号 "07" of the stairwell are texts; "地上：13", "-" and the header's "%.3f " are as they
+    // were printed.
+    EXPECT_THAT(CellKinds(home.Path("book.xlsx"),
+                          {"B11", "C19", "D19", "E19", "H19", "G22", "B25", "D25", "F25", "E28", "F51"}),
+                ElementsAre("B11 n 0\"个\"", "C19 s @", "D19 s @", "E19 s @", "H19 n 0.000", "G22 n 0", "B25 s @",
+                            "D25 s @", "F25 n 0", "E28 n 0.000", "F51 n 0.000\" \""));
 }
 
 TEST_F(Smoke, VentsAreJudgedAgainstTheDesignVolume) {
@@ -251,24 +253,26 @@ TEST_F(Smoke, TheProgramSaysWhyAProjectCannotBeRead) {
     newer.Replace("text=\"1.0\"", "text=\"9.0\"");
     unreadable.Replace("\"防烟部位数\" int=\"1\"", "\"防烟部位数\" int=\"x\"");
     const CString cut = sound.Left(sound.GetLength() / 2);
-    const CString cutLine = Format("第 %d 行", static_cast<int>(std::ranges::count(cut.ToUtf8(), '\n')) + 1);
-    const auto lineOf = [&](const char* text) {
-        const std::string bytes = unreadable.ToUtf8();
-        return Format("第 %d 行",
-                      static_cast<int>(std::count(bytes.begin(), bytes.begin() + bytes.find(text), '\n')) + 1);
+    const auto lineOf = [](const std::string& bytes, size_t end) {
+        return Format("第 %d 行", static_cast<int>(std::count(bytes.begin(), bytes.begin() + end, '\n')) + 1);
     };
-    const std::pair<std::optional<CString>, CString> cases[] = {
+    // Inside the three bytes of a character.
+    const std::string soundBytes = sound.ToUtf8();
+    const std::string cutInCharacter = soundBytes.substr(0, soundBytes.find("防烟部位数") + 4);
+    const std::pair<std::optional<std::string>, CString> cases[] = {
         {std::nullopt, "文件不存在。"},
-        {cut, cutLine + "：文件到此中断，内容不完整。"},
-        {newer, "当前版本无法打开高版数据文件 ，请用最新版本打开此文件。"},
-        {noVersion, "当前版本无法打开高版数据文件 ，请用最新版本打开此文件。"},
-        {unreadable, lineOf("防烟部位数") + "：“防烟部位数”的值无法读取。"},
+        {cut.ToUtf8(), lineOf(cut.ToUtf8(), cut.ToUtf8().size()) + "：文件到此中断，内容不完整。"},
+        {cutInCharacter, lineOf(cutInCharacter, cutInCharacter.size()) + "：文件到此中断，内容不完整。"},
+        {newer.ToUtf8(), "当前版本无法打开高版数据文件 ，请用最新版本打开此文件。"},
+        {noVersion.ToUtf8(), "当前版本无法打开高版数据文件 ，请用最新版本打开此文件。"},
+        {unreadable.ToUtf8(),
+         lineOf(unreadable.ToUtf8(), unreadable.ToUtf8().find("防烟部位数")) + "：“防烟部位数”的值无法读取。"},
     };
-    for (const auto& [text, reason] : cases) {
+    for (const auto& [bytes, reason] : cases) {
         const CString path = home.Path("case.idp");
         std::filesystem::remove(path.ToUtf8());
-        if (text) {
-            ASSERT_TRUE(SaveWholeFile(path, text->ToUtf8()));
+        if (bytes) {
+            ASSERT_TRUE(SaveWholeFile(path, *bytes));
         }
         EXPECT_EQ(RunProgram(path, home.Path("a.xlsx")), 1) << reason;
         EXPECT_EQ(errors, ("talmiro-smoke: 无法读取工程文件 " + path + "：" + reason + "\n").ToUtf8());
