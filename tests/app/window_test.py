@@ -1,7 +1,9 @@
-"""Drives the window with real mouse and key events: window_test.py TALMIRO, on an X display of its own."""
+"""Drives the window with real mouse and key events, on an X display of its own:
+window_test.py TALMIRO [refusals [SANITIZED]] (the second runs only the drawings that cannot be opened)."""
 
 import math
 import os
+import resource
 import subprocess
 import sys
 import tempfile
@@ -100,5 +102,38 @@ def main(program, folder):
         process.kill()
 
 
+def refusals(program, folder, sanitized):
+    """A drawing that cannot be opened is told in a message box, and the window stays, with nothing changed."""
+    os.mkdir(os.path.join(folder, "folder.dxf"))
+    large = os.path.join(folder, "large.dxf")
+    with open(large, "wb") as file:
+        file.truncate(6 << 30)  # sparse: it takes no disk
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1", TALMIRO_HOME=folder)
+    drawings = ["/dev/zero", os.path.join(folder, "folder.dxf")] + ([] if sanitized else [large])
+
+    def limited():
+        # Were /dev/zero read, it would take all memory; the large drawing needs more than this.
+        limit = 3 << 30
+        resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+
+    for drawing in drawings:
+        process = subprocess.Popen([program, drawing], env=environment, preexec_fn=None if sanitized else limited)
+        try:
+            # Titles are matched in their Latin part: X gives the others in an encoding of its own.
+            focus("^Talmiro[^ ]")
+            xdotool("key", "Return")
+            focus(r"\.dxf - Talmiro$")
+            assert process.poll() is None, f"the window ended after {drawing}"
+            xdotool("key", "ctrl+q")
+            assert process.wait(PATIENCE) == 0, drawing
+        finally:
+            process.kill()
+    assert sorted(os.listdir(folder)) == ["folder.dxf", "large.dxf"], os.listdir(folder)
+    assert os.path.getsize(large) == 6 << 30
+
+
 with tempfile.TemporaryDirectory() as scratch:
-    main(sys.argv[1], scratch)
+    if sys.argv[2:3] == ["refusals"]:
+        refusals(sys.argv[1], scratch, sys.argv[3:4] == ["ON"])
+    else:
+        main(sys.argv[1], scratch)
