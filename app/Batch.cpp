@@ -86,6 +86,8 @@ ExitStatus RunBatch(const Arguments& arguments) {
         return *failure;
     if (const auto error = arguments.drawing.IsEmpty() ? std::nullopt : OpenDrawing(arguments.drawing))
         return Fail(kExitFileError, *error);
+    if (const std::optional<CString> note = ForeignUnitNote())
+        std::cerr << "talmiro: " << *note << "图形未换算。\n";
     if (!arguments.script.IsEmpty()) {
         const std::optional<CStringArray> lines = ReadScript(arguments.script);
         if (!lines)

@@ -45,7 +45,14 @@ void OpenDrawingAsking() {
 }
 
 void OpenDrawingShowingProgress(const CString& path) {
-    Attempt("正在打开 " + FileNameOf(path), [&] { return OpenDrawing(path); });
+    if (!Attempt("正在打开 " + FileNameOf(path), [&] { return OpenDrawing(path); }))
+        return;
+    if (const std::optional<CString> note = ForeignUnitNote()) {
+        if (AskYesNo(*note + "\n是否将图形换算为毫米？全部对象将以原点为基点缩放，Ctrl+Z 可撤销换算。"))
+            ConvertDrawingToMillimetres();
+        else
+            PrintLine(*note + "图形未换算。");
+    }
 }
 
 bool SaveDrawingAsking() {

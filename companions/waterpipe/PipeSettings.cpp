@@ -106,7 +106,8 @@ void PipeSettings::OfferSizes(Options& options) {
     if (m_type == PipeType::Riser)
         options.AddNumber("T", "顶标高", "m", topElevation);
     options.AddSize("D", "管径", diameter);
-    options.AddName("M", "材料", CNTPipeMaterialManager::GetInstance().GetAllPipeMaterialName(), material);
+    options.AddName("M", "材料", CNTPipeMaterialManager::GetInstance().GetAllPipeMaterialName(), material, false,
+                    [this] { SuitDiameterToMaterial(); });
 }
 
 void PipeSettings::AskSystem() {
@@ -130,6 +131,18 @@ void PipeSettings::AskSystem() {
 void PipeSettings::SuitMaterialToName() {
     const bool refrigerant = m_name.Contains(kRefrigerant);
     const CString suited = refrigerant ? kCopper : kSteel;
-    if (refrigerant != (material == kCopper) && CNTPipeMaterialManager::GetInstance().GetPipeMaterial(suited))
+    if (refrigerant != (material == kCopper) && CNTPipeMaterialManager::GetInstance().GetPipeMaterial(suited)) {
         material = suited;
+        SuitDiameterToMaterial();
+    }
+}
+
+// A pipe is bought in the sizes of its material: one that the material lacks gives way to its nearest.
+void PipeSettings::SuitDiameterToMaterial() {
+    const CNTPipeMaterial* found = CNTPipeMaterialManager::GetInstance().GetPipeMaterial(material);
+    const std::optional<SNTPipeDNData> nearest = found ? found->NearestSize(diameter) : std::nullopt;
+    if (!nearest || NT::IsEqual(nearest->size, diameter))
+        return;
+    PrintLine(Format("%s没有管径 %s，改用 %s。", material, NT::ftoa(diameter), NT::ftoa(nearest->size)));
+    diameter = nearest->size;
 }

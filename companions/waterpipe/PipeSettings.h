@@ -36,6 +36,7 @@ private:
     StoredFields Fields();
     void AskSystem();
     void SuitMaterialToName();
+    void SuitDiameterToMaterial();
 
     PipeType m_type;
     CString m_historyGroup;

@@ -21,6 +21,17 @@ void SortSizes(CNTPipeMaterial& material) {
 
 }  // namespace
 
+std::optional<SNTPipeDNData> CNTPipeMaterial::NearestSize(double size) const {
+    if (sizes.empty())
+        return std::nullopt;
+    return std::ranges::min(sizes, {}, [&](const SNTPipeDNData& listed) { return std::abs(listed.size - size); });
+}
+
+bool CNTPipeMaterial::HasSize(double size) const {
+    const std::optional<SNTPipeDNData> nearest = NearestSize(size);
+    return nearest && NT::IsEqual(nearest->size, size);
+}
+
 CString CNTPipeMaterial::SizeName(double size) const {
     return prefix + NT::ftoa(size);
 }

@@ -18,6 +18,9 @@ struct CNTPipeMaterial {
     std::vector<SNTPipeDNData> sizes;  // ascending
 
     const CString& GetName() const { return name; }
+    // Nothing when the material lists no size.
+    std::optional<SNTPipeDNData> NearestSize(double size) const;
+    bool HasSize(double size) const;
     CString SizeName(double size) const;
     CStringArray GetAllPipeName() const;  // "DN15", "DN20", ...
     // False, with the record left alone, for a name that is not there.

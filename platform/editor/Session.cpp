@@ -5,6 +5,9 @@
 #include "platform/base/DamagedFiles.h"
 #include "platform/base/Files.h"
 #include "platform/base/History.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Paths.h"
+#include "platform/drawing/Units.h"
 #include "platform/dxf/Dxf.h"
 #include "platform/editor/Commands.h"
 #include "platform/editor/Modules.h"
@@ -81,6 +84,29 @@ std::optional<CString> OpenDrawing(const CString& path) {
     MakeCurrent(std::move(read.database), CString(path));
     std::ranges::for_each(read.warnings, PrintLine);
     return std::nullopt;
+}
+
+std::optional<CString> ForeignUnitNote() {
+    const LengthUnit* unit = UnitOfDrawing(*g_document.drawing);
+    if (!unit || unit->code == kMillimetreUnit)
+        return std::nullopt;
+    const CString name = g_document.path.IsEmpty() ? CString("图形") : FileNameOf(g_document.path);
+    return Format("%s 的长度单位为%s（INSUNITS %d，1 %s = %s 毫米），本程序按毫米绘图和计算。", name, unit->name,
+                  unit->code, unit->name, ExactText(unit->millimetres));
+}
+
+void ConvertDrawingToMillimetres() {
+    AcDbDatabase& drawing = *g_document.drawing;
+    const LengthUnit* unit = UnitOfDrawing(drawing);
+    if (!unit || unit->code == kMillimetreUnit)
+        return;
+    drawing.undoJournal().BeginGroup();
+    const int throughBlock = ConvertToMillimetres(drawing);
+    drawing.undoJournal().EndGroup();
+    FitViewToDrawing();
+    PrintLine(Format("已将图形换算为毫米：全部对象以原点为基点放大 %s 倍。", ExactText(unit->millimetres)));
+    if (throughBlock > 0)
+        PrintLine(Format("其中 %d 个不能单独缩放的对象（填充、标注等）放入一个块中，按同一倍数缩放。", throughBlock));
 }
 
 std::optional<CString> SaveDrawing(const CString& path) {

@@ -19,6 +19,10 @@ public:
 void NewDrawing();
 [[nodiscard]] std::optional<CString> OpenDrawing(const CString& path);
 [[nodiscard]] std::optional<CString> SaveDrawing(const CString& path);
+// When the current drawing's lengths are in another unit than millimetres, which unit, for the user.
+std::optional<CString> ForeignUnitNote();
+// Scales it to millimetres, as one step that can be undone.
+void ConvertDrawingToMillimetres();
 // The saves of any file that failed in this session, as they were told on the command line.
 const CStringArray& FailedSaves();
 const CString& DrawingPath();  // empty for a drawing that was never saved

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "platform/base/Files.h"
 #include "platform/drawing/AcDbDatabase.h"
 #include "platform/editor/Screen.h"
 #include "platform/ui/Questions.h"
@@ -134,7 +133,6 @@ ui::Refusal DialogScript::Shoot() const {
     const CString path = m_rest.Trimmed();
     if (const auto refusal = WhyNoPictureFormat(path))
         return *refusal;
-    bool saved = false;
     if (m_dialog) {
         // Qt lays out only a window that it takes to be shown.
         QWidget& window = *m_dialog->m_window;
@@ -143,11 +141,13 @@ ui::Refusal DialogScript::Shoot() const {
         window.show();
         m_dialog->FitToContent();
         QCoreApplication::sendPostedEvents();
-        saved = SavePicture(window.grab().toImage(), path);
+        static_cast<void>(SavePicture(window.grab().toImage(), path));
         window.hide();
         m_dialog->m_state = state;
     } else {
-        saved = SavePicture(WorkingDatabase(), path);
+        static_cast<void>(SavePicture(WorkingDatabase(), path));
     }
-    return saved ? ui::Refusal() : LastSaveError();
+    // A picture that could not be saved is a failed save, told as it happens, which ends the run with its status;
+    // the script goes on, as it does after any other.
+    return ui::Refusal();
 }

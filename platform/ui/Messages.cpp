@@ -74,6 +74,10 @@ bool AskOkCancel(const CString& text, const CString& caption) {
     return Ask(text, caption, {kOk, kCancel}) == IDOK;
 }
 
+bool AskYesNo(const CString& text, const CString& caption) {
+    return Ask(text, caption, {kYes, kNo}) == IDYES;
+}
+
 int AskYesNoCancel(const CString& text, const CString& caption) {
     return Ask(text, caption, {kYes, kNo, kCancel});
 }

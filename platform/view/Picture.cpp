@@ -269,7 +269,9 @@ std::optional<std::string> EncodePicture(const QImage& image, const CString& pat
 
 bool SavePicture(const QImage& image, const CString& path) {
     const std::optional<std::string> bytes = EncodePicture(image, path);
-    return bytes && SaveWholeFile(path, *bytes);
+    if (!bytes)
+        return ReportFailedSave("无法生成图片 " + path);
+    return SaveWholeFile(path, *bytes);
 }
 
 bool SavePicture(const AcDbDatabase& database, const CString& path) {

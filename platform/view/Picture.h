@@ -77,6 +77,6 @@ std::optional<CString> WhyNoPictureFormat(const CString& path);
 // The picture in the format that the name asks for; nothing when the format cannot be written.
 std::optional<std::string> EncodePicture(const QImage& image, const CString& path);
 
-// Saves the picture whole, in the format of its name.
+// Saves the picture whole, in the format of its name; a failure is told as every failed save is (Files.h).
 [[nodiscard]] bool SavePicture(const QImage& image, const CString& path);
 [[nodiscard]] bool SavePicture(const AcDbDatabase& database, const CString& path);

@@ -1,22 +1,62 @@
 #include <gmock/gmock.h>
-
+#include <grp.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <csignal>
+#include <functional>
+#include <map>
+#include <optional>
 
 #include "platform/base/Files.h"
 #include "platform/base/QtString.h"
 #include "platform/drawing/Entities.h"
 #include "platform/dxf/Dxf.h"
+#include "tests/support/ForeignPlan.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/ScratchHome.h"
 
 namespace {
 
 using testing::HasSubstr;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
+
+// Someone who runs the program in place of this test's own user.
+struct User {
+    uid_t id;
+    gid_t group;
+    std::vector<gid_t> others;
+};
+
+constexpr uid_t kSomeone = 4321;
+constexpr gid_t kSomeonesGroup = 4321;
+constexpr gid_t kSharedGroup = 4322;
+
+// Where root would write anyway, someone else runs the program.
+std::optional<User> NotRoot() {
+    return geteuid() == 0 ? std::optional<User>(User{kSomeone, kSomeonesGroup, {}}) : std::nullopt;
+}
+
+// The step of a save in which the program is held (see tests/support/hold), and what the test does meanwhile, given
+// the program's process id.
+struct Hold {
+    QString where;
+    std::function<void(pid_t)> act;
+};
+
+std::string Repeated(const std::string& text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i)
+        repeated += text;
+    return repeated;
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -56,6 +96,51 @@ protected:
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
+    // Runs the program from a shell, as a user does, and gives the status that the shell gives: 128 + N for a program
+    // that signal N ended.
+    int FromShell(const QString& arguments, const std::string& script, const std::optional<Hold>& hold = {},
+                  const std::optional<User>& user = {}) {
+        EXPECT_TRUE(SaveWholeFile(m_home.Path("in.scr"), script));
+        const QString mark = ToQString(m_home.Path("held"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (hold) {
+            environment.insert("LD_PRELOAD", HOLD_LIBRARY);
+            environment.insert("TALMIRO_HOLD", hold->where);
+            environment.insert("TALMIRO_HOLD_MARK", mark);
+            // The sanitizers' run time would otherwise insist on being loaded first.
+            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        }
+        QProcess shell;
+        shell.setProcessEnvironment(environment);
+        shell.setWorkingDirectory(ToQString(m_home.Path("")));
+        if (user) {
+            shell.setChildProcessModifier([user = *user] {
+                if (setgroups(user.others.size(), user.others.data()) != 0 || setgid(user.group) != 0 ||
+                    setuid(user.id) != 0)
+                    _exit(126);
+            });
+        }
+        shell.start("/bin/sh",
+                    QStringList{"-c", "\"$@\"; echo \"status $?\"", "sh", TALMIRO_PROGRAM} + arguments.split(' '));
+        if (hold) {
+            const QDeadlineTimer patience(60'000);
+            while (!QFile::exists(mark) && !shell.waitForFinished(10) && !patience.hasExpired()) {
+            }
+            QFile held(mark);
+            EXPECT_TRUE(held.open(QIODevice::ReadOnly)) << "the program never came to " << hold->where.toStdString();
+            if (const int program = held.readAll().trimmed().toInt(); program > 0)
+                hold->act(program);
+            held.remove();
+        }
+        EXPECT_TRUE(shell.waitForFinished(120'000));
+        m_output = shell.readAllStandardOutput().toStdString();
+        m_errors = shell.readAllStandardError().toStdString();
+        const size_t status = m_output.rfind("status ");
+        return status == std::string::npos ? -1 : std::stoi(m_output.substr(status + 7));
+    }
+
+    std::vector<std::string> NamesIn(const CString& folder) const { return ::NamesIn(m_home.Path(folder).ToUtf8()); }
+
     size_t LinesIn(const CString& name) const {
         const DxfReadResult read = ReadDxfFile(m_home.Path(name));
         return read ? read.database->entitiesOfClass(AcDbLine::desc()).size() : 0;
@@ -67,14 +152,6 @@ protected:
     std::vector<std::pair<QString, QString>> m_environment;
     rlim_t m_memory = 0;  // the most address space of the program, in bytes; 0 for no limit
 };
-
-std::vector<std::string> NamesIn(const CString& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.ToUtf8()))
-        names.push_back(entry.path().filename().string());
-    std::ranges::sort(names);
-    return names;
-}
 
 TEST_F(Batch, PlaysAScriptIntoADrawingAndAPicture) {
     ASSERT_EQ(Talmiro("--script in.scr --output a.dxf --png a.png",
@@ -128,6 +205,164 @@ TEST_F(Batch, APictureHasTheFormatItsNameAsksFor) {
     EXPECT_THAT(m_errors, HasSubstr("png"));
 }
 
+TEST_F(Batch, APlanInAnotherUnitIsNamedOnStandardErrorAndLeftAsItIs) {
+    SaveForeignPlan(m_home.Path("metres.dxf"));
+    ASSERT_EQ(Talmiro("metres.dxf --script in.scr --output out.dxf", "LINE 0,0 1,0\n"), 0) << m_errors;
+    EXPECT_EQ(m_errors,
+              "talmiro: metres.dxf 的长度单位为米（INSUNITS 6，1 米 = 1000 毫米），本程序按毫米绘图和计算。"
+              "图形未换算。\n");
+    const DxfReadResult read = ReadDxfFile(m_home.Path("out.dxf"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.database->variable("INSUNITS").AsInt(), 6);
+    EXPECT_DOUBLE_EQ(Peek<AcDbLine>(read.database->entitiesOfClass(AcDbLine::desc()).front())->endPoint().x, 5.6);
+
+    SaveForeignPlan(m_home.Path("millimetres.dxf"), 4, 1000);
+    ASSERT_EQ(Talmiro("millimetres.dxf --script in.scr --output out.dxf", ""), 0) << m_errors;
+    EXPECT_EQ(m_errors, "");
+}
+
+TEST_F(Batch, APictureOfTheScriptThatCannotBeSavedEndsTheRunWithOne) {
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("out.dxf"), "former"));
+    EXPECT_EQ(Talmiro("--script in.scr --output out.dxf", "CIRCLE 0,0 5\n:shot none/a.png\nCIRCLE 0,0 9"), 1);
+    EXPECT_THAT(m_errors, HasSubstr("无法保存 none/a.png：文件夹不存在"));
+    EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "former");
+}
+
+TEST_F(Batch, ASignalInTheSaveTakesItAllBackAndEndsTheRunAsTheSignalDoes) {
+    // Where the save is as the signal arrives, and whether the former files are there afterwards.
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"fsync .a.dxf.", SIGTERM, true},  // the drawing is being written
+        {"fsync drawings", SIGINT, true},  // the drawing has taken its place, the picture has not
+        {"rename a.png", SIGHUP, false},   // the picture takes its place: the save is done
+    };
+    ASSERT_TRUE(CreateFolders(m_home.Path("drawings")));
+    for (const auto& [where, signal, former] : cases) {
+        ASSERT_TRUE(SaveWholeFile(m_home.Path("drawings/a.dxf"), "former drawing"));
+        ASSERT_TRUE(SaveWholeFile(m_home.Path("drawings/a.png"), "former picture"));
+        const Hold hold{where, [signal](pid_t program) { kill(program, signal); }};
+        EXPECT_EQ(
+            FromShell("--script in.scr --output drawings/a.dxf --png drawings/a.png", "LINE\n0,0\n@3000,0\n", hold),
+            128 + signal)
+            << where;
+        EXPECT_EQ(ReadWholeFile(m_home.Path("drawings/a.dxf")).bytes == "former drawing", former) << where;
+        EXPECT_EQ(LinesIn("drawings/a.dxf"), former ? 0u : 1u) << where;
+        EXPECT_EQ(QImage(ToQString(m_home.Path("drawings/a.png"))).isNull(), former) << where;
+        EXPECT_THAT(NamesIn("drawings"), UnorderedElementsAre("a.dxf", "a.png")) << where;
+    }
+}
+
+TEST_F(Batch, WhatAKilledSaveLeftIsRemovedByTheNextSaveOfTheSameFileAlone) {
+    const std::string longName = Repeated("图", 80) + "甲.dxf";
+    const std::string alike = Repeated("图", 80) + "乙.dxf";
+    const std::string lookalike = "a.dxf.0123456789abcdef~";
+    ASSERT_TRUE(CreateFolders(m_home.Path("drawings")));
+    std::map<std::string, std::string> left;  // what a save that kill -9 ended left, by its file
+    for (const std::string& name : {std::string("a.dxf"), lookalike, longName, alike}) {
+        const std::vector<std::string> before = NamesIn("drawings");
+        const Hold hold{QString::fromStdString("fsync ." + name.substr(0, 30)),
+                        [](pid_t program) { kill(program, SIGKILL); }};
+        EXPECT_EQ(FromShell(QString::fromStdString("--script in.scr --output drawings/" + name), "CIRCLE 0,0 5", hold),
+                  128 + SIGKILL);
+        for (const std::string& found : NamesIn("drawings")) {
+            if (std::ranges::find(before, found) == before.end())
+                left[name] = found;
+        }
+        ASSERT_TRUE(left.contains(name)) << "a save that kill -9 ended left nothing of " << name;
+    }
+    // A save of a.dxf under way in another program holds its new file meanwhile.
+    const Hold elsewhere{
+        "fsync .a.dxf.", [&](pid_t) {
+            for (const std::string& name : {std::string("a.dxf"), longName}) {
+                EXPECT_EQ(FromShell(QString::fromStdString("--script in.scr --output drawings/" + name),
+                                    "LINE\n0,0\n@3000,0\n"),
+                          0)
+                    << m_errors;
+            }
+            EXPECT_THAT(NamesIn("drawings"),
+                        UnorderedElementsAre("a.dxf", longName, left[lookalike], left[alike], StartsWith(".a.dxf.")));
+        }};
+    EXPECT_EQ(FromShell("--script in.scr --output drawings/a.dxf", "LINE\n0,0\n@3000,0\n@2000<90\n", elsewhere), 0)
+        << m_errors;
+    EXPECT_EQ(LinesIn("drawings/a.dxf"), 2u) << "the save that was under way was disturbed";
+    EXPECT_THAT(NamesIn("drawings"), UnorderedElementsAre("a.dxf", longName, left[lookalike], left[alike]));
+}
+
+TEST_F(Batch, ANameAsLongAsTheDiskTakesIsSaved) {
+    ASSERT_TRUE(CreateFolders(m_home.Path("drawings")));
+    // 241 and 255 bytes
+    for (const std::string& name : {Repeated("测", 79) + ".dxf", Repeated("测", 83) + "ab.dxf"}) {
+        ASSERT_EQ(Talmiro(QString::fromStdString("--script in.scr --output drawings/" + name + " --png drawings/a.png"),
+                          "LINE\n0,0\n@3000,0\n"),
+                  0)
+            << m_errors;
+        EXPECT_EQ(LinesIn("drawings/" + name), 1u);
+        EXPECT_THAT(NamesIn("drawings"), UnorderedElementsAre(name, "a.png"));
+        std::filesystem::remove(m_home.Path("drawings/" + name).ToUtf8());
+    }
+}
+
+TEST_F(Batch, WhenTheOldDrawingCannotBePutBackTheMessageSaysWhereItLies) {
+    ASSERT_EQ(chmod(m_home.Path("").ToUtf8().c_str(), 0777), 0);
+    ASSERT_TRUE(CreateFolders(m_home.Path("drawings")));
+    ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), 0777), 0);
+    for (const char* name : {"a.dxf", "a.png"}) {
+        ASSERT_TRUE(SaveWholeFile(m_home.Path(CString("drawings/") + name), std::string("former ") + name));
+        ASSERT_EQ(chmod(m_home.Path(CString("drawings/") + name).ToUtf8().c_str(), 0666), 0);
+    }
+    // Once the drawing has taken its place, the folder takes no more changes.
+    const Hold hold{"fsync drawings", [&](pid_t) { chmod(m_home.Path("drawings").ToUtf8().c_str(), 0555); }};
+    EXPECT_EQ(FromShell("--script in.scr --output drawings/a.dxf --png drawings/a.png", "LINE\n0,0\n@3000,0\n", hold,
+                        NotRoot()),
+              1);
+    ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), 0755), 0);
+    EXPECT_EQ(LinesIn("drawings/a.dxf"), 1u);
+    EXPECT_EQ(ReadWholeFile(m_home.Path("drawings/a.png")).bytes, "former a.png");
+    std::string aside;
+    for (const std::string& name : NamesIn("drawings"))
+        aside = name.starts_with(".a.dxf.") ? name : aside;
+    EXPECT_EQ(ReadWholeFile(m_home.Path("drawings/" + aside)).bytes, "former a.dxf");
+    EXPECT_THAT(m_errors,
+                HasSubstr("无法保存 drawings/a.png：没有写入权限；drawings/a.dxf 已是新保存的文件，原来的文件在 "
+                          "drawings/" +
+                          aside));
+}
+
+TEST_F(Batch, ASavedFileKeepsItsOwnerAndGroupWhereTheSaverMayGiveThem) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "files of other users and groups need root to be set up";
+    struct Case {
+        const char* saver;
+        std::optional<User> user;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        uid_t ownerAfter;
+        gid_t groupAfter;
+    };
+    const Case cases[] = {
+        {"root, a user's own file", std::nullopt, kSomeone, kSharedGroup, 0600, kSomeone, kSharedGroup},
+        {"a member of the file's group", User{kSomeone, kSomeonesGroup, {kSharedGroup}}, 0, kSharedGroup, 0660,
+         kSomeone, kSharedGroup},
+        {"someone outside the file's group", User{kSomeone, kSomeonesGroup, {}}, 0, kSharedGroup, 0666, kSomeone,
+         kSomeonesGroup},
+    };
+    ASSERT_EQ(chmod(m_home.Path("").ToUtf8().c_str(), 0777), 0);
+    const std::string path = m_home.Path("a.dxf").ToUtf8();
+    for (const Case& each : cases) {
+        ASSERT_TRUE(SaveWholeFile(path, "former"));
+        ASSERT_EQ(chown(path.c_str(), each.owner, each.group), 0);
+        ASSERT_EQ(chmod(path.c_str(), each.mode), 0);
+        EXPECT_EQ(FromShell("--script in.scr --output a.dxf", "LINE\n0,0\n@3000,0\n", {}, each.user), 0)
+            << each.saver << m_errors;
+        struct stat saved {};
+        ASSERT_EQ(stat(path.c_str(), &saved), 0);
+        EXPECT_EQ(LinesIn("a.dxf"), 1u) << each.saver;
+        EXPECT_EQ(saved.st_uid, each.ownerAfter) << each.saver;
+        EXPECT_EQ(saved.st_gid, each.groupAfter) << each.saver;
+        EXPECT_EQ(saved.st_mode & 07777, each.mode) << each.saver;
+    }
+}
+
 // A name is kept as it is or refused: one in GBK would be saved as another name, and two of them as one file.
 TEST_F(Batch, ANameThatIsNotUtf8IsRefusedBeforeTheScriptRuns) {
     ASSERT_TRUE(SaveWholeFile(m_home.Path("out.dxf"), "former"));
@@ -144,7 +379,7 @@ TEST_F(Batch, ANameThatIsNotUtf8IsRefusedBeforeTheScriptRuns) {
         EXPECT_THAT(m_errors, HasSubstr(message));
         EXPECT_THAT(m_output, Not(HasSubstr("CIRCLE")));
     }
-    EXPECT_THAT(NamesIn(m_home.Path("")), testing::ElementsAre("in.scr", "out.dxf"));
+    EXPECT_THAT(NamesIn(""), UnorderedElementsAre("in.scr", "out.dxf"));
     EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "former");
 }
 
@@ -162,8 +397,7 @@ TEST_F(Batch, AnOutputAndAPictureThatLeadToOneFileAreRefused) {
         EXPECT_THAT(m_output, Not(HasSubstr("CIRCLE")));
     }
     EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "former");
-    EXPECT_THAT(NamesIn(m_home.Path("")),
-                testing::ElementsAre("ahead.png", "here", "in.scr", "link.png", "out.dxf", "second.png"));
+    EXPECT_THAT(NamesIn(""), UnorderedElementsAre("ahead.png", "here", "in.scr", "link.png", "out.dxf", "second.png"));
 }
 
 TEST_F(Batch, ADrawingThatIsNoRegularFileIsRefusedUnread) {

@@ -1,9 +1,14 @@
-"""Drives the window with real mouse and key events, on an X display of its own:
-window_test.py TALMIRO [refusals [SANITIZED]] (the second runs only the drawings that cannot be opened)."""
+"""Drives the window with real mouse and key events: window_test.py TALMIRO HOLD [SCENARIO [SANITIZED]], on an X display
+of its own.
+
+HOLD is the library that holds a program inside a step of its save (tests/support/hold). With $TALMIRO_SHOTS set, the
+units scenario leaves pictures of the screen in that folder.
+"""
 
 import math
 import os
 import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -51,12 +56,34 @@ def draw_line(window, start, end):
     click(window, *end, button=3)
 
 
-def main(program, folder):
-    path = os.path.join(folder, "plan.dxf")
-    ezdxf.new("R2013").saveas(path)
-    original = os.stat(path).st_ino
+def shot(name):
+    if os.environ.get("TALMIRO_SHOTS"):
+        subprocess.run(["import", "-window", "root", os.path.join(os.environ["TALMIRO_SHOTS"], name)], check=True)
+
+
+def start(program, path, folder):
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1", TALMIRO_HOME=folder)
-    process = subprocess.Popen([program, path], env=environment)
+    return subprocess.Popen([program, path], env=environment)
+
+
+def save_and_read(path):
+    former = os.stat(path).st_ino
+    xdotool("key", "ctrl+s")
+    wait_until(lambda: os.stat(path).st_ino != former, "the saved file")
+    return ezdxf.readfile(path)
+
+
+def wall_length(doc):
+    return doc.modelspace().query("LINE")[0].dxf.end.x
+
+
+def draws_zooms_picks_undoes_and_saves(program, folder):
+    path = os.path.join(folder, "plan.dxf")
+    doc = ezdxf.new("R2013")
+    doc.units = ezdxf.units.MM  # a new drawing of ezdxf is in metres
+    doc.saveas(path)
+    original = os.stat(path).st_ino
+    process = start(program, path, folder)
     try:
         window = focus(r"^plan\.dxf - Talmiro")
 
@@ -102,38 +129,138 @@ def main(program, folder):
         process.kill()
 
 
-def refusals(program, folder, sanitized):
-    """A drawing that cannot be opened is told in a message box, and the window stays, with nothing changed."""
-    os.mkdir(os.path.join(folder, "folder.dxf"))
-    large = os.path.join(folder, "large.dxf")
-    with open(large, "wb") as file:
-        file.truncate(6 << 30)  # sparse: it takes no disk
+def converts_a_plan_in_metres_when_asked(program, folder):
+    path = os.path.join(folder, "plan.dxf")
+    maker = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "foreign_plan.py")
+    subprocess.run([sys.executable, maker, path], check=True)
+
+    # No leaves it in metres, and unchanged.
+    process = start(program, path, folder)
+    try:
+        question = focus("^Talmiro[^ ]")
+        shot("1-question.png")
+        geometry = xdotool("getwindowgeometry", "--shell", question)
+        width = int(geometry.split("WIDTH=")[1].split()[0])
+        height = int(geometry.split("HEIGHT=")[1].split()[0])
+        click(question, width - 50, height - 20)  # 否, the last button
+        window = focus(r"^plan\.dxf - Talmiro")
+        xdotool("mousemove", "--window", window, 1147, 79)
+        shot("2-answered-no.png")
+        doc = save_and_read(path)
+        assert doc.header["$INSUNITS"] == 6 and wall_length(doc) == 5.6
+        xdotool("key", "ctrl+q")
+        assert process.wait(PATIENCE) == 0
+    finally:
+        process.kill()
+
+    # Yes scales it, as one step that Ctrl+Z takes back.
+    process = start(program, path, folder)
+    try:
+        focus("^Talmiro[^ ]")
+        xdotool("key", "Return")
+        window = focus(r"^plan\.dxf\* - Talmiro")
+        xdotool("mousemove", "--window", window, 1147, 79)
+        shot("3-converted.png")
+        doc = save_and_read(path)
+        assert doc.header["$INSUNITS"] == 4 and math.isclose(wall_length(doc), 5600)
+        assert math.isclose(doc.modelspace().query("TEXT")[0].dxf.height, 300)
+
+        xdotool("key", "ctrl+z")
+        focus(r"^plan\.dxf\* - Talmiro")
+        xdotool("mousemove", "--window", window, 1146, 80)
+        shot("4-taken-back.png")
+        # The view shows the whole plan again: its text is where it was.
+        xdotool("type", "erase ")
+        click(window, 677, 313)
+        xdotool("key", "Return")
+        doc = save_and_read(path)
+        assert doc.header["$INSUNITS"] == 6 and wall_length(doc) == 5.6
+        assert not doc.modelspace().query("TEXT"), "the text was not under the cursor"
+        xdotool("key", "ctrl+q")
+        assert process.wait(PATIENCE) == 0
+    finally:
+        process.kill()
+
+
+def signal_while_saving(program, hold, folder):
+    """A signal while the window saves leaves the drawing as it was and nothing beside it; outside a save it ends the
+    program as it always does."""
+    path = os.path.join(folder, "held.dxf")
+    doc = ezdxf.new("R2013")
+    doc.units = ezdxf.units.MM  # in metres it would be asked about first
+    doc.saveas(path)
+    with open(path, "rb") as file:
+        former = file.read()
+    mark = os.path.join(folder, "held")
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1", TALMIRO_HOME=folder)
-    drawings = ["/dev/zero", os.path.join(folder, "folder.dxf")] + ([] if sanitized else [large])
-
-    def limited():
-        # Were /dev/zero read, it would take all memory; the large drawing needs more than this.
-        limit = 3 << 30
-        resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
-
-    for drawing in drawings:
-        process = subprocess.Popen([program, drawing], env=environment, preexec_fn=None if sanitized else limited)
+    held = dict(environment, LD_PRELOAD=hold, TALMIRO_HOLD="fsync .held.dxf.", TALMIRO_HOLD_MARK=mark,
+                ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
+    for during_save in (True, False):
+        process = subprocess.Popen([program, path], env=held if during_save else environment)
         try:
-            # Titles are matched in their Latin part: X gives the others in an encoding of its own.
-            focus("^Talmiro[^ ]")
-            xdotool("key", "Return")
-            focus(r"\.dxf - Talmiro$")
-            assert process.poll() is None, f"the window ended after {drawing}"
-            xdotool("key", "ctrl+q")
-            assert process.wait(PATIENCE) == 0, drawing
+            window = focus(r"^held\.dxf - Talmiro")
+            draw_line(window, (400, 300), (600, 300))
+            focus(r"^held\.dxf\*")
+            xdotool("key", "ctrl+s")
+            if during_save:
+                wait_until(lambda: os.path.exists(mark), "the save to be held")
+            else:
+                focus(r"^held\.dxf - Talmiro")
+            process.send_signal(signal.SIGTERM)
+            assert process.wait(PATIENCE) == -signal.SIGTERM
         finally:
             process.kill()
-    assert sorted(os.listdir(folder)) == ["folder.dxf", "large.dxf"], os.listdir(folder)
-    assert os.path.getsize(large) == 6 << 30
+        with open(path, "rb") as file:
+            assert (file.read() == former) == during_save, "the drawing was saved" if during_save else "not saved"
+        assert not [name for name in os.listdir(folder) if name.startswith(".held.dxf.")], "a new file was left"
 
 
-with tempfile.TemporaryDirectory() as scratch:
-    if sys.argv[2:3] == ["refusals"]:
-        refusals(sys.argv[1], scratch, sys.argv[3:4] == ["ON"])
-    else:
-        main(sys.argv[1], scratch)
+def draws_and_is_signalled(program, hold):
+    with tempfile.TemporaryDirectory() as scratch:
+        draws_zooms_picks_undoes_and_saves(program, scratch)
+    with tempfile.TemporaryDirectory() as scratch:
+        signal_while_saving(program, hold, scratch)
+
+
+def converts_in_a_folder_of_its_own(program, hold):
+    with tempfile.TemporaryDirectory() as scratch:
+        converts_a_plan_in_metres_when_asked(program, scratch)
+
+
+def refuses_what_it_cannot_open(program, sanitized):
+    """A drawing that cannot be opened is told in a message box, and the window stays, with nothing changed."""
+    with tempfile.TemporaryDirectory() as folder:
+        os.mkdir(os.path.join(folder, "folder.dxf"))
+        large = os.path.join(folder, "large.dxf")
+        with open(large, "wb") as file:
+            file.truncate(6 << 30)  # sparse: it takes no disk
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1", TALMIRO_HOME=folder)
+        drawings = ["/dev/zero", os.path.join(folder, "folder.dxf")] + ([] if sanitized else [large])
+
+        def limited():
+            # Were /dev/zero read, it would take all memory; the large drawing needs more than this.
+            limit = 3 << 30
+            resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+
+        for drawing in drawings:
+            process = subprocess.Popen([program, drawing], env=environment, preexec_fn=None if sanitized else limited)
+            try:
+                # Titles are matched in their Latin part: X gives the others in an encoding of its own.
+                focus("^Talmiro[^ ]")
+                xdotool("key", "Return")
+                focus(r"\.dxf - Talmiro$")
+                assert process.poll() is None, f"the window ended after {drawing}"
+                xdotool("key", "ctrl+q")
+                assert process.wait(PATIENCE) == 0, drawing
+            finally:
+                process.kill()
+        assert sorted(os.listdir(folder)) == ["folder.dxf", "large.dxf"], os.listdir(folder)
+        assert os.path.getsize(large) == 6 << 30
+
+
+SCENARIOS = {
+    "draws": draws_and_is_signalled,
+    "units": converts_in_a_folder_of_its_own,
+    "refusals": lambda program, hold: refuses_what_it_cannot_open(program, sys.argv[4:5] == ["ON"]),
+}
+SCENARIOS[sys.argv[3] if len(sys.argv) > 3 else "draws"](sys.argv[1], sys.argv[2])

@@ -6,6 +6,7 @@
 #include "platform/editor/Session.h"
 #include "platform/hvac/floor/KyDbHvacCoilPipe.h"
 #include "platform/hvac/members/KyDbHvacPipe.h"
+#include "platform/hvac/sheet/KyDbSheet.h"
 #include "tests/product/Building.h"
 #include "tests/support/Ezdxf.h"
 
@@ -61,6 +62,23 @@ TEST_F(HandOver, TheExamplesTakeMaterialsThatSuitTheirPipes) {
             refrigerant.push_back(pipe->GetMaterial());
     }
     EXPECT_THAT(refrigerant, AllOf(SizeIs(Gt(10)), Each(CString("紫铜管"))));
+}
+
+// Copper in the sizes that it comes in, and every fitting in those of the pipes that it joins, a pair by its two lines.
+TEST_F(HandOver, TheMultiSplitListCanBeOrdered) {
+    Open(EXAMPLES_FOLDER "apartment.dxf");
+    PlayExample("multi-split.scr");
+    PlayExample("material-list.scr");
+    CStringArray rows;
+    const KyDbSheet& table = Only<KyDbSheet>();
+    for (int row = 1; row < table.GetRowCount(); ++row)
+        rows.push_back(Format("%s|%s|%s|%s", table.GetText(row, 1), table.GetText(row, 2), table.GetText(row, 3),
+                              table.GetText(row, 4)));
+    EXPECT_THAT(rows,
+                ElementsAre("90°异径弯头|圆弧φ19.05-φ6.35/12.7|个|1", "90°弯头|圆弧φ6.35/12.7|个|14",
+                            "90°弯头|圆弧φ9.52/22.23|个|2", "三通|普通φ19.05-φ9.52/22.23-φ19.05|个|1",
+                            "分歧管|DIDAR-02I|组|4", "室内机|IN-22|个|5", "室外机|OUT-280|个|1",
+                            "紫铜管|φ6.35/12.7|米|13.14", "紫铜管|φ9.52/22.23|米|3.22", "紫铜管|φ19.05|米|13.94"));
 }
 
 // A user's settings folder remembers what the last example chose: each example sets what it relies on.

@@ -22,7 +22,7 @@ void KyDrawFJSQJigEntity::FlipFjsq(bool along, bool across) {
 }
 
 void KyDrawFJSQJigEntity::BuildFjsq(const SFhFjSqData& data) {
-    const ManifoldPorts ports = BuildManifoldPorts(data, OutletRow::New);
+    const ManifoldPorts ports = BuildManifoldPorts(data, OutletRow::New).ports;
     ShapeManifold(m_manifold, data, ports);
     m_pipesAndValves.clear();
     std::ranges::move(MakeManifoldPipes(m_manifold, data, ports), std::back_inserter(m_pipesAndValves));

@@ -6,6 +6,7 @@
 #include "kernel/nt/NT.h"
 #include "platform/catalog/Catalog.h"
 #include "platform/hvac/Hvac.h"
+#include "platform/hvac/network/ConnectionTable.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ KyHvacEquipPortDef DefinitionOf(const SFhFjSqPipeData& port) {
     definition.SetStartPoint(port.startPoint);
     definition.SetDirection(port.direction.normal());
     definition.SetLength(port.minLength);
+    definition.SetDiameter(port.diameter);
     definition.SetMaterial(CNTPipeMaterialManager::GetInstance().FirstMaterialName());
     return definition;
 }
@@ -29,11 +31,20 @@ void PutInSystem(KyDbPipeSysEntity& entity, const CString& systemName, SystemId 
     HVAC::SetHvacEntLayer(entity, systemName, true, system);
 }
 
+// The pipe of a port: from the port, as long as the port asks, in drawing units.
+struct Lead {
+    AcGePoint3d start, end;
+};
+
+Lead LeadOf(const AcGeMatrix3d& placement, const SFhFjSqPipeData& port) {
+    const AcGePoint3d start = placement * port.startPoint;
+    return {start, start + placement * port.direction.normal() * (port.minLength / NT::GetDrawingScale())};
+}
+
 std::unique_ptr<KyDbHvacPipe> MakePipe(const AcGeMatrix3d& placement, const SFhFjSqData& data,
                                        const SFhFjSqPipeData& port) {
-    const AcGePoint3d start = placement * port.startPoint;
-    const AcGeVector3d run = placement * port.direction.normal() * (port.minLength / NT::GetDrawingScale());
-    auto pipe = std::make_unique<KyDbHvacPipe>(start, start + run);
+    const Lead lead = LeadOf(placement, port);
+    auto pipe = std::make_unique<KyDbHvacPipe>(lead.start, lead.end);
     pipe->SetDiameter(data.DiameterValue());
     pipe->SetCapacity(data.flow);
     pipe->SetVelocity(data.velocity);
@@ -64,12 +75,90 @@ std::unique_ptr<KyDbHvacValve> MakeValve(const KyDbHvacPipe& pipe, double angle,
     return valve;
 }
 
-void ErasePipesAndValves(const KyDbHvacPipeEquipment& manifold) {
-    for (const AcDbObjectId id : manifold.GetConnectEnt(KyDbHvacPipe::desc())) {
-        if (const auto pipe = OpenForWrite<KyDbHvacPipe>(id)) {
+// The straight pipes that go on from the far end of a port's pipe: the coils, which the rebuild must keep joined to
+// the port.
+struct Joined {
+    Lead lead;
+    AcDbObjectIdArray pipes;
+};
+
+bool IsStraight(const KyDbHvacPipe& pipe) {
+    return pipe.GetPipeType() == PipeType::Ordinary && pipe.GetSweepAngle() == 0 && pipe.HasLength();
+}
+
+// Along the lead and past its end: a coil that was merged with the pipe of the port.
+bool RunsOnPast(const KyDbHvacPipe& pipe, const Lead& lead) {
+    const AcGePoint3d far = pipe.GetStartPoint().Equal3d(lead.start) ? pipe.GetEndPoint() : pipe.GetStartPoint();
+    const AcGeVector3d along = lead.end - lead.start;
+    return IsStraight(pipe) && (far - lead.start).isCodirectionalTo(along) &&
+           lead.start.distanceTo(far) > along.length() + g_distZero;
+}
+
+// Unless that would turn the pipe round or leave nothing of it.
+void MoveEnd(KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to) {
+    const bool atStart = pipe.GetStartPoint().Equal3d(from);
+    const AcGePoint3d other = atStart ? pipe.GetEndPoint() : pipe.GetStartPoint();
+    if ((other - to).dotProduct(other - from) <= g_distZero * g_distZero)
+        return;
+    if (atStart)
+        pipe.SetStartPoint(to);
+    else
+        pipe.SetEndPoint(to);
+}
+
+// A valve on the stretch of a pipe that the lead covers.
+void EraseValvesOn(const KyDbHvacPipe& pipe, const Lead& lead) {
+    for (const AcDbObjectId id : pipe.GetConnectEnt(KyDbHvacValve::desc())) {
+        const auto* valve = Peek<KyDbHvacValve>(id);
+        if (valve && lead.start.distanceTo(valve->GetLocation()) < lead.start.distanceTo(lead.end) - g_distZero)
+            NT::Erase(id);
+    }
+}
+
+// Erases the pipes of the ports with their valves. A pipe that runs on past the end of its port's pipe holds a coil:
+// it is cut there instead, and the rest kept. Gives for each port what stays joined at that end.
+std::vector<Joined> TakeOffPipes(const KyDbHvacPipeEquipment& manifold) {
+    const AcDbObjectIdArray connected = manifold.GetConnectEnt(KyDbHvacPipe::desc());
+    std::vector<Joined> ports;
+    for (const SFhFjSqPipeData& port : PortsOfManifold(manifold)) {
+        Joined& joined = ports.emplace_back(Joined{LeadOf(manifold.GetPlacement(), port), {}});
+        for (const KyDbHvacPipe* pipe : EntitiesAt<KyDbHvacPipe>(WorkingDatabase(), joined.lead.end)) {
+            if (IsStraight(*pipe) && pipe->EndsAt(joined.lead.end) &&
+                std::ranges::find(connected, pipe->objectId()) == connected.end())
+                joined.pipes.push_back(pipe->objectId());
+        }
+    }
+    for (const AcDbObjectId id : connected) {
+        const auto pipe = OpenForWrite<KyDbHvacPipe>(id);
+        if (!pipe)
+            continue;
+        const auto port = std::ranges::find_if(ports, [&](const Joined& p) { return pipe->EndsAt(p.lead.start); });
+        if (port != ports.end() && RunsOnPast(*pipe, port->lead)) {
+            EraseValvesOn(*pipe, port->lead);
+            MoveEnd(*pipe, port->lead.start, port->lead.end);
+            port->pipes.push_back(id);
+        } else {
             for (const AcDbObjectId valve : pipe->GetConnectEnt(KyDbHvacValve::desc()))
                 NT::Erase(valve);
             pipe->erase();
+        }
+    }
+    return ports;
+}
+
+// What went on from a port that stays goes on from the end of its new pipe.
+void JoinAgain(const std::vector<Joined>& before, const KyDbHvacPipeEquipment& manifold, const LaidPorts& laid) {
+    for (int index = 0; const SFhFjSqPipeData& port : laid.ports) {
+        const std::optional<int> old = laid.takenOver[index++];
+        if (!old || *old >= static_cast<int>(before.size()))
+            continue;
+        const Lead& was = before[*old].lead;
+        const AcGePoint3d end = LeadOf(manifold.GetPlacement(), port).end;
+        if (end.Equal3d(was.end))
+            continue;
+        for (const AcDbObjectId id : before[*old].pipes) {
+            if (const auto pipe = OpenForWrite<KyDbHvacPipe>(id); pipe && pipe->EndsAt(was.end))
+                MoveEnd(*pipe, was.end, end);
         }
     }
 }
@@ -131,11 +220,13 @@ ManifoldPorts PortsOfManifold(const KyDbHvacPipeEquipment& manifold) {
 }
 
 void RebuildManifold(KyDbHvacPipeEquipment& manifold, SFhFjSqData& data, const CString& labelText) {
-    ErasePipesAndValves(manifold);
-    const ManifoldPorts& ports = data.modelData.ports = BuildManifoldPorts(data, OutletRow::Keep);
-    ShapeManifold(manifold, data, ports);
-    for (auto& part : MakeManifoldPipes(manifold, data, ports))
+    const std::vector<Joined> joined = TakeOffPipes(manifold);
+    const LaidPorts laid = BuildManifoldPorts(data, OutletRow::Keep);
+    data.modelData.ports = laid.ports;
+    ShapeManifold(manifold, data, laid.ports);
+    for (auto& part : MakeManifoldPipes(manifold, data, laid.ports))
         AddToCurrentSpace(std::move(part));
+    JoinAgain(joined, manifold, laid);
     if (data.autoLabel) {
         EraseModelLabelsAt(manifold.GetLocation());
         AddManifoldModelLabel(manifold, data, labelText);

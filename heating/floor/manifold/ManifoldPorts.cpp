@@ -6,15 +6,21 @@
 
 namespace {
 
-using Ports = std::vector<SFhFjSqPipeData>;
+// A port, with its place among the templates when it takes one over.
+struct Laid {
+    SFhFjSqPipeData port;
+    std::optional<int> source;
+};
+using Row = std::vector<Laid>;
 
 struct Templates {
-    Ports outlets;
-    Ports mains;
+    Row outlets;
+    Row mains;
 
     // Zero without two outlets apart.
     AcGeVector3d RowDirection() const {
-        return outlets.size() < 2 ? AcGeVector3d() : (outlets[1].startPoint - outlets[0].startPoint).inPlan().normal();
+        return outlets.size() < 2 ? AcGeVector3d()
+                                  : (outlets[1].port.startPoint - outlets[0].port.startPoint).inPlan().normal();
     }
 };
 
@@ -37,58 +43,86 @@ Templates StandardTemplates() {
         SFhFjSqPipeData outlet = Port(NameOf(kFlowSides[index % 2]), AcGeVector3d::kYAxis);
         outlet.portName = OutletName(outlet.systemName, index);
         outlet.startPoint.x = -index;
-        templates.outlets.push_back(outlet);
+        templates.outlets.push_back({outlet, std::nullopt});
     }
     for (const FlowSide side : kFlowSides)
-        templates.mains.push_back(Port(NameOf(side), -AcGeVector3d::kXAxis));
+        templates.mains.push_back({Port(NameOf(side), -AcGeVector3d::kXAxis), std::nullopt});
     return templates;
 }
 
 Templates SortTemplates(const ManifoldPorts& ports) {
     Templates templates;
-    for (const SFhFjSqPipeData& port : ports)
-        (IsMainPort(port) ? templates.mains : templates.outlets).push_back(port);
+    for (int index = 0; const SFhFjSqPipeData& port : ports)
+        (IsMainPort(port) ? templates.mains : templates.outlets).push_back({port, index++});
     return templates.RowDirection().isZeroLength() ? StandardTemplates() : templates;
 }
 
-// A shorter row is the middle of the templates, with their names. A longer one goes on alternating.
-Ports ChooseOutlets(const Ports& templates, int count) {
+// A new row takes the systems of the templates from the first on and goes on alternating past them; its outlets are
+// named by pair in row order, whatever the templates were named.
+Row NewOutlets(const Row& templates, int count) {
     const int known = static_cast<int>(templates.size());
-    if (count < known) {
-        const auto first = templates.begin() + (known - count) / 2;
-        return {first, first + count};
-    }
     const int leading = (count - known) / 2;
-    Ports outlets;
+    Row outlets;
     for (int index = 0; index < count; ++index) {
         const int beyond = index % 2 == 1 ? known - 1 : index < leading ? known - 2 : 0;
-        SFhFjSqPipeData& outlet = outlets.emplace_back(templates[index < known ? index : beyond]);
+        SFhFjSqPipeData& outlet = outlets.emplace_back(templates[index < known ? index : beyond].port).port;
         outlet.portName = OutletName(outlet.systemName, index);
     }
     return outlets;
 }
 
-// A new row, and a row of as many outlets as templates, is laid anew, centred on the face. An edited row keeps what it
-// can of the manifold's own outlets: fewer keep their places and lengths, and more keep the first one's place along the
-// face, so that coils connected there stay connected, with the new outlets before and after them.
-void PlaceOutlets(Ports& outlets, const Templates& templates, const SFhFjSqData& data, OutletRow row) {
+// An edited row keeps its outlets with their systems, lengths and sizes, so that the coils on them stay where they
+// belong. Fewer drop outlets at both ends and keep their names; more add outlets before and after them, which go on
+// alternating outwards and take the record's length, and the whole row is named again by pair.
+Row KeptOutlets(const Row& templates, int count, const SFhFjSqData& data) {
+    const int known = static_cast<int>(templates.size());
+    if (count <= known) {
+        const auto first = templates.begin() + (known - count) / 2;
+        Row outlets(first, first + count);
+        if (count == known) {
+            for (int index = 0; Laid & outlet : outlets)
+                outlet.port.portName = OutletName(outlet.port.systemName, index++);
+        }
+        return outlets;
+    }
+    const int leading = (count - known) / 2;
+    Row outlets(count);
+    std::copy(templates.begin(), templates.end(), outlets.begin() + leading);
+    const auto continueFrom = [&](int index, int from) {
+        outlets[index].port = outlets[from].port;
+        outlets[index].port.minLength = data.outletLength;
+    };
+    for (int index = leading - 1; index >= 0; --index)
+        continueFrom(index, index + 2);
+    for (int index = leading + known; index < count; ++index)
+        continueFrom(index, index - 2);
+    for (int index = 0; Laid & outlet : outlets)
+        outlet.port.portName = OutletName(outlet.port.systemName, index++);
+    return outlets;
+}
+
+// A new row, and a row of as many outlets as templates, is laid anew, centred on the face, with the record's length.
+// Fewer kept outlets stay where they were; more keep the first one's place along the face, with the new outlets before
+// and after them, all at the record's spacing.
+void PlaceOutlets(Row& outlets, const Templates& templates, const SFhFjSqData& data, OutletRow row) {
     const int known = static_cast<int>(templates.outlets.size());
     const int count = static_cast<int>(outlets.size());
     if (row == OutletRow::Keep && count < known) {
-        for (SFhFjSqPipeData& outlet : outlets)
-            outlet.startPoint.z = 0;
+        for (Laid& outlet : outlets)
+            outlet.port.startPoint.z = 0;
         return;
     }
+    const bool anew = row == OutletRow::New || count == known;
     const AcGeVector3d along = templates.RowDirection();
     const AcGePoint3d face = AcGePoint3d::kOrigin + along.crossProduct(AcGeVector3d::kZAxis) * (data.width / 2);
     const double firstPlace =
-        row == OutletRow::New || count == known
-            ? (0.5 - data.pairs) * data.outletSpacing
-            : (templates.outlets.front().startPoint - AcGePoint3d::kOrigin).inPlan().dotProduct(along) -
-                  (count - known) / 2 * data.outletSpacing;
-    for (int index = 0; SFhFjSqPipeData & outlet : outlets) {
-        outlet.startPoint = face + along * (firstPlace + index++ * data.outletSpacing);
-        outlet.minLength = data.outletLength;
+        anew ? (0.5 - data.pairs) * data.outletSpacing
+             : (templates.outlets.front().port.startPoint - AcGePoint3d::kOrigin).inPlan().dotProduct(along) -
+                   (count - known) / 2 * data.outletSpacing;
+    for (int index = 0; Laid & outlet : outlets) {
+        outlet.port.startPoint = face + along * (firstPlace + index++ * data.outletSpacing);
+        if (anew)
+            outlet.port.minLength = data.outletLength;
     }
 }
 
@@ -98,25 +132,31 @@ bool IsMainPort(const SFhFjSqPipeData& port) {
     return port.direction.isParallelTo(AcGeVector3d::kXAxis);
 }
 
-ManifoldPorts BuildManifoldPorts(const SFhFjSqData& data, OutletRow row) {
+LaidPorts BuildManifoldPorts(const SFhFjSqData& data, OutletRow row) {
     const Templates templates = SortTemplates(data.modelData.ports);
     const AcGeVector3d along = templates.RowDirection();
     const AcGeVector3d front = along.crossProduct(AcGeVector3d::kZAxis);
 
-    Ports ports = ChooseOutlets(templates.outlets, 2 * data.pairs);
+    Row ports = row == OutletRow::New ? NewOutlets(templates.outlets, 2 * data.pairs)
+                                      : KeptOutlets(templates.outlets, 2 * data.pairs, data);
     PlaceOutlets(ports, templates, data, row);
-    const double diameter = ports.front().diameter;
-    for (bool first = true; const SFhFjSqPipeData& pattern : templates.mains) {
+    const double diameter = ports.front().port.diameter;
+    for (bool first = true; const Laid& pattern : templates.mains) {
         SFhFjSqPipeData main = Port(first ? kSupplyName : kReturnName, along);
         const double aside = (first ? 1 : -1) * data.mainsDistance * kMmPerMetre / 2;
-        const double height = pattern.systemName.Contains(kSupplyName) ? data.supplyHeight : data.returnHeight;
+        const double height = pattern.port.systemName.Contains(kSupplyName) ? data.supplyHeight : data.returnHeight;
         main.startPoint = AcGePoint3d(0, 0, height * kMmPerMetre) + along * (data.length / 2) + front * aside;
         main.diameter = diameter;
         main.minLength = data.outletLength;
-        ports.push_back(main);
+        ports.push_back({main, pattern.source});
         first = false;
     }
-    return {ports.begin(), ports.end()};
+    LaidPorts laid;
+    for (Laid& port : ports) {
+        laid.ports.Append(port.port);
+        laid.takenOver.push_back(row == OutletRow::Keep ? port.source : std::nullopt);
+    }
+    return laid;
 }
 
 CString SystemNamePrefix(const CString& name) {

@@ -89,7 +89,11 @@ bool RecordWriter::IsDangling(const Tag& tag) const {
 
 void RecordWriter::Keep(const Tag& tag) {
     const Dialect& from = m_head.source->file->dialect;
-    if (!IsDangling(tag) && (from.version <= dialect().version || dialect().HasCode(tag.code)))
+    if (IsDangling(tag) || !(from.version <= dialect().version || dialect().HasCode(tag.code)))
+        return;
+    if (std::ranges::find(m_scaledCodes, tag.code) != m_scaledCodes.end())
+        Real(tag.code, tag.Real() * m_scale);
+    else
         Copy(tag, from);
 }
 

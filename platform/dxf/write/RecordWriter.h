@@ -33,6 +33,11 @@ public:
     RecordWriter& Subclass(std::string_view name);
     // A tag of the source. One that points nowhere in this file is left out.
     void Keep(const Tag& tag);
+    // Kept tags of these codes hold lengths, which are written times the factor.
+    void ScalesKept(std::vector<int> codes, double factor) {
+        m_scaledCodes = std::move(codes);
+        m_scale = factor;
+    }
     // The object embedded in the source, with other values for its points 10 and 11.
     void KeepEmbedded(const AcGePoint3d& first, const AcGePoint3d& second);
     // Ends the record with its XData.
@@ -59,6 +64,8 @@ private:
     Head m_head;
     RecordTags m_source;
     std::vector<int> m_replaced;
+    std::vector<int> m_scaledCodes;
+    double m_scale = 1;
     std::vector<SourceSubclass> m_subclasses;
     std::vector<std::span<const Tag>> m_trailing;  // what is kept for the end of the open subclass
     bool m_inBody = false;

@@ -14,6 +14,20 @@ UndoJournal& Journal() {
     return WorkingDatabase().undoJournal();
 }
 
+// Taking back or redoing a change of the drawing's unit scales all of it, out of the view: it is shown whole again.
+class ViewAfterUnitChange {
+public:
+    ViewAfterUnitChange() : m_unit(WorkingDatabase().variable("INSUNITS")) {}
+    ~ViewAfterUnitChange() {
+        if (!(WorkingDatabase().variable("INSUNITS") == m_unit))
+            FitViewToDrawing();
+    }
+    ViewAfterUnitChange(const ViewAfterUnitChange&) = delete;
+
+private:
+    resbuf m_unit;
+};
+
 // Both are given in the present UCS.
 void PlaceUcs(const AcGePoint3d& origin, double radians) {
     SetUcs(UcsToWcsMatrix() * AcGeMatrix3d::translation(origin.asVector()) * AcGeMatrix3d::rotation(radians));
@@ -88,11 +102,13 @@ void AskForVariable(const CString& name) {
 }
 
 void UndoStep() {
+    const ViewAfterUnitChange view;
     if (!Journal().Undo())
         PrintLine("没有可放弃的操作。");
 }
 
 void RedoStep() {
+    const ViewAfterUnitChange view;
     if (!Journal().Redo())
         PrintLine("没有可重做的操作。");
 }
@@ -104,6 +120,7 @@ void ControlUndo() {
     if (status == RTCAN)
         return;
     if (status != RTKWORD) {
+        const ViewAfterUnitChange view;
         UndoStep();
         while (--steps > 0 && Journal().Undo()) {
         }

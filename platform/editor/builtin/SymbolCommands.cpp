@@ -1,8 +1,10 @@
 #include <filesystem>
 
+#include "platform/base/Numbers.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Wildcard.h"
 #include "platform/drawing/Entities.h"
+#include "platform/drawing/Units.h"
 #include "platform/dxf/Dxf.h"
 #include "platform/editor/Screen.h"
 #include "platform/editor/builtin/Asking.h"
@@ -146,13 +148,18 @@ void ListBlocks() {
     g_blockOffers.PrintMissingFrom(blocks);
 }
 
+struct ObtainedBlock {
+    AcDbObjectId id;
+    double unitRatio = 1;  // of a drawing file in other units than this drawing's
+};
+
 // A block of the drawing, one that a module offers, or a drawing file.
-AcDbObjectId ObtainBlock(const CString& name) {
+ObtainedBlock ObtainBlock(const CString& name) {
     AcDbDatabase& drawing = WorkingDatabase();
     if (name.StartsWith("*"))
         return {};
     if (const AcDbObjectId block = g_blockOffers.FindOrCreate(drawing.blockTable(), name))
-        return block;
+        return {block};
     CString error;
     const std::shared_ptr<const AcDbDatabase> file = ReadLibraryDrawing(name, &error);
     if (!file) {
@@ -164,7 +171,7 @@ AcDbObjectId ObtainBlock(const CString& name) {
         return {};
     }
     const AcDbObjectId known = drawing.blockTable().getAt(FileStemOf(name));
-    return known ? known : drawing.insert(FileStemOf(name), *file);
+    return {known ? known : drawing.insert(FileStemOf(name), *file), UnitRatio(*file, drawing)};
 }
 
 }  // namespace
@@ -200,12 +207,16 @@ void InsertBlock() {
         ListBlocks();
     if (!name)
         return;
-    const AcDbObjectId block = ObtainBlock(*name);
+    const auto [block, unitRatio] = ObtainBlock(*name);
     if (!block)
         return PrintLine(Format("找不到块 \"%s\"。", *name));
+    if (unitRatio != 1)
+        PrintLine(Format("所插入图形的单位与本图不同，按 %s 倍插入。", ExactText(unitRatio)));
 
-    const auto referenceAt = [&](const AcGePoint3d& point) {
-        return std::make_unique<AcDbBlockReference>(point, block);
+    const auto referenceAt = [&](const AcGePoint3d& point, double x = 1, double y = 1) {
+        auto reference = std::make_unique<AcDbBlockReference>(point, block);
+        reference->setScaleFactors(AcGeVector3d(x, y, std::abs(x)) * unitRatio);
+        return reference;
     };
     ShapeJig jig("\n指定插入点: ", {}, {}, referenceAt);
     if (jig.drag() != AcEdJig::kNormal)
@@ -215,8 +226,7 @@ void InsertBlock() {
     const std::optional<double> rotation = y ? AskRotation(jig.Point()) : std::nullopt;
     if (!rotation)
         return;
-    auto reference = referenceAt(jig.Point());
-    reference->setScaleFactors({*x, *y, std::abs(*x)});
+    auto reference = referenceAt(jig.Point(), *x, *y);
     reference->setRotation(*rotation);
     AddFromUcs(std::move(reference));
 }

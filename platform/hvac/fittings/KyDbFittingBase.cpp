@@ -1,5 +1,6 @@
 #include "platform/hvac/fittings/KyDbFittingBase.h"
 
+#include "platform/drawing/Open.h"
 #include "platform/hvac/members/KyDbPipeBase.h"
 
 DB_DEFINE_BASE_CLASS(KyDbFittingBase, KyDbPipeNodeBase)
@@ -61,6 +62,26 @@ KyHvacBranchDefList KyDbFittingBase::GetBranchList() const {
     }
     CompleteBranches(branches);
     return branches;
+}
+
+// A member leaves the location along its branch, or else ends on the branch, as at a fitting that the user placed.
+std::vector<AcDbObjectId> KyDbFittingBase::GetBranchMembers() const {
+    const AcDbObjectIdArray connected = GetConnectEnt(KyDbPipeBase::desc());
+    std::vector<AcDbObjectId> members;
+    for (const KyHvacBranchDef& branch : GetBranchList()) {
+        const auto joins = [&](AcDbObjectId id) {
+            const auto* member = Peek<KyDbPipeBase>(id);
+            if (!member)
+                return false;
+            const std::vector<AcGeVector3d> ways = member->GetDirectionsFrom(GetLocation());
+            if (ways.empty())
+                return member->EndsOn(branch.GetCurve());
+            return std::ranges::any_of(ways, [&](const AcGeVector3d& way) { return branch.PointsAlong(way); });
+        };
+        const auto found = std::ranges::find_if(connected, joins);
+        members.push_back(found == connected.end() ? AcDbObjectId() : *found);
+    }
+    return members;
 }
 
 double KyDbFittingBase::GetDefaultBackLength(const KyHvacBranchDef& branch) const {

@@ -78,6 +78,8 @@ class KyDbFittingBase : public KyDbPipeNodeBase {
     // With locations and back lengths worked out.
     KyHvacBranchDefList GetBranchList() const;
     void SetBranchList(const KyHvacBranchDefList& branches) { Set(m_branches, branches); }
+    // The connected member at each branch, in the order of the branches; a null id where there is none.
+    std::vector<AcDbObjectId> GetBranchMembers() const;
 
     // For a port that the fitting lacks, getters give defaults and setters do nothing. Vectors point outward.
     KyHvacBranchDef GetBranch(int port) const;

@@ -6,6 +6,7 @@
 namespace {
 
 using Layout = HvacDrawing;
+using testing::Pair;
 using enum FittingType;
 
 TEST_F(Layout, MainsGetElbowsAndTeesThatFollowEraseAndUndo) {
@@ -59,6 +60,28 @@ TEST_F(Layout, SettingsChangeOnTheWayAndAreRemembered) {
     EXPECT_EQ(pipes.back()->GetSystemName(), "冷凝水");
     EXPECT_EQ(pipes.back()->GetMaterial(), "聚乙烯管(PE)");
     EXPECT_EQ(pipes.back()->GetDiameter(), 32);
+}
+
+// Copper tube comes in the refrigerant sizes, steel in its own; a change of material says what size it brings.
+TEST_F(Layout, AMaterialThatLacksTheSizeBringsItsNearest) {
+    const std::pair<CStringArray, const char*> steps[] = {
+        {{"Y", "11201", "0,0"}, "紫铜管没有管径 20，改用 19.05。"},
+        {{"Y", "11101", "0,1000"}, "镀锌钢管没有管径 19.05，改用 20。"},
+        {{"D", "25", "M", "紫铜管", "0,2000"}, "紫铜管没有管径 25，改用 25.4。"},
+        {{"M", "镀锌钢管", "0,3000"}, "镀锌钢管没有管径 25.4，改用 25。"},
+    };
+    for (const auto& [options, message] : steps) {
+        CStringArray lines{"PIPE"};
+        lines.insert(lines.end(), options.begin(), options.end());
+        lines.insert(lines.end(), {"@1000,0", ""});
+        RunLines(lines);
+        EXPECT_THAT(Output(), HasSubstr(message));
+    }
+    std::vector<std::pair<CString, double>> drawn;
+    for (const KyDbHvacPipe* pipe : All<KyDbHvacPipe>())
+        drawn.emplace_back(pipe->GetMaterial(), pipe->GetDiameter());
+    EXPECT_THAT(drawn,
+                ElementsAre(Pair("紫铜管", 19.05), Pair("镀锌钢管", 20), Pair("紫铜管", 25.4), Pair("镀锌钢管", 25)));
 }
 
 TEST_F(Layout, RisersAreNumberedAndLabelledOnceForEachPlace) {

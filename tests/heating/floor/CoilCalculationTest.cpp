@@ -71,6 +71,28 @@ TEST_F(CoilCalculation, TakesAreaAndLoadFromARoomBesideAWall) {
               "80 200 29.91 地面温度正常！");
 }
 
+TEST_F(CoilCalculation, APlanOfWallLinesGetsItsOutlineFromPlineOrPedit) {
+    for (const double x : {0, 10000}) {
+        const AcGePoint3d corners[] = {{x, 0}, {x + 5600, 0}, {x + 5600, 3800}, {x, 3800}};
+        for (int i = 0; i < 4; ++i)
+            AddLine(corners[i], corners[(i + 1) % 4]);
+    }
+    const auto area = [this](const CStringArray& pick) {
+        CStringArray lines{"OrvoPipeCoilCal", ":click 216"};
+        lines.insert(lines.end(), pick.begin(), pick.end());
+        lines.insert(lines.end(), {":get 206", ":esc"});
+        RunLines(lines);
+        return CString(Output()).Split("206 = ").back().Split("\n").front().ToUtf8();
+    };
+    EXPECT_EQ(area({"2800,0", ":esc"}), "25");
+    EXPECT_THAT(Output(), HasSubstr("所选对象不是闭合的轮廓线."));
+
+    Run("PLINE", "0,0", "5600,0", "5600,3800", "0,3800", "C");
+    EXPECT_EQ(area({"2800,0"}), "21.28");
+    Run("PEDIT", "M", "12800,0", "15600,1900", "12800,3800", "10000,1900", "", "Y", "J", "", "");
+    EXPECT_EQ(area({"12800,0"}), "21.28");
+}
+
 TEST_F(CoilCalculation, OnlyATableThatIsNotComputedCitesTheStandard) {
     Run("OrvoPipeCoilCal", ":set 203 铜管", ":click 3", ":get 100 28 0", ":get 100 1 8", ":click 2",
         ":set 219 发泡水泥", ":get 203");

@@ -1,6 +1,8 @@
 #include "kernel/nt/CNTSystemSettings.h"
+#include "platform/editor/Session.h"
 #include "platform/hvac/Hvac.h"
 #include "tests/support/CommandTest.h"
+#include "tests/support/ForeignPlan.h"
 
 namespace {
 
@@ -39,6 +41,19 @@ TEST_F(CoilCommands, TheInletTurnsTheRectangle) {
     EXPECT_THAT(All<KyDbHvacCoilPipe>(),
                 ElementsAre(testing::_, Runs({3000, 3000, 2500}, {2700, 3000, 2500}),
                             Runs({4000, 1000, 2500}, {4000, 1300, 2500}), Runs({-1000, 0, 2500}, {-1300, 0, 2500})));
+}
+
+TEST_F(CoilCommands, ARoomInMetresGetsCoilsOnceThePlanIsInMillimetres) {
+    Open(SaveForeignPlan(HomePath("plan.dxf")));
+    Run("OrvoDrawCoils", "0,0", "5.6,3.8", "0.1,1");
+    EXPECT_THAT(Output(), HasSubstr("区域过小，无法生成地热盘管."));
+    EXPECT_THAT(All<KyDbHvacCoilPipe>(), testing::IsEmpty());
+
+    ConvertDrawingToMillimetres();
+    Run("OrvoDrawCoils", "0,0", "5600,3800", "100,1000");
+    EXPECT_THAT(Coil().GetBotLeftPoint(), IsAt({0, 3800}));
+    EXPECT_THAT(Coil().GetTopRightPoint(), IsAt({5600, 0}));
+    EXPECT_GT(Coil().GetLength(), 50'000);
 }
 
 TEST_F(CoilCommands, BothHalvesAreSavedAsVisiblePipe) {

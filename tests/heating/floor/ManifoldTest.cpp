@@ -7,11 +7,13 @@
 #include "platform/dxf/Dxf.h"
 #include "platform/hvac/Hvac.h"
 #include "platform/hvac/building/KyDbOpening.h"
-#include "tests/support/CommandTest.h"
+#include "tests/heating/floor/FloorDrawing.h"
 
 using namespace testing;
 
 namespace {
+
+constexpr char kPortFileName[] = "HvacFhEquipConnectData.xml";
 
 class Manifold : public CommandTest {
 protected:
@@ -51,6 +53,39 @@ protected:
     }
 
     CString PortFile() const { return HomePath("Data/HvacFhEquipConnectData.xml"); }
+
+    // A pair of coils from the first two outlets up to y 1000, which joins each coil with its outlet into one pipe.
+    void DrawCoilsOnTheFirstPair() {
+        Run("OrvoDrawManifold", ":set 1014 4", ":set 1016 200", ":set 1013 0", "0,0", "", "OrvoHandDrawDoubleCoils",
+            ":set 2007 0", ":click 260", "175,250", "125,250", "175,1000", "", "no", ":esc");
+    }
+
+    static std::vector<const KyDbHvacPipe*> ReachingTo(double y) {
+        std::vector<const KyDbHvacPipe*> pipes = Pipes();
+        std::erase_if(pipes, [y](const KyDbHvacPipe* pipe) {
+            return std::abs(pipe->GetStartPoint().y - y) > g_distZero &&
+                   std::abs(pipe->GetEndPoint().y - y) > g_distZero;
+        });
+        return pipes;
+    }
+
+    // Whether a pipe of a port of the manifold ends there.
+    static bool AnOutletEndsAt(const AcGePoint3d& point) {
+        return std::ranges::any_of(Body().GetConnectEnt(KyDbHvacPipe::desc()),
+                                   [&](AcDbObjectId id) { return Peek<KyDbHvacPipe>(id)->EndsAt(point); });
+    }
+
+    // Every pipe, as its ends and system name.
+    static std::vector<std::string> Drawn() {
+        std::vector<std::string> runs;
+        for (const KyDbHvacPipe* pipe : Pipes()) {
+            const AcGePoint3d &a = pipe->GetStartPoint(), &b = pipe->GetEndPoint();
+            runs.push_back(
+                Format("%s %g,%g,%g %g,%g,%g", pipe->GetSystemName(), a.x, a.y, a.z, b.x, b.y, b.z).ToUtf8());
+        }
+        std::ranges::sort(runs);
+        return runs;
+    }
 };
 
 TEST_F(Manifold, ARememberedDrawingOutsideTheLibraryGivesWayToTheUsualOne) {
@@ -98,8 +133,8 @@ TEST_F(Manifold, OtherPairsAndSizesStayOnTheBodyAndOnTheirPorts) {
     EXPECT_THAT(Output(), HasSubstr("管材管理")) << "the material dialog opens on a material that the manager lacks";
     EXPECT_THAT(Pipes()[0], Runs({40, 150, 1000}, {40, 550, 1000}));
     EXPECT_THAT(Pipes()[2], Runs({-210, 50, 1500}, {-610, 50, 1500}));
-    EXPECT_EQ(Systems(), "回水11401 供水11401 供水11401 回水11401");
-    EXPECT_EQ(PortNames(), "回水2 供水3 供水 回水");
+    EXPECT_EQ(Systems(), "供水11401 回水11401 供水11401 回水11401");
+    EXPECT_EQ(PortNames(), "供水1 回水1 供水 回水");
     EXPECT_EQ(Pipes()[0]->GetMaterial(), "耐热聚乙烯(PE-RT)") << "a material that the manager lacks is not taken";
     EXPECT_EQ(Body().GetModel(), "空调分集水器");
     ExpectPipeOnEveryPort();
@@ -108,6 +143,13 @@ TEST_F(Manifold, OtherPairsAndSizesStayOnTheBodyAndOnTheirPorts) {
     EXPECT_THAT(Pipes()[0], Runs({360, 150, 1000}, {360, 550, 1000}));
     EXPECT_EQ(PortNames(), "供水1 回水1 供水2 回水2 供水3 回水3 供水4 回水4 供水5 回水5 供水 回水");
     ExpectPipeOnEveryPort();
+}
+
+TEST_F(Manifold, FewerPairsThanTheTemplateAreNamedInRowOrderWhereTheyStand) {
+    Run("OrvoDrawManifold", ":set 1014 3", "0,0", "");
+    EXPECT_EQ(PortNames(), "供水1 回水1 供水2 回水2 供水3 回水3 供水 回水");
+    EXPECT_EQ(Systems(), "供水11301 回水11301 供水11301 回水11301 供水11301 回水11301 供水11401 回水11401");
+    EXPECT_THAT(OutletPlaces(), ElementsAre(125, 75, 25, -25, -75, -125));
 }
 
 TEST_F(Manifold, TurnsAndFlipsAndKeepsBothForTheNextOne) {
@@ -184,8 +226,89 @@ TEST_F(Manifold, EditingKeepsTheOutletsThatStay) {
     }
 }
 
+TEST_F(Manifold, EditingKeepsTheCoilsThatRunOnFromItsOutlets) {
+    struct Case {
+        std::vector<const char*> edit;
+        double coilStart;                 // y of both coils
+        std::vector<double> joinedCoils;  // x of those still joined to an outlet
+    };
+    const Case cases[] = {
+        {{":click 1"}, 300, {175, 125}},
+        {{":click 1", ":edit 0,-100", ":click 1"}, 300, {175, 125}},
+        {{":set 1014 5", ":set 1016 300", ":click 1"}, 300, {175, 125}},
+        {{":set 1014 5", ":click 1", ":edit 0,-100", ":set 1014 6", ":click 1"}, 300, {175, 125}},
+        {{":set 1016 300", ":click 1"}, 400, {175, 125}},
+        {{":set 1013 1", ":set 1014 3", ":click 1"}, 300, {125}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Join({c.edit.begin(), c.edit.end()}, " "));
+        Run("ERASE", ":all", "");
+        DrawCoilsOnTheFirstPair();
+        EXPECT_THAT(ReachingTo(1000), ElementsAre(Runs({175, 100}, {175, 1000}), Runs({125, 100}, {125, 1000})));
+        CStringArray lines{":edit 0,-100"};
+        lines.insert(lines.end(), c.edit.begin(), c.edit.end());
+        RunLines(lines);
+        EXPECT_THAT(ReachingTo(1000), UnorderedElementsAre(Joins({175, c.coilStart}, {175, 1000}),
+                                                           Joins({125, c.coilStart}, {125, 1000})));
+        for (const double x : c.joinedCoils)
+            EXPECT_TRUE(AnOutletEndsAt({x, c.coilStart})) << x;
+        EXPECT_EQ(Body().GetConnectEnt(KyDbHvacPipe::desc()).size(), Body().GetAllPortData().Length());
+    }
+}
+
+TEST_F(Manifold, ASingleCoilDrawnOnFromAnOutletStaysAndItsValveIsNotDoubled) {
+    Run("OrvoDrawManifold", ":set 1013 1", "0,0", "", "OrvoHandDrawSingleCoils", ":set 2007 0", "175,300", "175,1000",
+        "", "");
+    ASSERT_THAT(ReachingTo(1000), ElementsAre(Runs({175, 100}, {175, 1000})));
+    Run(":edit 0,-100", ":click 1");
+    EXPECT_THAT(ReachingTo(1000), ElementsAre(Runs({175, 300}, {175, 1000})));
+    EXPECT_TRUE(AnOutletEndsAt({175, 300}));
+    EXPECT_THAT(All<KyDbHvacValve>(), SizeIs(8));
+}
+
+TEST_F(Manifold, AnEditIsUndoneAndRedoneWhole) {
+    DrawCoilsOnTheFirstPair();
+    const std::vector<std::string> before = Drawn();
+    Run(":edit 0,-100", ":set 1014 5", ":click 1");
+    const std::vector<std::string> after = Drawn();
+    ASSERT_NE(after, before);
+    Run("U");
+    EXPECT_EQ(Drawn(), before);
+    EXPECT_EQ(Body().GetAllPortData().Length(), 10);
+    Run("REDO");
+    EXPECT_EQ(Drawn(), after);
+    EXPECT_EQ(Body().GetAllPortData().Length(), 12);
+}
+
+TEST_F(Manifold, MorePairsKeepTheOutletsThatStayAsTheyWere) {
+    Run("OrvoDrawManifold", "0,0", "", ":edit 0,-100", ":set 1014 5", ":set 1016 300", ":click 1");
+    std::vector<const KyDbHvacPipe*> outlets = Pipes();
+    std::erase_if(outlets, [](const KyDbHvacPipe* pipe) { return pipe->GetStartPoint().y != 100; });
+    ASSERT_THAT(outlets, SizeIs(10));
+    for (size_t i = 0; i < outlets.size(); ++i) {
+        const double x = 225 - 50.0 * i, end = i == 0 || i == 9 ? 400 : 300;
+        EXPECT_THAT(outlets[i], Runs({x, 100}, {x, end})) << i;
+    }
+    EXPECT_EQ(PortNames(), "回水1 供水1 回水2 供水2 回水3 供水3 回水4 供水4 回水5 供水5 供水 回水")
+        << "the outlets that stay keep their systems, so that their coils stay on their side";
+}
+
+TEST_F(Manifold, KeptOutletsKeepTheirOwnLengthAndSize) {
+    CString ports = CString(ReadWholeFile(NT::GetDataPath() + kPortFileName).bytes);
+    ports.Replace(R"("DIAMETER" value="20")", R"("DIAMETER" value="25")");
+    ASSERT_TRUE(SaveDataFile(NT::GetDataPath() + kPortFileName, ports.ToUtf8()));
+    Run("OrvoDrawManifold", ":set 1016 250", "0,0", "", ":edit 0,-100", ":set 1014 5", ":set 1016 300", ":click 1");
+    std::vector<std::pair<double, double>> outlets;
+    for (const KyHvacEquipPortDef& port : Body().GetAllPortData())
+        outlets.emplace_back(port.GetLength(), port.GetDiameter());
+    const auto kept = Pair(250, 25), added = Pair(300, 25);
+    EXPECT_THAT(outlets, ElementsAre(added, kept, kept, kept, kept, kept, kept, kept, kept, added, _, _));
+    EXPECT_THAT(Pipes()[1], Runs({175, 100}, {175, 350}));
+    EXPECT_THAT(Pipes()[0], Runs({225, 100}, {225, 400}));
+}
+
 TEST_F(Manifold, EditingKeepsTheSystemsOfPlacing) {
-    for (const auto& [use, systems] : {std::pair{"1010", "回水11301 供水11301"}, {"1011", "回水11401 供水11401"}}) {
+    for (const auto& [use, systems] : {std::pair{"1010", "供水11301 回水11301"}, {"1011", "供水11401 回水11401"}}) {
         Run("ERASE", ":all", "", "OrvoDrawManifold", ":set 1014 1", Format(":click %s", use), "0,0", "");
         EXPECT_THAT(Systems().ToUtf8(), StartsWith(systems));
         Run(":edit 210,0", ":click 1");

@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -29,13 +30,6 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
 
 class Files : public testing::Test {
 protected:
@@ -84,6 +78,23 @@ TEST_F(Files, ASavedLinkStaysALinkAndTheFileKeepsItsMode) {
     EXPECT_EQ(ReadWholeFile(m_home.Path("target")).bytes, "new");
     EXPECT_EQ(fs::status(m_home.Path("target").ToUtf8()).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(Files, ASavedFileKeepsAGroupThatTheSaverIsIn) {
+    // Root is in every group.
+    std::vector<gid_t> groups(getgroups(0, nullptr) + 1, getegid());
+    groups.resize(std::max(getgroups(groups.size(), groups.data()), 0));
+    const auto other = std::ranges::find_if(groups, [](gid_t group) { return group != getegid(); });
+    const gid_t shared = geteuid() == 0 ? getegid() + 1 : other != groups.end() ? *other : getegid();
+    if (shared == getegid())
+        GTEST_SKIP() << "the saver is in no group but their own";
+    const CString path = m_home.Path("a");
+    ASSERT_TRUE(SaveWholeFile(path, "old"));
+    ASSERT_EQ(chown(path.ToUtf8().c_str(), static_cast<uid_t>(-1), shared), 0);
+    ASSERT_TRUE(SaveWholeFile(path, "new"));
+    struct stat saved {};
+    ASSERT_EQ(stat(path.ToUtf8().c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_gid, shared);
 }
 
 TEST_F(Files, FilesThatBelongTogetherAreAllSavedOrNone) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Paths.h"
 #include "platform/base/TextFiles.h"
+#include "platform/catalog/RefrigerantPipes.h"
 #include "platform/catalog/Water.h"
 #include "platform/hvac/Hvac.h"
 #include "tests/support/CommandTest.h"
@@ -51,6 +52,18 @@ TEST_F(Catalog, ADamagedSettingsFileIsReportedAndKept) {
     });
     EXPECT_THAT(Output(), HasSubstr("HvacDrawSettings.xml 已损坏"));
     EXPECT_EQ(ReadDataFile(file).bytes, "<dictionary><item");
+}
+
+// The ports of multi-split units snap to these lines, and what they snap to must be ordered as copper tube.
+TEST_F(Catalog, EveryRefrigerantLineComesInACopperSize) {
+    const CNTPipeMaterial* copper = CNTPipeMaterialManager::GetInstance().GetPipeMaterial("紫铜管");
+    ASSERT_TRUE(copper);
+    for (const auto line : {OrvoVRVPipeDiameterManager::Line::Liquid, OrvoVRVPipeDiameterManager::Line::Gas}) {
+        EXPECT_THAT(OrvoVRVPipeDiameterManager::GetListData(line), Not(IsEmpty()));
+        for (const double diameter : OrvoVRVPipeDiameterManager::GetListData(line))
+            EXPECT_TRUE(copper->HasSize(diameter)) << diameter;
+    }
+    EXPECT_EQ(OrvoVRVPipeDiameterManager::GetValidDiameter(0, OrvoVRVPipeDiameterManager::Line::Liquid), 6.35);
 }
 
 TEST_F(Catalog, HotWaterIsLighterAndFlowsFasterInANarrowPipe) {

@@ -101,6 +101,37 @@ TEST_F(Counting, FittingsValvesEquipmentAndInsulationOfPipes) {
                              "水管保温层|30厚|m2|0.31", "镀锌钢管|DN20|米|4.24", "镀锌钢管|DN25|米|5"));
 }
 
+// A refrigerant pair is drawn as wide as its two lines together, but bought line by line, as its pipes are listed.
+TEST_F(Counting, RefrigerantFittingsGoInTheSizesOfTheirPipes) {
+    const auto copper = [](const AcGePoint3d& start, const AcGePoint3d& end, double liquid, double gas) {
+        auto pipe = CustomPipe(start, end, liquid + gas, SystemId::Refrigerant);
+        pipe->SetSystemName("冷媒");
+        pipe->SetMaterial("紫铜管");
+        return pipe;
+    };
+    const auto pair = [&](const AcGePoint3d& start, const AcGePoint3d& end, double liquid, double gas) {
+        const auto pipe = copper(start, end, liquid, gas);
+        pipe->SetVrvWtPipeDiameter(liquid);
+        pipe->SetVrvAirPipeDiameter(gas);
+    };
+    pair({0, 0}, {4000, 0}, 9.52, 22.23);
+    pair({2000, 0}, {2000, 2000}, 6.35, 12.7);
+    pair({2000, 2000}, {3000, 2000}, 6.35, 12.7);
+    copper({4000, 0}, {4000, 1000}, 19.05, 0);  // one line, as a main is drawn
+    CustomPipe({0, 5000}, {1000, 5000}, 25);
+    CustomPipe({1000, 5000}, {1000, 6000}, 20);
+    Update();
+    EXPECT_THAT(Counted(),
+                UnorderedElementsAre("90°弯头|圆弧φ6.35/12.7|个|1", "三通|普通φ9.52/22.23-φ9.52/22.23-φ6.35/12.7|个|1",
+                                     "90°异径弯头|圆弧φ9.52/22.23-φ19.05|个|1", "90°异径弯头|圆弧25-20|个|1",
+                                     "紫铜管|φ6.35/12.7|米|3", "紫铜管|φ9.52/22.23|米|4", "紫铜管|φ19.05|米|1",
+                                     "镀锌钢管|DN20|米|1", "镀锌钢管|DN25|米|1"));
+    EXPECT_THAT(Counted({":set 265 1"}),
+                IsSupersetOf({"90°弯头|圆弧φ6.35|个|1", "90°弯头|圆弧φ12.7|个|1", "三通|普通φ9.52-φ9.52-φ6.35|个|1",
+                              "三通|普通φ22.23-φ22.23-φ12.7|个|1", "90°异径弯头|圆弧φ9.52-φ19.05|个|1",
+                              "90°异径弯头|圆弧φ22.23-φ19.05|个|1"}));
+}
+
 TEST_F(Counting, AFlangedFittingHasAPairAtEachBranch) {
     for (const AcGePoint3d end : {AcGePoint3d(2000, 0), AcGePoint3d(0, 2000)}) {
         const auto pipe = CustomPipe({0, 0}, end, 100);

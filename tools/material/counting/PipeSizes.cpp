@@ -35,6 +35,12 @@ CString GetSizeLabelText(const CString& material, double size) {
     return found ? found->GetLabelText(NT::ftoa(size)) : "DN" + NT::ftoa(size);
 }
 
+CString GetSizeName(const CString& material, double size) {
+    const CNTPipeMaterial* found = Find(material);
+    return found && found->HasSize(size) ? found->SizeName(found->NearestSize(size)->size)
+                                         : GetSizePrefix(material) + NT::ftoa(size, 0);
+}
+
 CString PlainPipeSize(AcDbObjectId pipe) {
     const CNTPipe record(pipe);
     double diameter = 0;

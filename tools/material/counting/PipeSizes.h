@@ -8,6 +8,8 @@
 CString GetSizePrefix(const CString& material);
 // "DN25", also for an unknown material.
 CString GetSizeLabelText(const CString& material, double size);
+// A size of the material as the catalogue writes it, "φ19.05"; any other with the prefix and rounded, "DN25".
+CString GetSizeName(const CString& material, double size);
 // The prefix and the size of a plain pipe; a missing size reads as 0.
 CString PlainPipeSize(AcDbObjectId pipe);
 

@@ -15,10 +15,6 @@ bool IsHeating(SystemId type) {
     return type == SystemId::FloorHeating || type == SystemId::HouseholdHeating || type == SystemId::BuildingHeating;
 }
 
-CString SizeName(const CString& material, double diameter) {
-    return GetSizePrefix(material) + NT::ftoa(diameter, 0);
-}
-
 // In mm. In a diagram a sloped pipe counts with its length in plan.
 double CountedLength(const KyDbHvacPipe& pipe) {
     const AcGeVector3d course = pipe.GetEndPoint() - pipe.GetStartPoint();
@@ -31,7 +27,7 @@ CStringArray SizeNames(const KyDbHvacPipe& pipe, const SMaterialListOptions& opt
     const bool isPair = pipe.GetSystemType() == SystemId::Refrigerant && pipe.GetSystemName() == "冷媒";
     const bool hasSizes = pipe.GetVrvWtPipeDiameter() || pipe.GetVrvAirPipeDiameter();
     if (!isPair || !hasSizes || options.pipes.countType != CountType::Length)
-        return {SizeName(pipe.GetMaterial(), pipe.GetDiameter())};
+        return {GetSizeName(pipe.GetMaterial(), pipe.GetDiameter())};
     const CString liquid = NT::ftoa(pipe.GetVrvWtPipeDiameter().value_or(0));
     const CString gas = NT::ftoa(pipe.GetVrvAirPipeDiameter().value_or(0));
     if (options.splitRefrigerantPairs)
@@ -55,8 +51,9 @@ void StatPipe(const KyDbHvacPipe& pipe, const SMaterialListOptions& options, Tal
 }
 
 void StatCoilPipe(const KyDbHvacCoilPipe& coil, const SMaterialListOptions& options, Tally& tally) {
-    const CString size = options.pipes.countType == CountType::Length ? SizeName(coil.GetMaterial(), coil.GetDiameter())
-                                                                      : "DN" + NT::ftoa(coil.GetDiameter());
+    const CString size = options.pipes.countType == CountType::Length
+                             ? GetSizeName(coil.GetMaterial(), coil.GetDiameter())
+                             : "DN" + NT::ftoa(coil.GetDiameter());
     SMaterialList item =
         PipeItem(coil.GetMaterial(), size, coil.GetDiameter(), coil.GetLength() / kMmPerMetre, options);
     if (item.unit.IsEmpty())
@@ -74,18 +71,53 @@ CString ElbowAngleName(const KyDbHvacFitting& elbow) {
     return {};
 }
 
-SMaterialList FittingItem(const KyDbHvacFitting& fitting) {
+bool IsRefrigerant(const KyDbPipeEntity& part) {
+    return part.GetSystemType() == SystemId::Refrigerant && part.GetSystemName().Contains("冷媒");
+}
+
+// The size of each branch, once for each item that the fitting gives. A refrigerant fitting is bought in the sizes of
+// its pipes as they are listed: a pair in its two lines, never by the width that it is drawn with, and twice when the
+// two lines are counted apart. Other fittings go by their widths.
+std::vector<CStringArray> BranchSizes(const KyDbHvacFitting& fitting, const SMaterialListOptions& options) {
+    const KyHvacBranchDefList branches = fitting.GetBranchList();
     CStringArray widths;
-    for (const KyHvacBranchDef& branch : fitting.GetBranchList())
+    for (const KyHvacBranchDef& branch : branches)
         widths.push_back(NT::ftoa(branch.GetWidth(), 0));
-    const CString all = Join(widths, "-"), first = widths.empty() ? CString() : widths.front();
-    const auto reduces = [&] { return !NT::IsEqual(fitting.GetWidth(kPortA), fitting.GetWidth(kPortB)); };
+    if (!IsRefrigerant(fitting) || fitting.GetFittingType() == FittingType::BranchJoint)
+        return {widths};
+
+    SMaterialListOptions byLength = options;
+    byLength.pipes.countType = CountType::Length;
+    const std::vector<AcDbObjectId> members = fitting.GetBranchMembers();
+    std::vector<CStringArray> lines(1);
+    for (size_t i = 0; i < branches.size(); ++i) {
+        const auto pipe = OpenForRead<KyDbHvacPipe>(members[i]);
+        const CStringArray names = pipe ? SizeNames(*pipe, byLength)
+                                        : CStringArray{GetSizeName(fitting.GetMaterial(), branches[i].GetWidth())};
+        if (names.size() > lines.size()) {
+            const CStringArray sizesSoFar = lines.front();
+            lines.resize(names.size(), sizesSoFar);
+        }
+        for (size_t line = 0; line < lines.size(); ++line)
+            lines[line].push_back(names[std::min(line, names.size() - 1)]);
+    }
+    return lines;
+}
+
+// A fitting that joins two sizes names them both.
+SMaterialList FittingItem(const KyDbHvacFitting& fitting, const CStringArray& sizes) {
+    const CString all = Join(sizes, "-"), first = sizes.empty() ? CString() : sizes.front();
+    const auto reduces = [&] {
+        return !NT::IsEqual(fitting.GetWidth(kPortA), fitting.GetWidth(kPortB)) ||
+               (sizes.size() > 1 && sizes[kPortA] != sizes[kPortB]);
+    };
     const char* make = fitting.GetSubtype() == kWeldedBranch ? "焊接" : "普通";
 
     switch (fitting.GetFittingType()) {
         case FittingType::Elbow: {
             const CString angle = ElbowAngleName(fitting), form = fitting.GetElbowType() == kArcElbow ? "圆弧" : "分段";
-            SMaterialList item = reduces() ? Pieces(angle + "异径弯头", form) : Pieces(angle + "弯头", form + first);
+            SMaterialList item =
+                reduces() ? Pieces(angle + "异径弯头", form + all) : Pieces(angle + "弯头", form + first);
             if (angle.IsEmpty())
                 item.remark = "非常规角度弯头";
             return item;
@@ -102,8 +134,9 @@ SMaterialList FittingItem(const KyDbHvacFitting& fitting) {
     return Pieces("", all);
 }
 
-void StatPipeFitting(const KyDbHvacFitting& fitting, Tally& tally) {
-    tally.AddMaterial(FittingItem(fitting));
+void StatPipeFitting(const KyDbHvacFitting& fitting, const SMaterialListOptions& options, Tally& tally) {
+    for (const CStringArray& sizes : BranchSizes(fitting, options))
+        tally.AddMaterial(FittingItem(fitting, sizes));
     if (fitting.IsDrawToSingleLine() || fitting.GetConnectType() != ConnectType::Flanged)
         return;
     for (const KyHvacBranchDef& branch : fitting.GetBranchList()) {
@@ -117,7 +150,7 @@ void StatPipeFitting(const KyDbHvacFitting& fitting, Tally& tally) {
 void StatValve(const KyDbHvacValve& valve, Tally& tally) {
     const AcDbObjectIdArray pipes = valve.GetConnectEnt(KyDbHvacPipe::desc());
     const auto pipe = OpenForRead<KyDbHvacPipe>(pipes.empty() ? AcDbObjectId() : pipes.front());
-    tally.AddMaterial(Pieces(valve.GetValveName(), pipe ? SizeName(pipe->GetMaterial(), pipe->GetDiameter()) : ""));
+    tally.AddMaterial(Pieces(valve.GetValveName(), pipe ? GetSizeName(pipe->GetMaterial(), pipe->GetDiameter()) : ""));
 }
 
 CString EquipmentName(EquipType type) {
@@ -152,7 +185,7 @@ void StatPipePart(const KyDbPipeSysEntity* entity, const SMaterialListOptions& o
     if (const auto* pipe = KyDbHvacPipe::cast(entity))
         StatPipe(*pipe, options, tally);
     else if (const auto* fitting = KyDbHvacFitting::cast(entity))
-        StatPipeFitting(*fitting, tally);
+        StatPipeFitting(*fitting, options, tally);
     else if (const auto* valve = KyDbHvacValve::cast(entity))
         StatValve(*valve, tally);
     else if (const auto* equipment = KyDbHvacPipeEquipment::cast(entity))

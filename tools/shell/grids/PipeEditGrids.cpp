@@ -116,10 +116,9 @@ void CNTPipeEditGridCtrl::RefreshDNOptions() {
         return;
     // A size that is far from every one of the material gives way to its first.
     const double present = LeadingDouble(NT::GetDNFromPreDN(GetRowValue(kDiameterRow)));
-    const auto distance = [&](const SNTPipeDNData& size) { return std::abs(size.size - present); };
     SNTPipeDNData nearest = material->sizes.front();
-    if (const SNTPipeDNData& closest = std::ranges::min(material->sizes, {}, distance); distance(closest) < kFarSize)
-        nearest = closest;
+    if (const auto closest = material->NearestSize(present); std::abs(closest->size - present) < kFarSize)
+        nearest = *closest;
     SetRowOptions(kDiameterRow, material->GetAllPipeName());
     SetRowValue(kDiameterRow, material->SizeName(nearest.size));
 }

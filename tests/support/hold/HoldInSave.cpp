@@ -1,0 +1,72 @@
+// Loaded into a program under test (LD_PRELOAD), holds it inside one step of a save, so that a test can act at that
+// very moment: send the program a signal, run another save beside it, take the folder's write access away.
+// TALMIRO_HOLD says where:
+//   "fsync NAME"   in the sync of the file or folder whose name begins with NAME
+//   "rename NAME"  in the rename onto a file whose name begins with NAME
+// Arriving there the first time, the program writes its process id into the file named by TALMIRO_HOLD_MARK. It goes
+// on when the test removes that file, when a signal arrives, or after a minute.
+
+#include <dlfcn.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+template <typename Function>
+Function* SystemOwn(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+bool HoldsIn(std::string_view call, std::string_view path) {
+    const char* hold = std::getenv("TALMIRO_HOLD");
+    if (!hold)
+        return false;
+    const std::string_view where(hold);
+    const size_t blank = where.find(' ');
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    return blank != std::string_view::npos && where.substr(0, blank) == call &&
+           name.starts_with(where.substr(blank + 1));
+}
+
+void Hold() {
+    constexpr int kMostPauses = 6000;
+    static bool held = false;
+    const char* mark = std::getenv("TALMIRO_HOLD_MARK");
+    if (std::exchange(held, true) || !mark)
+        return;
+    // Written whole before it is seen.
+    const std::string part = std::string(mark) + ".part";
+    if (FILE* file = std::fopen(part.c_str(), "w")) {
+        std::fprintf(file, "%d\n", static_cast<int>(getpid()));
+        std::fclose(file);
+    }
+    SystemOwn<int(const char*, const char*)>("rename")(part.c_str(), mark);
+    for (int i = 0; i < kMostPauses && access(mark, F_OK) == 0; ++i) {
+        const timespec pause{0, 10'000'000};
+        if (nanosleep(&pause, nullptr) != 0)
+            break;  // a signal arrived
+    }
+}
+
+}  // namespace
+
+extern "C" int fsync(int file) {
+    const std::string link = "/proc/self/fd/" + std::to_string(file);
+    char path[4096];
+    const ssize_t length = readlink(link.c_str(), path, sizeof path);
+    if (length > 0 && HoldsIn("fsync", std::string_view(path, static_cast<size_t>(length))))
+        Hold();
+    return SystemOwn<int(int)>("fsync")(file);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    if (HoldsIn("rename", to))
+        Hold();
+    return SystemOwn<int(const char*, const char*)>("rename")(from, to);
+}
