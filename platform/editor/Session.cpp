@@ -82,6 +82,13 @@ std::optional<CString> OpenDrawing(const CString& path) {
     DxfReadResult read = ReadDxfFile(path);
     if (!read)
         return read.error;
+    // The index of its entities, which the view needs first, is the last large thing to make; until it is made, the
+    // drawing that is open stays so.
+    try {
+        read.database->extents();
+    } catch (const std::bad_alloc&) {
+        return Format("%s：%s", path, kTooLargeForMemory);
+    }
     MakeCurrent(std::move(read.database), CString(path));
     RememberFolderOf(path);
     std::ranges::for_each(read.warnings, PrintLine);

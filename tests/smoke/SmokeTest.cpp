@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <regex>
@@ -278,6 +280,35 @@ TEST_F(Smoke, TheProgramSaysWhyAProjectCannotBeRead) {
         EXPECT_EQ(errors, ("talmiro-smoke: 无法读取工程文件 " + path + "：" + reason + "\n").ToUtf8());
     }
 }
+
+TEST_F(Smoke, TheProgramSaysWhatAProjectThatIsNoFileIs) {
+    ASSERT_TRUE(CreateFolders(home.Path("folder.idp")));
+    ASSERT_EQ(mkfifo(home.Path("pipe.idp").ToUtf8().c_str(), 0600), 0);
+    for (const auto& [name, reason] :
+         {std::pair{"folder.idp", "这是一个文件夹。"}, std::pair{"pipe.idp", "这不是普通文件（设备或管道）。"}}) {
+        EXPECT_EQ(RunProgram(home.Path(name), home.Path("a.xlsx")), 1) << name;
+        EXPECT_EQ(errors, ("talmiro-smoke: 无法读取工程文件 " + home.Path(name) + "：" + reason + "\n").ToUtf8());
+    }
+    // The name, between the program's quotes, in the GBK bytes of 测试.
+    const CString gbk = home.Path("'\"$(printf '\\262\\342\\312\\324')\"'.idp");
+    EXPECT_EQ(RunProgram(gbk, home.Path("a.xlsx")), 2);
+    EXPECT_THAT(errors, AllOf(HasSubstr("工程文件名不是 UTF-8 编码（按 GBK 读是“"), HasSubstr("/测试.idp”）")));
+    EXPECT_FALSE(FileExists(home.Path("a.xlsx")));
+}
+
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer needs more address space than the limit leaves
+TEST_F(Smoke, AProjectTooLargeForMemoryIsToldAsSuch) {
+    ASSERT_TRUE(SaveWholeFile(file, ""));
+    ASSERT_EQ(truncate(file.ToUtf8().c_str(), off_t{6} << 30), 0);  // sparse: it takes no disk
+    const CString said = home.Path("said.txt");
+    const int status =
+        std::system(Format("ulimit -v 2000000; %s '%s' '%s' 2>'%s'", SMOKE_PROGRAM, file, home.Path("a.xlsx"), said)
+                        .ToUtf8()
+                        .c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_THAT(ReadWholeFile(said).bytes, HasSubstr("：文件太大，内存不足以读取它。"));
+}
+#endif
 
 TEST_F(Smoke, TheSampleProjectSavesAsItWasAndBothBooksAgree) {
     const CString sample = SOURCE_ROOT "/examples/smoke-project.idp";
