@@ -108,17 +108,34 @@ size_t UnfinishedUtf8Tail(std::string_view bytes) {
     return 0;
 }
 
-DecodedText DecodeUtf8(std::string_view bytes) {
-    DecodedText text = Decode(bytes, kCodePageUtf8);
-    const size_t tail = text.lossless ? 0 : UnfinishedUtf8Tail(bytes);
+// The length of a two-byte character's first byte that GBK text ends in, else 0.
+size_t UnfinishedGbkTail(std::string_view bytes) {
+    constexpr unsigned char kFirstLead = 0x81, kLastLead = 0xFE;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte >= kFirstLead && byte <= kLastLead && ++i == bytes.size())
+            return 1;
+    }
+    return 0;
+}
+
+// Text that ends inside a character, as a cut file does, is told apart from text in another code page: it is what
+// comes before that character, marked cut.
+DecodedText DecodeCut(std::string_view bytes, int codePage, size_t (*unfinishedTail)(std::string_view)) {
+    DecodedText text = Decode(bytes, codePage);
+    const size_t tail = text.lossless ? 0 : unfinishedTail(bytes);
     if (tail == 0)
         return text;
-    DecodedText before = Decode(bytes.substr(0, bytes.size() - tail), kCodePageUtf8);
+    DecodedText before = Decode(bytes.substr(0, bytes.size() - tail), codePage);
     if (!before.lossless)
         return text;
     before.cut = true;
     before.lossless = false;
     return before;
+}
+
+DecodedText DecodeUtf8(std::string_view bytes) {
+    return DecodeCut(bytes, kCodePageUtf8, UnfinishedUtf8Tail);
 }
 
 }  // namespace
@@ -154,5 +171,5 @@ DecodedText DecodeTextFile(std::string_view bytes) {
                                              : Decode(bytes.substr(mark.size()), codePage);
     }
     DecodedText utf8 = DecodeUtf8(bytes);
-    return utf8.lossless || utf8.cut ? utf8 : Decode(bytes, kCodePageGbk);
+    return utf8.lossless || utf8.cut ? utf8 : DecodeCut(bytes, kCodePageGbk, UnfinishedGbkTail);
 }

@@ -12,7 +12,8 @@ inline constexpr int kCodePageUtf8 = 65001;
 struct DecodedText {
     CString text;
     bool lossless = true;  // false: bytes that the code page does not define became U+FFFD
-    bool cut = false;      // UTF-8 that ends inside a character: `text` holds what comes before it, and is not lossless
+    bool cut =
+        false;  // a file's text that ends inside a character: `text` holds what comes before it, and is not lossless
 };
 
 struct EncodedText {
@@ -27,5 +28,5 @@ EncodedText Encode(const CString& text, int codePage = kCodePageGbk);
 int CodePageFromName(const CString& name);
 
 // The text of a file: by its byte order mark, else UTF-8 where that is valid or only cut off inside its last
-// character, else code page 936.
+// character, else code page 936, which may be cut off too.
 DecodedText DecodeTextFile(std::string_view bytes);

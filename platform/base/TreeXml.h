@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <pugixml.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "platform/base/Encoding.h"
 
@@ -40,8 +41,10 @@ bool ReadTreeElement(pugi::xml_node element, const TreeXmlForm& form, Node& node
 
 inline constexpr char kCutShort[] = "文件到此中断，内容不完整";
 
-inline CString XmlFailureReason(const pugi::xml_parse_result& result, size_t length) {
-    if (static_cast<size_t>(result.offset) + 1 >= length)
+// A text that goes wrong where nothing after it closes a tag was cut short, within a value or a tag as well.
+inline CString XmlFailureReason(const pugi::xml_parse_result& result, std::string_view text) {
+    const size_t offset = std::min(static_cast<size_t>(std::max<std::ptrdiff_t>(result.offset, 0)), text.size());
+    if (offset + 1 >= text.size() || text.find('>', offset) == std::string_view::npos)
         return kCutShort;
     switch (result.status) {
         case pugi::status_end_element_mismatch: return "结束标记与开始标记不符";
@@ -78,7 +81,7 @@ bool ReadTreeXml(std::string_view bytes, const TreeXmlForm& form, Node& tree, Re
     else if (!decoded.lossless)
         found.reason = "编码无法识别";
     else if (!parsed)
-        found = {parsed.offset, XmlFailureReason(parsed, text.size())};
+        found = {parsed.offset, XmlFailureReason(parsed, text)};
     else if (!document.child(form.root))
         found.reason = Format("缺少根元素 <%s>", form.root);
     else if (ReadTreeElement(document.child(form.root), form, read, readValues, 0, found)) {

@@ -136,7 +136,7 @@ const CString& DrawingPath() {
 }
 
 CString FileFolder() {
-    if (!g_lastFolder.IsEmpty())
+    if (!g_lastFolder.IsEmpty() && FolderExists(g_lastFolder))
         return g_lastFolder;
     const CString examples = GetUserDataFolder() + "examples/";
     CreateFolders(examples);

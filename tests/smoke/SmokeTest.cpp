@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "platform/base/Encoding.h"
 #include "platform/base/Files.h"
 #include "smoke/books/CFPYKBook.h"
 #include "smoke/storage/CFPYStorage.h"
@@ -258,13 +259,22 @@ TEST_F(Smoke, TheProgramSaysWhyAProjectCannotBeRead) {
     const auto lineOf = [](const std::string& bytes, size_t end) {
         return Format("第 %d 行", static_cast<int>(std::count(bytes.begin(), bytes.begin() + end, '\n')) + 1);
     };
-    // Inside the three bytes of a character.
-    const std::string soundBytes = sound.ToUtf8();
-    const std::string cutInCharacter = soundBytes.substr(0, soundBytes.find("防烟部位数") + 4);
+    // Inside the three bytes of a character, and inside the two of one in GBK; after a whole character within a value,
+    // and within an end tag.
+    const std::string soundBytes = sound.ToUtf8(), gbk = Encode(sound).bytes;
+    const size_t name = soundBytes.find("防烟部位数");
+    const std::string cuts[] = {soundBytes.substr(0, name + 4), gbk.substr(0, gbk.find(Encode("防烟部位数").bytes) + 3),
+                                soundBytes.substr(0, name + 3), soundBytes.substr(0, soundBytes.find("</item>") + 4)};
+    const auto cutShort = [&](const std::string& bytes) {
+        return std::pair{std::optional(bytes), lineOf(bytes, bytes.size()) + "：文件到此中断，内容不完整。"};
+    };
     const std::pair<std::optional<std::string>, CString> cases[] = {
         {std::nullopt, "文件不存在。"},
-        {cut.ToUtf8(), lineOf(cut.ToUtf8(), cut.ToUtf8().size()) + "：文件到此中断，内容不完整。"},
-        {cutInCharacter, lineOf(cutInCharacter, cutInCharacter.size()) + "：文件到此中断，内容不完整。"},
+        cutShort(cut.ToUtf8()),
+        cutShort(cuts[0]),
+        cutShort(cuts[1]),
+        cutShort(cuts[2]),
+        cutShort(cuts[3]),
         {newer.ToUtf8(), "当前版本无法打开高版数据文件 ，请用最新版本打开此文件。"},
         {noVersion.ToUtf8(), "当前版本无法打开高版数据文件 ，请用最新版本打开此文件。"},
         {unreadable.ToUtf8(),

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/base/Files.h"
 #include "platform/base/Progress.h"
 #include "platform/editor/Session.h"
@@ -46,6 +48,9 @@ TEST_F(Builtin, FileDialogsStartBesideTheLastDrawingElseInTheUsersExamples) {
     Open(HomePath("plans/a.dxf"));
     NewDrawing();
     EXPECT_EQ(FileFolder(), HomePath("plans/"));
+    // A folder that has gone since is no place to start: a dialog would climb to whatever folder holds it.
+    std::filesystem::remove_all(HomePath("plans").ToUtf8());
+    EXPECT_EQ(FileFolder(), HomePath("examples/"));
 }
 
 TEST_F(Builtin, DrawsInTheUserCoordinateSystem) {
