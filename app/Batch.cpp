@@ -13,16 +13,42 @@
 
 namespace {
 
-std::optional<CStringArray> ReadScript(const CString& path) {
-    const FileContent content = ReadWholeFile(path);
+// The lines of a script, or why it cannot be played (with the line, where one is at fault) and the status for that.
+struct ScriptLines {
+    CStringArray lines;
+    std::optional<ScriptError> error;
+    ExitStatus status = kExitDone;
+};
+
+ScriptLines ReadScript(const CString& path) {
+    FileContent content;
+    // A script without end (a device) runs out of memory rather than be played.
+    try {
+        content = ReadWholeFile(path);
+    } catch (const std::bad_alloc&) {
+        content = {ReadStatus::Unreadable, {}, "脚本太大，内存不足以读取它"};
+    }
     if (!content)
-        return std::nullopt;
-    CString text = DecodeTextFile(content.bytes).text;
+        return {{}, ScriptError{0, Format("无法读取 %s：%s", path, content.cause)}, kExitFileError};
+    const DecodedText decoded = DecodeTextFile(content.bytes);
+    // Bytes of neither encoding would be typed as other text, and a name among them saved as another name; a stray
+    // byte in a UTF-8 script would turn all of it into GBK.
+    if (!decoded.lossless && !decoded.cut) {
+        int line = 1;
+        for (std::string_view rest = content.bytes; !rest.empty(); ++line) {
+            const size_t end = std::min(rest.find('\n'), rest.size());
+            if (!Decode(rest.substr(0, end), kCodePageUtf8).lossless)
+                break;
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        return {{}, ScriptError{line, "这一行不是 UTF-8 文本，整个脚本也不是 GBK 文本：脚本未运行"}, kExitUsageError};
+    }
+    CString text = decoded.text;
     text.Replace("\r\n", "\n");
     CStringArray lines = text.Split("\n");
     if (text.EndsWith("\n"))
         lines.pop_back();
-    return lines;
+    return {std::move(lines)};
 }
 
 // Before the script runs, so that its work is not lost to an output that could never be written.
@@ -89,10 +115,13 @@ ExitStatus RunBatch(const Arguments& arguments) {
     if (const std::optional<CString> note = ForeignUnitNote())
         std::cerr << "talmiro: " << *note << "图形未换算。\n";
     if (!arguments.script.IsEmpty()) {
-        const std::optional<CStringArray> lines = ReadScript(arguments.script);
-        if (!lines)
-            return Fail(kExitFileError, "无法读取 " + arguments.script);
-        if (const std::optional<ScriptError> error = RunScript(*lines))
+        const ScriptLines script = ReadScript(arguments.script);
+        if (script.error && script.error->line == 0)
+            return Fail(script.status, script.error->message);
+        if (script.error)
+            return Fail(script.status,
+                        Format("%s:%d: %s", arguments.script, script.error->line, script.error->message));
+        if (const std::optional<ScriptError> error = RunScript(script.lines))
             return Fail(kExitUsageError, Format("%s:%d: %s", arguments.script, error->line, error->message));
     }
     return WriteResults(arguments);

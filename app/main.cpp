@@ -4,6 +4,7 @@
 #include "app/Batch.h"
 #include "app/MainWindow.h"
 #include "app/Modules.h"
+#include "platform/base/Paths.h"
 #include "platform/editor/Screen.h"
 #include "platform/editor/Session.h"
 #include "platform/ui/Ui.h"
@@ -47,8 +48,12 @@ int main(int argc, char** argv) {
     if (const auto* error = std::get_if<CString>(&parsed))
         return Fail(kExitUsageError, *error + "\n" + kUsage);
     const Arguments& arguments = std::get<Arguments>(parsed);
-    if (!arguments.help)
-        return Run(arguments, argv);
-    std::cout << kUsage;
-    return kExitDone;
+    if (arguments.help) {
+        std::cout << kUsage;
+        return kExitDone;
+    }
+    // Before anything is read or saved there: the settings would go to another folder.
+    if (const auto refusal = WhyUserDataFolderIsRefused())
+        return Fail(kExitUsageError, *refusal);
+    return Run(arguments, argv);
 }

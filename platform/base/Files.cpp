@@ -514,6 +514,9 @@ CString CauseOfReadError(int error) {
         case ENOTDIR: return "文件不存在";
         case EACCES:
         case EPERM: return "没有读取权限";
+        // A socket, or a device whose driver is not there, cannot be opened as a file.
+        case ENXIO:
+        case ENODEV: return kNotRegular;
         default: return CauseOfError(error);
     }
 }
@@ -639,11 +642,15 @@ bool LeadToOneFile(const CString& first, const CString& second) {
     }, b{};
     if (stat(one.c_str(), &a) == 0 && stat(other.c_str(), &b) == 0)
         return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-    // A file that is not there yet: the same name in the same folder, however the folder is written.
-    std::error_code error;
-    const fs::path oneSpelled = fs::weakly_canonical(fs::absolute(one, error), error);
-    const fs::path otherSpelled = fs::weakly_canonical(fs::absolute(other, error), error);
-    return oneSpelled == otherSpelled;
+    // A file that is not there yet: the same name in the same folder, however the folder is written. A name that
+    // cannot be followed (a loop of links) is the same only as itself; its save fails with that cause.
+    const auto spelled = [](const fs::path& target) {
+        std::error_code error;
+        const fs::path whole = fs::absolute(target, error);
+        const fs::path resolved = error ? fs::path() : fs::weakly_canonical(whole, error);
+        return error ? target.lexically_normal() : resolved;
+    };
+    return spelled(one) == spelled(other);
 }
 
 bool CreateFolders(const CString& path, CString* cause) {

@@ -105,6 +105,18 @@ CString GetUserDataFolder() {
     return folder.TrimRight("/") + "/";
 }
 
+std::optional<CString> WhyUserDataFolderIsRefused() {
+    // The variables of which the folder is made, as GetUserDataFolder and the system's standard places read them.
+    const char* const home = std::getenv("TALMIRO_HOME");
+    const char* const dataHome = std::getenv("XDG_DATA_HOME");
+    const auto [name, bytes] = home && *home                  ? std::pair{"TALMIRO_HOME", home}
+                               : dataHome && *dataHome == '/' ? std::pair{"XDG_DATA_HOME", dataHome}
+                                                              : std::pair{"HOME", std::getenv("HOME")};
+    if (const auto refusal = bytes ? WhyNameIsRefused(bytes) : std::nullopt)
+        return Format("用户数据文件夹（%s）的%s", name, *refusal);
+    return std::nullopt;
+}
+
 std::optional<CString> ResolveFile(const CString& path) {
     const CString dwg = ".dwg";
     if (path.Right(dwg.GetLength()).EqualsNoCase(dwg)) {

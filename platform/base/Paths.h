@@ -20,6 +20,9 @@ CString GetOrvo2DPath();   // Orvo2D/ in it
 CString GetMainDirectory();  // the same root
 CString GetModuleFolder();
 CString GetUserDataFolder();
+// Why the user's data folder cannot be used as the environment names it, or nothing: a folder whose name is not UTF-8
+// would be decoded on the way, and the settings saved in another folder.
+std::optional<CString> WhyUserDataFolderIsRefused();
 
 // The existing file that a path means. \ and / are alike, letter case is ignored, and a name ending in .dwg finds
 // the .dxf of the same stem.

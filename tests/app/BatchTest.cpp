@@ -2,7 +2,9 @@
 #include <grp.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -63,6 +65,24 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
+
+// A socket that lives as long as the test, under that name.
+class Socket {
+public:
+    explicit Socket(const CString& path) : m_socket(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string name = path.ToUtf8();
+        name.copy(address.sun_path, sizeof address.sun_path - 1);
+        EXPECT_EQ(bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << name;
+    }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    ~Socket() { close(m_socket); }
+
+private:
+    int m_socket;
+};
 
 // The bytes of "测试" in GBK, as names from an archive made on Chinese Windows have them, for the shell's printf.
 constexpr const char* kGbkTest = R"(\262\342\312\324)";
@@ -383,6 +403,67 @@ TEST_F(Batch, ANameThatIsNotUtf8IsRefusedBeforeTheScriptRuns) {
     EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "former");
 }
 
+// Neither UTF-8 nor GBK: the names in such a script would be saved as other names, so none of it is played.
+TEST_F(Batch, AScriptInNeitherEncodingIsRefusedBeforeItRuns) {
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("out.dxf"), "former"));
+    const std::pair<std::string, const char*> cases[] = {
+        {"CIRCLE 0,0 5\n:shot \xFF.png\n", "in.scr:2: 这一行不是 UTF-8 文本"},
+        {"CIRCLE 0,0 5\n:shot caf\xE9.png\n", "in.scr:2: "},
+        // One stray byte in a comment would have turned the UTF-8 name into "娴嬭瘯.png".
+        {"; \xFF\nCIRCLE 0,0 5\n:shot 测试.png\n", "in.scr:1: "},
+        {"CIRCLE 0,0 5\nKNT_CLBTJ\n:click 215\n:click 212\n:file \xFF.xlsx\n", "in.scr:5: "},
+    };
+    for (const auto& [script, message] : cases) {
+        EXPECT_EQ(Talmiro("--script in.scr --output out.dxf", script), 2) << script;
+        EXPECT_THAT(m_errors, HasSubstr(message)) << script;
+        EXPECT_THAT(m_output, Not(HasSubstr("CIRCLE")));
+    }
+    EXPECT_THAT(NamesIn(""), UnorderedElementsAre("in.scr", "out.dxf"));
+    EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "former");
+    // A script wholly in GBK is read as GBK, and its names are the ones it spells.
+    EXPECT_EQ(Talmiro("--script in.scr", ":shot \xB2\xE2\xCA\xD4.png\n"), 0) << m_errors;
+    EXPECT_THAT(NamesIn(""), UnorderedElementsAre("in.scr", "out.dxf", "测试.png"));
+}
+
+// Settings saved under a name that is not the folder's would land in another folder.
+TEST_F(Batch, AUserDataFolderWhoseNameIsNotUtf8IsRefused) {
+    for (const char* variable : {"TALMIRO_HOME", "HOME"}) {
+        const QString run =
+            QString("TALMIRO_HOME= XDG_DATA_HOME= %1=\"$PWD/$(printf '%2')\" exec \"$0\" --script in.scr")
+                .arg(variable, kGbkTest);
+        EXPECT_EQ(Run("/bin/sh", {"-c", run, TALMIRO_PROGRAM}, "ORVOTHSHGGXTT\n:set 100 1\n0,0\n1000,0\n\n:esc\n"), 2)
+            << variable;
+        EXPECT_THAT(m_errors, HasSubstr(Format("用户数据文件夹（%s）的文件名不是 UTF-8 编码", variable).ToUtf8()));
+        EXPECT_THAT(NamesIn(""), UnorderedElementsAre("in.scr")) << variable;
+    }
+}
+
+// The cause in words for every reader: the drawing, the script and a drawing to INSERT.
+TEST_F(Batch, AFileThatCannotBeReadSaysWhy) {
+    std::filesystem::create_symlink("loop.dxf", m_home.Path("loop.dxf").ToUtf8());
+    ASSERT_TRUE(CreateFolders(m_home.Path("folder.scr")));
+    const Socket socket(m_home.Path("socket.dxf"));
+    const std::pair<QString, const char*> cases[] = {
+        {"socket.dxf --script in.scr", "socket.dxf：这不是普通文件"},
+        {"--script none.scr", "无法读取 none.scr：文件不存在"},
+        {"--script folder.scr", "无法读取 folder.scr：这是一个文件夹"},
+        {"--script socket.dxf", "无法读取 socket.dxf：这不是普通文件"},
+        {"--script loop.dxf", "无法读取 loop.dxf：链接层数过多"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        EXPECT_EQ(Talmiro(arguments, "CIRCLE 0,0 5"), 1) << arguments.toStdString();
+        EXPECT_THAT(m_errors, HasSubstr(message));
+    }
+    EXPECT_EQ(Talmiro("--script in.scr", "INSERT\nloop.dxf\n"), 0);
+    EXPECT_THAT(m_output, HasSubstr("loop.dxf：链接层数过多"));
+    if (!kSanitized) {
+        // Read to its end, a device without one would take all memory.
+        m_memory = rlim_t{2} << 30;
+        EXPECT_EQ(Talmiro("--script /dev/zero", ""), 1);
+        EXPECT_THAT(m_errors, HasSubstr("无法读取 /dev/zero：脚本太大，内存不足以读取它"));
+    }
+}
+
 TEST_F(Batch, AnOutputAndAPictureThatLeadToOneFileAreRefused) {
     ASSERT_TRUE(SaveWholeFile(m_home.Path("out.dxf"), "former"));
     std::filesystem::create_symlink("out.dxf", m_home.Path("link.png").ToUtf8());
@@ -439,6 +520,10 @@ TEST_F(Batch, ADrawingTooLargeForMemoryEndsWithAMessageAndChangesNothing) {
 TEST_F(Batch, AFailedSaveSaysItsCause) {
     std::filesystem::create_symlink("loop.dxf", m_home.Path("loop.dxf").ToUtf8());
     EXPECT_EQ(Talmiro("--script in.scr --output loop.dxf", "CIRCLE 0,0 5"), 1);
+    EXPECT_THAT(m_errors, HasSubstr("无法保存 loop.dxf：链接层数过多"));
+    // Two loops are no one file: each is a name that cannot be followed.
+    std::filesystem::create_symlink("loop.png", m_home.Path("loop.png").ToUtf8());
+    EXPECT_EQ(Talmiro("--script in.scr --output loop.dxf --png loop.png", "CIRCLE 0,0 5"), 1);
     EXPECT_THAT(m_errors, HasSubstr("无法保存 loop.dxf：链接层数过多"));
     // Standard output is a pipe here.
     EXPECT_EQ(Talmiro("--script in.scr --output /dev/stdout", "CIRCLE 0,0 5"), 1);

@@ -163,10 +163,11 @@ ObtainedBlock ObtainBlock(const CString& name) {
     CString error;
     const std::shared_ptr<const AcDbDatabase> file = ReadLibraryDrawing(name, &error);
     if (!file) {
-        // A drawing that is there but cannot be read (too large, a device) says why; a name of no file is a block
-        // that is not found.
+        // A drawing that is there but cannot be read (too large, a device, a loop of links) says why; a name of no
+        // file is a block that is not found.
         std::error_code unknown;
-        if (std::filesystem::exists(ResolveFile(name).value_or(name).ToUtf8(), unknown))
+        const auto found = std::filesystem::status(ResolveFile(name).value_or(name).ToUtf8(), unknown);
+        if (unknown || found.type() != std::filesystem::file_type::not_found)
             PrintLine(error + "。");
         return {};
     }

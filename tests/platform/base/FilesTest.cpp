@@ -1,6 +1,8 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -128,13 +130,20 @@ TEST_F(Files, ACauseIsAlwaysInWords) {
 TEST_F(Files, AFileThatCannotBeReadSaysWhy) {
     ASSERT_EQ(mkfifo(m_home.Path("pipe").ToUtf8().c_str(), 0600), 0);
     ASSERT_TRUE(CreateFolders(m_home.Path("folder")));
+    const int socketFile = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    m_home.Path("socket").ToUtf8().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(socketFile, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     const std::tuple<FileContent, ReadStatus, const char*> cases[] = {
         {ReadWholeFile(m_home.Path("none")), ReadStatus::Missing, "文件不存在"},
         {ReadWholeFile(m_home.Path("none/a")), ReadStatus::Missing, "文件不存在"},
         {ReadWholeFile(m_home.Path("folder")), ReadStatus::Unreadable, "这是一个文件夹"},
         {ReadRegularFile(m_home.Path("pipe")), ReadStatus::Unreadable, "这不是普通文件（设备或管道）"},
         {ReadRegularFile("/dev/zero"), ReadStatus::Unreadable, "这不是普通文件（设备或管道）"},
+        {ReadWholeFile(m_home.Path("socket")), ReadStatus::Unreadable, "这不是普通文件（设备或管道）"},
     };
+    close(socketFile);
     for (const auto& [content, status, cause] : cases) {
         EXPECT_EQ(content.status, status) << cause;
         EXPECT_EQ(content.cause, cause);
