@@ -12,6 +12,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 import ezdxf
 
@@ -169,6 +170,10 @@ def signal_while_saving(program, hold, folder):
             else:
                 focus(r"^held\.dxf - Talmiro")
             process.send_signal(signal.SIGTERM)
+            if during_save:
+                # The signal may reach another of the window's threads, which leaves the held one asleep: let it go on.
+                time.sleep(0.2)
+                os.remove(mark)
             assert process.wait(PATIENCE) == -signal.SIGTERM
         finally:
             process.kill()
