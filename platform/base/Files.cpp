@@ -475,11 +475,16 @@ CStringArray TakeBack(std::vector<PendingFile>& pending, size_t committed) {
     return left;
 }
 
-// A signal that ends the program has arrived: all is taken back, and the program ends as the save is left.
+// A signal that ends the program has arrived: all is taken back, and the program ends as the save is left. What could
+// not be taken back is told on standard error too, since the program ends before a run could name it there.
 bool Interrupt(std::vector<PendingFile>& pending, size_t committed) {
     t_lastError = Format("无法保存 %s：保存被中断", pending.front().Path());
-    if (const CStringArray left = TakeBack(pending, committed); !left.empty())
-        ReportFailedSave("保存被中断：" + Join(left, "；"));
+    if (const CStringArray left = TakeBack(pending, committed); !left.empty()) {
+        const CString message = "保存被中断：" + Join(left, "；");
+        ReportFailedSave(message);
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.ToUtf8().c_str());
+        std::fflush(stderr);
+    }
     return false;
 }
 

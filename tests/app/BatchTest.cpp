@@ -312,29 +312,41 @@ TEST_F(Batch, ANameAsLongAsTheDiskTakesIsSaved) {
 }
 
 TEST_F(Batch, WhenTheOldDrawingCannotBePutBackTheMessageSaysWhereItLies) {
+    // What ends the save once the drawing has taken its place and the folder takes no more changes: the picture that
+    // cannot take its place, or a signal. The program ends at once on a signal, so the message is on standard error
+    // too, with the messages of a run that is not ended by a signal.
+    const std::tuple<int, int, const char*> cases[] = {
+        {0, 1, "无法保存 drawings/a.png：没有写入权限；"},
+        {SIGTERM, 128 + SIGTERM, "保存被中断："},
+    };
     ASSERT_EQ(chmod(m_home.Path("").ToUtf8().c_str(), 0777), 0);
-    ASSERT_TRUE(CreateFolders(m_home.Path("drawings")));
-    ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), 0777), 0);
-    for (const char* name : {"a.dxf", "a.png"}) {
-        ASSERT_TRUE(SaveWholeFile(m_home.Path(CString("drawings/") + name), std::string("former ") + name));
-        ASSERT_EQ(chmod(m_home.Path(CString("drawings/") + name).ToUtf8().c_str(), 0666), 0);
+    for (const auto& [signal, status, failure] : cases) {
+        std::filesystem::remove_all(m_home.Path("drawings").ToUtf8());
+        ASSERT_TRUE(CreateFolders(m_home.Path("drawings")));
+        ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), 0777), 0);
+        for (const char* name : {"a.dxf", "a.png"}) {
+            ASSERT_TRUE(SaveWholeFile(m_home.Path(CString("drawings/") + name), std::string("former ") + name));
+            ASSERT_EQ(chmod(m_home.Path(CString("drawings/") + name).ToUtf8().c_str(), 0666), 0);
+        }
+        const Hold hold{"fsync drawings", [&, signal](pid_t program) {
+                            chmod(m_home.Path("drawings").ToUtf8().c_str(), 0555);
+                            if (signal != 0)
+                                kill(program, signal);
+                        }};
+        EXPECT_EQ(FromShell("--script in.scr --output drawings/a.dxf --png drawings/a.png", "LINE\n0,0\n@3000,0\n",
+                            hold, NotRoot()),
+                  status);
+        ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), 0755), 0);
+        EXPECT_EQ(LinesIn("drawings/a.dxf"), 1u) << failure;
+        EXPECT_EQ(ReadWholeFile(m_home.Path("drawings/a.png")).bytes, "former a.png") << failure;
+        std::string aside;
+        for (const std::string& name : NamesIn("drawings"))
+            aside = name.starts_with(".a.dxf.") ? name : aside;
+        EXPECT_EQ(ReadWholeFile(m_home.Path("drawings/" + aside)).bytes, "former a.dxf") << failure;
+        EXPECT_THAT(
+            m_errors,
+            HasSubstr(failure + std::string("drawings/a.dxf 已是新保存的文件，原来的文件在 drawings/") + aside));
     }
-    // Once the drawing has taken its place, the folder takes no more changes.
-    const Hold hold{"fsync drawings", [&](pid_t) { chmod(m_home.Path("drawings").ToUtf8().c_str(), 0555); }};
-    EXPECT_EQ(FromShell("--script in.scr --output drawings/a.dxf --png drawings/a.png", "LINE\n0,0\n@3000,0\n", hold,
-                        NotRoot()),
-              1);
-    ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), 0755), 0);
-    EXPECT_EQ(LinesIn("drawings/a.dxf"), 1u);
-    EXPECT_EQ(ReadWholeFile(m_home.Path("drawings/a.png")).bytes, "former a.png");
-    std::string aside;
-    for (const std::string& name : NamesIn("drawings"))
-        aside = name.starts_with(".a.dxf.") ? name : aside;
-    EXPECT_EQ(ReadWholeFile(m_home.Path("drawings/" + aside)).bytes, "former a.dxf");
-    EXPECT_THAT(m_errors,
-                HasSubstr("无法保存 drawings/a.png：没有写入权限；drawings/a.dxf 已是新保存的文件，原来的文件在 "
-                          "drawings/" +
-                          aside));
 }
 
 TEST_F(Batch, ASavedFileKeepsItsOwnerAndGroupWhereTheSaverMayGiveThem) {
