@@ -154,19 +154,6 @@ int EndingSignal() {
     return g_endingSignal.load();
 }
 
-// A save is under way for as long as this lives. A signal that arrived meanwhile ends the program once the last save
-// under way has taken back what it had done.
-class SaveUnderWay {
-public:
-    SaveUnderWay() { g_savesUnderWay.fetch_add(1); }
-    SaveUnderWay(const SaveUnderWay&) = delete;
-    SaveUnderWay& operator=(const SaveUnderWay&) = delete;
-    ~SaveUnderWay() {
-        if (g_savesUnderWay.fetch_sub(1) == 1 && EndingSignal() != 0)
-            EndBy(EndingSignal());
-    }
-};
-
 // What a save keeps beside its target, under a hidden name: the new file while it is written, and the old file while a
 // later file of the same save may still have to be taken back.
 enum class Kept { New, Old };
@@ -490,6 +477,18 @@ bool Interrupt(std::vector<PendingFile>& pending, size_t committed) {
 
 }  // namespace
 
+SaveUnderWay::SaveUnderWay() {
+    static const bool watching = WatchEndingSignals();
+    static_cast<void>(watching);
+    g_savesUnderWay.fetch_add(1);
+}
+
+// A signal that arrived meanwhile ends the program once the last save under way has taken back what it had done.
+SaveUnderWay::~SaveUnderWay() {
+    if (g_savesUnderWay.fetch_sub(1) == 1 && EndingSignal() != 0)
+        EndBy(EndingSignal());
+}
+
 FileContent ReadWholeFile(const CString& path) {
     if (TypeOf(path) == fs::file_type::not_found)
         return {ReadStatus::Missing};
@@ -507,8 +506,6 @@ bool SaveWholeFile(const CString& path, std::string_view bytes) {
 }
 
 bool SaveWholeFiles(const std::vector<std::pair<CString, std::string_view>>& files) {
-    static const bool watching = WatchEndingSignals();
-    static_cast<void>(watching);
     const SaveUnderWay underWay;
     std::vector<PendingFile> pending;
     pending.reserve(files.size());

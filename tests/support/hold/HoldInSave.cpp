@@ -4,6 +4,7 @@
 //   "fsync NAME"   in the sync of the file or folder whose name begins with NAME
 //   "rename NAME"  in the rename onto a file whose name begins with NAME
 //   "fchown NAME"  in the change of owner or group of the file whose name begins with NAME
+//   "fclose NAME"  in the closing of a stream of the file whose name begins with NAME
 // Arriving there the first time, the program writes its process id into the file named by TALMIRO_HOLD_MARK. It goes
 // on when the test removes that file, when a signal arrives, or after a minute.
 
@@ -73,6 +74,12 @@ extern "C" int fsync(int file) {
 extern "C" int fchown(int file, uid_t owner, gid_t group) noexcept {
     HoldOnFile("fchown", file);
     return SystemOwn<int(int, uid_t, gid_t)>("fchown")(file, owner, group);
+}
+
+extern "C" int fclose(FILE* stream) {
+    if (stream)
+        HoldOnFile("fclose", fileno(stream));
+    return SystemOwn<int(FILE*)>("fclose")(stream);
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
