@@ -134,10 +134,11 @@ fs::path FolderOf(const fs::path& target) {
     return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
-// SIGHUP, SIGINT and SIGTERM end the program as they always do. Only a save that is under way when one arrives first
-// takes back what it has done (its new files, and the old files that have already lost their place) and then lets the
-// signal end the program. The handler itself only notes the signal; the save looks for it between its steps.
-constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGTERM};
+// SIGHUP, SIGINT, SIGQUIT and SIGTERM end the program as they always do (SIGQUIT with its core dump). Only a save that
+// is under way when one arrives first takes back what it has done (its new files, and the old files that have already
+// lost their place) and then lets the signal end the program. The handler itself only notes the signal; the save looks
+// for it between its steps.
+constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 std::atomic<int> g_savesUnderWay{0};
 std::atomic<int> g_endingSignal{0};
 static_assert(std::atomic<int>::is_always_lock_free, "read in a signal handler");
@@ -159,8 +160,13 @@ void OnEndingSignal(int signal) {
 }
 
 // Only where a signal still has the system's own effect: one that the program was started to ignore (nohup, a
-// background job) stays ignored.
+// background job) stays ignored. A file that grows beyond the user's limit of file size (ulimit -f) is a failed write,
+// told as any other, rather than a signal that ends the program in the middle of a save.
 bool WatchEndingSignals() {
+    struct sigaction sizeLimit {};
+    if (sigaction(SIGXFSZ, nullptr, &sizeLimit) == 0 && !(sizeLimit.sa_flags & SA_SIGINFO) &&
+        sizeLimit.sa_handler == SIG_DFL)
+        std::signal(SIGXFSZ, SIG_IGN);
     for (const int signal : kEndingSignals) {
         struct sigaction current {};
         if (sigaction(signal, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) ||
@@ -179,19 +185,6 @@ bool WatchEndingSignals() {
 int EndingSignal() {
     return g_endingSignal.load();
 }
-
-// A save is under way for as long as this lives. A signal that arrived meanwhile ends the program once the last save
-// under way has taken back what it had done.
-class SaveUnderWay {
-public:
-    SaveUnderWay() { g_savesUnderWay.fetch_add(1); }
-    SaveUnderWay(const SaveUnderWay&) = delete;
-    SaveUnderWay& operator=(const SaveUnderWay&) = delete;
-    ~SaveUnderWay() {
-        if (g_savesUnderWay.fetch_sub(1) == 1 && EndingSignal() != 0)
-            EndBy(EndingSignal());
-    }
-};
 
 // What a save keeps beside its target, under a hidden name: the new file while it is written, and the old file while a
 // later file of the same save may still have to be taken back.
@@ -333,9 +326,14 @@ public:
         const HiddenNames names(m_target, kept);
         if (kept == Kept::New)
             RemoveLeftNewFiles(FolderOf(m_target), names);
-        if (!Create(names))
+        struct stat former {};
+        const bool hasFormer = stat(m_target.c_str(), &former) == 0;
+        // The new file of a file that others may not read is closed to them from the start, so that none can hold it
+        // open before it has the old one's mode; a new file gets what the user's umask gives.
+        if (!Create(names, hasFormer ? S_IRUSR | S_IWUSR : 0666))
             return Failed(m_path, CauseOfError(errno));
-        KeepOwnerAndModeOfTarget();
+        if (hasFormer)
+            KeepOwnerAndModeOf(former);
         while (!bytes.empty()) {
             if (EndingSignal() != 0)
                 return Interrupted();
@@ -422,11 +420,10 @@ private:
     }
 
     // Makes the new file under a hidden name that was not taken, and holds it.
-    bool Create(const HiddenNames& names) {
+    bool Create(const HiddenNames& names, mode_t mode) {
         for (int i = 0; i < kTries; ++i) {
             const fs::path scratch = FolderOf(m_target) / names.Make(Chance());
-            // The mode is what a new file gets under the user's umask.
-            const int file = open(scratch.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            const int file = open(scratch.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (file < 0 && errno == EEXIST)
                 continue;
             if (file < 0)
@@ -454,15 +451,16 @@ private:
 
     // A file of a shared folder stays with those it was shared with: the new file gets the old one's group where the
     // saver may give it that (a member of the group may), its owner too where the saver may (root), and its mode.
-    void KeepOwnerAndModeOfTarget() const {
-        struct stat former {};
-        if (stat(m_target.c_str(), &former) != 0)
-            return;
+    void KeepOwnerAndModeOf(const struct stat& former) const {
         const uid_t owner = geteuid() == 0 ? former.st_uid : static_cast<uid_t>(-1);
-        // Refused where the saver is no member of the group: the file then has the saver's own.
-        static_cast<void>(fchown(m_file, owner, former.st_gid) == 0);
+        mode_t mode = former.st_mode & 07777;
+        // Refused where the saver is no member of the group: the file then has the saver's own group (or the folder's),
+        // which gets no more than others had, since the old group's right was never its own.
+        struct stat made {};
+        if (fchown(m_file, owner, former.st_gid) != 0 && fstat(m_file, &made) == 0 && made.st_gid != former.st_gid)
+            mode = (mode & ~(S_ISGID | S_IRWXG)) | ((mode & S_IRWXO) << 3);
         // After the owner, since a change of owner clears the set-id bits.
-        fchmod(m_file, former.st_mode & 07777);
+        fchmod(m_file, mode);
     }
 
     bool Interrupted() {
@@ -496,15 +494,32 @@ CStringArray TakeBack(std::vector<PendingFile>& pending, size_t committed) {
     return left;
 }
 
-// A signal that ends the program has arrived: all is taken back, and the program ends as the save is left.
+// A signal that ends the program has arrived: all is taken back, and the program ends as the save is left. What could
+// not be taken back is told on standard error too, since the program ends before a run could name it there.
 bool Interrupt(std::vector<PendingFile>& pending, size_t committed) {
     t_lastError = Format("无法保存 %s：保存被中断", pending.front().Path());
-    if (const CStringArray left = TakeBack(pending, committed); !left.empty())
-        ReportFailedSave("保存被中断：" + Join(left, "；"));
+    if (const CStringArray left = TakeBack(pending, committed); !left.empty()) {
+        const CString message = "保存被中断：" + Join(left, "；");
+        ReportFailedSave(message);
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.ToUtf8().c_str());
+        std::fflush(stderr);
+    }
     return false;
 }
 
 }  // namespace
+
+SaveUnderWay::SaveUnderWay() {
+    static const bool watching = WatchEndingSignals();
+    static_cast<void>(watching);
+    g_savesUnderWay.fetch_add(1);
+}
+
+// A signal that arrived meanwhile ends the program once the last save under way has taken back what it had done.
+SaveUnderWay::~SaveUnderWay() {
+    if (g_savesUnderWay.fetch_sub(1) == 1 && EndingSignal() != 0)
+        EndBy(EndingSignal());
+}
 
 namespace {
 
@@ -587,8 +602,6 @@ bool SaveWholeFile(const CString& path, std::string_view bytes) {
 }
 
 bool SaveWholeFiles(const std::vector<std::pair<CString, std::string_view>>& files) {
-    static const bool watching = WatchEndingSignals();
-    static_cast<void>(watching);
     const SaveUnderWay underWay;
     std::vector<PendingFile> pending;
     pending.reserve(files.size());

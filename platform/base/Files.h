@@ -36,6 +36,18 @@ FileContent ReadRegularFile(const CString& path);
 // still cannot take its place, those that already have are taken back.
 [[nodiscard]] bool SaveWholeFiles(const std::vector<std::pair<CString, std::string_view>>& files);
 
+// A save is under way for as long as one lives: a signal that ends the program (SIGHUP, SIGINT, SIGQUIT, SIGTERM) and
+// arrives meanwhile ends it only once the last of them is gone, so that the save can first take back what it has done.
+// SaveWholeFiles holds one; a save that also writes files of its own, such as a scratch file, holds one around all of
+// it.
+class SaveUnderWay {
+public:
+    SaveUnderWay();
+    SaveUnderWay(const SaveUnderWay&) = delete;
+    SaveUnderWay& operator=(const SaveUnderWay&) = delete;
+    ~SaveUnderWay();
+};
+
 // Why the file could not be saved now, such as "无法保存 a.dxf：文件夹不存在", or nothing when it seems it can.
 std::optional<CString> WhyUnsavable(const CString& path);
 

@@ -10,6 +10,8 @@
 bool SaveThroughScratchFile(const CString& path, const std::function<bool(const std::string&)>& write) {
     if (const auto refusal = WhyUnsavable(path))
         return ReportFailedSave(*refusal);
+    // Made before the scratch folder, so that a signal ends the program only once that has gone.
+    const SaveUnderWay underWay;
     const QTemporaryDir folder;
     const std::string scratch = folder.filePath("scratch").toStdString();
     errno = 0;

@@ -117,9 +117,10 @@ protected:
     }
 
     // Runs the program from a shell, as a user does, and gives the status that the shell gives: 128 + N for a program
-    // that signal N ended.
+    // that signal N ended. The shell first sets the limits, such as "ulimit -f 4", and keeps core dumps out of the
+    // folder.
     int FromShell(const QString& arguments, const std::string& script, const std::optional<Hold>& hold = {},
-                  const std::optional<User>& user = {}) {
+                  const std::optional<User>& user = {}, const QString& limits = {}) {
         EXPECT_TRUE(SaveWholeFile(m_home.Path("in.scr"), script));
         const QString mark = ToQString(m_home.Path("held"));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -140,8 +141,9 @@ protected:
                     _exit(126);
             });
         }
-        shell.start("/bin/sh",
-                    QStringList{"-c", "\"$@\"; echo \"status $?\"", "sh", TALMIRO_PROGRAM} + arguments.split(' '));
+        shell.start("/bin/sh", QStringList{"-c", "ulimit -c 0; " + limits + "\n\"$@\"; echo \"status $?\"", "sh",
+                                           TALMIRO_PROGRAM} +
+                                   arguments.split(' '));
         if (hold) {
             const QDeadlineTimer patience(60'000);
             while (!QFile::exists(mark) && !shell.waitForFinished(10) && !patience.hasExpired()) {
@@ -251,9 +253,10 @@ TEST_F(Batch, APictureOfTheScriptThatCannotBeSavedEndsTheRunWithOne) {
 TEST_F(Batch, ASignalInTheSaveTakesItAllBackAndEndsTheRunAsTheSignalDoes) {
     // Where the save is as the signal arrives, and whether the former files are there afterwards.
     const std::tuple<const char*, int, bool> cases[] = {
-        {"fsync .a.dxf.", SIGTERM, true},  // the drawing is being written
-        {"fsync drawings", SIGINT, true},  // the drawing has taken its place, the picture has not
-        {"rename a.png", SIGHUP, false},   // the picture takes its place: the save is done
+        {"fsync .a.dxf.", SIGTERM, true},   // the drawing is being written
+        {"fsync drawings", SIGINT, true},   // the drawing has taken its place, the picture has not
+        {"rename a.png", SIGHUP, false},    // the picture takes its place: the save is done
+        {"fsync drawings", SIGQUIT, true},  // Ctrl+\ ends the program with a core dump, as it always does
     };
     ASSERT_TRUE(CreateFolders(m_home.Path("drawings")));
     for (const auto& [where, signal, former] : cases) {
@@ -269,6 +272,42 @@ TEST_F(Batch, ASignalInTheSaveTakesItAllBackAndEndsTheRunAsTheSignalDoes) {
         EXPECT_EQ(QImage(ToQString(m_home.Path("drawings/a.png"))).isNull(), former) << where;
         EXPECT_THAT(NamesIn("drawings"), UnorderedElementsAre("a.dxf", "a.png")) << where;
     }
+}
+
+TEST_F(Batch, ASaveBeyondTheFileSizeLimitFailsAndLeavesAllAsItWas) {
+    ASSERT_TRUE(CreateFolders(m_home.Path("drawings")));
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("drawings/a.dxf"), "former drawing"));
+    std::string circles;
+    for (int i = 1; i <= 1000; ++i)
+        circles += "CIRCLE 0,0 " + std::to_string(i) + "\n";
+    // 40 blocks of 512 or 1024 bytes, as the shell counts them; the drawing is about 100 kB.
+    EXPECT_EQ(FromShell("--script in.scr --output drawings/a.dxf", circles, {}, {}, "ulimit -f 40"), 1) << m_errors;
+    EXPECT_THAT(m_errors, HasSubstr("无法保存 drawings/a.dxf："));
+    EXPECT_EQ(ReadWholeFile(m_home.Path("drawings/a.dxf")).bytes, "former drawing");
+    EXPECT_THAT(NamesIn("drawings"), UnorderedElementsAre("a.dxf"));
+}
+
+TEST_F(Batch, TheNewFileOfAFileThatOthersMayNotReadIsClosedToThemFromTheStart) {
+    const std::string path = m_home.Path("a.dxf").ToUtf8();
+    ASSERT_TRUE(SaveWholeFile(path, "former"));
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    // The new file as it is before it gets the old one's owner, group and mode.
+    std::optional<mode_t> made;
+    const Hold hold{"fchown .a.dxf.", [&](pid_t) {
+                        for (const std::string& name : NamesIn("")) {
+                            struct stat file {};
+                            if (name.starts_with(".a.dxf.") && stat(m_home.Path(name).ToUtf8().c_str(), &file) == 0)
+                                made = file.st_mode & 07777;
+                        }
+                    }};
+    EXPECT_EQ(FromShell("--script in.scr --output a.dxf", "LINE\n0,0\n@3000,0\n", hold, {}, "umask 022"), 0)
+        << m_errors;
+    ASSERT_TRUE(made) << "the new file was not found";
+    EXPECT_EQ(*made & 077, 0u) << "others could open the new file before it was closed to them";
+    struct stat saved {};
+    ASSERT_EQ(stat(path.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_mode & 07777, 0600u);
+    EXPECT_EQ(LinesIn("a.dxf"), 1u);
 }
 
 TEST_F(Batch, WhatAKilledSaveLeftIsRemovedByTheNextSaveOfTheSameFileAlone) {
@@ -322,29 +361,41 @@ TEST_F(Batch, ANameAsLongAsTheDiskTakesIsSaved) {
 }
 
 TEST_F(Batch, WhenTheOldDrawingCannotBePutBackTheMessageSaysWhereItLies) {
+    // What ends the save once the drawing has taken its place and the folder takes no more changes: the picture that
+    // cannot take its place, or a signal. The program ends at once on a signal, so the message is on standard error
+    // too, with the messages of a run that is not ended by a signal.
+    const std::tuple<int, int, const char*> cases[] = {
+        {0, 1, "无法保存 drawings/a.png：没有写入权限；"},
+        {SIGTERM, 128 + SIGTERM, "保存被中断："},
+    };
     ASSERT_EQ(chmod(m_home.Path("").ToUtf8().c_str(), 0777), 0);
-    ASSERT_TRUE(CreateFolders(m_home.Path("drawings")));
-    ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), 0777), 0);
-    for (const char* name : {"a.dxf", "a.png"}) {
-        ASSERT_TRUE(SaveWholeFile(m_home.Path(CString("drawings/") + name), std::string("former ") + name));
-        ASSERT_EQ(chmod(m_home.Path(CString("drawings/") + name).ToUtf8().c_str(), 0666), 0);
+    for (const auto& [signal, status, failure] : cases) {
+        std::filesystem::remove_all(m_home.Path("drawings").ToUtf8());
+        ASSERT_TRUE(CreateFolders(m_home.Path("drawings")));
+        ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), 0777), 0);
+        for (const char* name : {"a.dxf", "a.png"}) {
+            ASSERT_TRUE(SaveWholeFile(m_home.Path(CString("drawings/") + name), std::string("former ") + name));
+            ASSERT_EQ(chmod(m_home.Path(CString("drawings/") + name).ToUtf8().c_str(), 0666), 0);
+        }
+        const Hold hold{"fsync drawings", [&, signal](pid_t program) {
+                            chmod(m_home.Path("drawings").ToUtf8().c_str(), 0555);
+                            if (signal != 0)
+                                kill(program, signal);
+                        }};
+        EXPECT_EQ(FromShell("--script in.scr --output drawings/a.dxf --png drawings/a.png", "LINE\n0,0\n@3000,0\n",
+                            hold, NotRoot()),
+                  status);
+        ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), 0755), 0);
+        EXPECT_EQ(LinesIn("drawings/a.dxf"), 1u) << failure;
+        EXPECT_EQ(ReadWholeFile(m_home.Path("drawings/a.png")).bytes, "former a.png") << failure;
+        std::string aside;
+        for (const std::string& name : NamesIn("drawings"))
+            aside = name.starts_with(".a.dxf.") ? name : aside;
+        EXPECT_EQ(ReadWholeFile(m_home.Path("drawings/" + aside)).bytes, "former a.dxf") << failure;
+        EXPECT_THAT(
+            m_errors,
+            HasSubstr(failure + std::string("drawings/a.dxf 已是新保存的文件，原来的文件在 drawings/") + aside));
     }
-    // Once the drawing has taken its place, the folder takes no more changes.
-    const Hold hold{"fsync drawings", [&](pid_t) { chmod(m_home.Path("drawings").ToUtf8().c_str(), 0555); }};
-    EXPECT_EQ(FromShell("--script in.scr --output drawings/a.dxf --png drawings/a.png", "LINE\n0,0\n@3000,0\n", hold,
-                        NotRoot()),
-              1);
-    ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), 0755), 0);
-    EXPECT_EQ(LinesIn("drawings/a.dxf"), 1u);
-    EXPECT_EQ(ReadWholeFile(m_home.Path("drawings/a.png")).bytes, "former a.png");
-    std::string aside;
-    for (const std::string& name : NamesIn("drawings"))
-        aside = name.starts_with(".a.dxf.") ? name : aside;
-    EXPECT_EQ(ReadWholeFile(m_home.Path("drawings/" + aside)).bytes, "former a.dxf");
-    EXPECT_THAT(m_errors,
-                HasSubstr("无法保存 drawings/a.png：没有写入权限；drawings/a.dxf 已是新保存的文件，原来的文件在 "
-                          "drawings/" +
-                          aside));
 }
 
 TEST_F(Batch, ASavedFileKeepsItsOwnerAndGroupWhereTheSaverMayGiveThem) {
@@ -358,13 +409,17 @@ TEST_F(Batch, ASavedFileKeepsItsOwnerAndGroupWhereTheSaverMayGiveThem) {
         mode_t mode;
         uid_t ownerAfter;
         gid_t groupAfter;
+        mode_t modeAfter;
     };
     const Case cases[] = {
-        {"root, a user's own file", std::nullopt, kSomeone, kSharedGroup, 0600, kSomeone, kSharedGroup},
+        {"root, a user's own file", std::nullopt, kSomeone, kSharedGroup, 0600, kSomeone, kSharedGroup, 0600},
         {"a member of the file's group", User{kSomeone, kSomeonesGroup, {kSharedGroup}}, 0, kSharedGroup, 0660,
-         kSomeone, kSharedGroup},
+         kSomeone, kSharedGroup, 0660},
         {"someone outside the file's group", User{kSomeone, kSomeonesGroup, {}}, 0, kSharedGroup, 0666, kSomeone,
-         kSomeonesGroup},
+         kSomeonesGroup, 0666},
+        // The group that the file then has never had the right that the file's own group had.
+        {"its owner outside its group", User{kSomeone, kSomeonesGroup, {}}, kSomeone, kSharedGroup, 0664, kSomeone,
+         kSomeonesGroup, 0644},
     };
     ASSERT_EQ(chmod(m_home.Path("").ToUtf8().c_str(), 0777), 0);
     const std::string path = m_home.Path("a.dxf").ToUtf8();
@@ -379,7 +434,7 @@ TEST_F(Batch, ASavedFileKeepsItsOwnerAndGroupWhereTheSaverMayGiveThem) {
         EXPECT_EQ(LinesIn("a.dxf"), 1u) << each.saver;
         EXPECT_EQ(saved.st_uid, each.ownerAfter) << each.saver;
         EXPECT_EQ(saved.st_gid, each.groupAfter) << each.saver;
-        EXPECT_EQ(saved.st_mode & 07777, each.mode) << each.saver;
+        EXPECT_EQ(saved.st_mode & 07777, each.modeAfter) << each.saver;
     }
 }
 

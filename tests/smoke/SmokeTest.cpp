@@ -2,11 +2,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <csignal>
 #include <filesystem>
 #include <regex>
 
 #include "platform/base/Encoding.h"
 #include "platform/base/Files.h"
+#include "platform/base/QtString.h"
 #include "smoke/books/CFPYKBook.h"
 #include "smoke/storage/CFPYStorage.h"
 #include "tests/support/OfficeRows.h"
@@ -336,6 +341,40 @@ TEST_F(Smoke, TheSampleProjectSavesAsItWasAndBothBooksAgree) {
     EXPECT_THAT(figures[0], SizeIs(Gt(100u)));
     EXPECT_EQ(figures[0], figures[1]);
     EXPECT_EQ(ReadWholeFile(file).bytes, ReadWholeFile(sample).bytes);
+}
+
+TEST_F(Smoke, ASignalWhileTheBookIsWrittenLeavesTheFormerBookAndNoScratchFile) {
+    ASSERT_TRUE(CFPYStorage::SaveProject(&project, file));
+    const CString scratch = home.Path("scratch");
+    ASSERT_TRUE(CreateFolders(scratch));
+    const QString mark = ToQString(home.Path("held"));
+    for (const char* extension : {"xlsx", "docx"}) {
+        const CString book = home.Path("book.") + extension;
+        ASSERT_TRUE(SaveWholeFile(book, "former book"));
+        // Held as the library closes the scratch file that it has written (see tests/support/hold).
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", ToQString(scratch));
+        environment.insert("LD_PRELOAD", HOLD_LIBRARY);
+        environment.insert("TALMIRO_HOLD", "fclose scratch");
+        environment.insert("TALMIRO_HOLD_MARK", mark);
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        QProcess shell;
+        shell.setProcessEnvironment(environment);
+        shell.start("/bin/sh", {"-c", "ulimit -c 0; \"$@\"; echo \"status $?\"", "sh", SMOKE_PROGRAM, ToQString(file),
+                                ToQString(book)});
+        const QDeadlineTimer patience(60'000);
+        while (!QFile::exists(mark) && !shell.waitForFinished(10) && !patience.hasExpired()) {
+        }
+        QFile held(mark);
+        ASSERT_TRUE(held.open(QIODevice::ReadOnly)) << "the program never came to the scratch file of " << extension;
+        kill(held.readAll().trimmed().toInt(), SIGTERM);
+        held.remove();
+        ASSERT_TRUE(shell.waitForFinished(60'000));
+        EXPECT_THAT(shell.readAllStandardOutput().toStdString(),
+                    HasSubstr(Format("status %d", 128 + SIGTERM).ToUtf8()));
+        EXPECT_EQ(ReadWholeFile(book).bytes, "former book") << extension;
+        EXPECT_THAT(NamesIn(scratch.ToUtf8()), IsEmpty()) << extension;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // TALMIRO_HOLD says where:
 //   "fsync NAME"   in the sync of the file or folder whose name begins with NAME
 //   "rename NAME"  in the rename onto a file whose name begins with NAME
+//   "fchown NAME"  in the change of owner or group of the file whose name begins with NAME
+//   "fclose NAME"  in the closing of a stream of the file whose name begins with NAME
 // Arriving there the first time, the program writes its process id into the file named by TALMIRO_HOLD_MARK. It goes
 // on when the test removes that file, when a signal arrives, or after a minute.
 
@@ -54,15 +56,30 @@ void Hold() {
     }
 }
 
-}  // namespace
-
-extern "C" int fsync(int file) {
+void HoldOnFile(std::string_view call, int file) {
     const std::string link = "/proc/self/fd/" + std::to_string(file);
     char path[4096];
     const ssize_t length = readlink(link.c_str(), path, sizeof path);
-    if (length > 0 && HoldsIn("fsync", std::string_view(path, static_cast<size_t>(length))))
+    if (length > 0 && HoldsIn(call, std::string_view(path, static_cast<size_t>(length))))
         Hold();
+}
+
+}  // namespace
+
+extern "C" int fsync(int file) {
+    HoldOnFile("fsync", file);
     return SystemOwn<int(int)>("fsync")(file);
+}
+
+extern "C" int fchown(int file, uid_t owner, gid_t group) noexcept {
+    HoldOnFile("fchown", file);
+    return SystemOwn<int(int, uid_t, gid_t)>("fchown")(file, owner, group);
+}
+
+extern "C" int fclose(FILE* stream) {
+    if (stream)
+        HoldOnFile("fclose", fileno(stream));
+    return SystemOwn<int(FILE*)>("fclose")(stream);
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
