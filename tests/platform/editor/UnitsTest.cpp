@@ -142,6 +142,30 @@ assert viewport.dxf.view_center_point.isclose((2800, 1900)) and viewport.dxf.vie
 )"));
 }
 
+TEST_F(Units, ThicknessesAreConvertedWithThePlan) {
+    // Walls drawn as lines of the room's height, as some programs draw them, and a chair that stands 0.45 m high.
+    const CString plan = SaveForeignPlan(HomePath("plan.dxf"));
+    ASSERT_TRUE(EzdxfAgrees(plan, R"(
+for e in msp.query("LINE LWPOLYLINE ARC TEXT"):
+    e.dxf.thickness = 2.8
+doc.blocks.get("CHAIR").query("CIRCLE")[0].dxf.thickness = 0.45
+doc.saveas(sys.argv[1])
+)"));
+    Open(plan);
+    ConvertDrawingToMillimetres();
+    EXPECT_NEAR(All<AcDbLine>().front()->thickness(), 2800, 1e-9);
+    EXPECT_NEAR(Only<AcDbArc>().thickness(), 2800, 1e-9);
+    Run("U");
+    EXPECT_NEAR(All<AcDbLine>().front()->thickness(), 2.8, 1e-12);
+    Run("REDO");
+    SaveAndReopen();
+    EXPECT_TRUE(PassesAudit(HomePath("saved.dxf"), R"(
+assert {e.dxf.thickness for e in msp.query("LINE LWPOLYLINE ARC TEXT")} == {2800}, msp.query("LINE")[0].dxf.thickness
+# The block keeps its own unit: its reference is scaled.
+assert doc.blocks.get("CHAIR").query("CIRCLE")[0].dxf.thickness == 0.45
+)"));
+}
+
 TEST_F(Units, InsertScalesADrawingByTheRatioOfTheUnits) {
     // The drawing in which it is inserted, in a unit of its own, and the file's.
     const std::tuple<int, int, double, double> cases[] = {
