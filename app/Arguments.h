@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/base/CString.h"
 
@@ -21,5 +23,5 @@ struct Arguments {
     bool WantsWindow() const { return script.IsEmpty() && output.IsEmpty() && png.IsEmpty(); }
 };
 
-// The arguments, or what is wrong with them.
-std::variant<Arguments, CString> ParseArguments(const CStringArray& words);
+// The arguments, as the system gave their bytes, or what is wrong with them.
+std::variant<Arguments, CString> ParseArguments(const std::vector<std::string>& words);

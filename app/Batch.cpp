@@ -1,5 +1,6 @@
 #include "app/Batch.h"
 
+#include <cerrno>
 #include <iostream>
 
 #include "platform/base/Encoding.h"
@@ -29,6 +30,9 @@ std::optional<ExitStatus> CheckResults(const Arguments& arguments) {
     if (!arguments.png.IsEmpty()) {
         if (const auto refusal = WhyNoPictureFormat(arguments.png))
             return Fail(kExitUsageError, "--png " + *refusal);
+        if (!arguments.output.IsEmpty() && LeadToOneFile(arguments.output, arguments.png))
+            return Fail(kExitUsageError, Format("--output %s 和 --png %s 是同一个文件：图片会取代图形",
+                                                arguments.output, arguments.png));
     }
     for (const CString& path : {arguments.output, arguments.png}) {
         if (const auto refusal = path.IsEmpty() ? std::nullopt : WhyUnsavable(path))
@@ -49,16 +53,23 @@ ExitStatus WriteResults(const Arguments& arguments) {
     }
     std::string drawing, picture;
     std::vector<std::pair<CString, std::string_view>> files;
-    if (!arguments.output.IsEmpty()) {
-        drawing = WriteDxf(WorkingDatabase());
-        files.emplace_back(arguments.output, drawing);
-    }
-    if (!arguments.png.IsEmpty()) {
-        const std::optional<std::string> encoded = EncodePicture(RenderDrawing(WorkingDatabase()), arguments.png);
-        if (!encoded)
-            return Fail(kExitFileError, "无法生成图片 " + arguments.png);
-        picture = *encoded;
-        files.emplace_back(arguments.png, picture);
+    // Memory may run out in making the bytes of a large drawing, before any file is touched.
+    CString making = arguments.output;
+    try {
+        if (!arguments.output.IsEmpty()) {
+            drawing = WriteDxf(WorkingDatabase());
+            files.emplace_back(arguments.output, drawing);
+        }
+        making = arguments.png;
+        if (!arguments.png.IsEmpty()) {
+            const std::optional<std::string> encoded = EncodePicture(RenderDrawing(WorkingDatabase()), arguments.png);
+            if (!encoded)
+                return Fail(kExitFileError, "无法生成图片 " + arguments.png);
+            picture = *encoded;
+            files.emplace_back(arguments.png, picture);
+        }
+    } catch (const std::bad_alloc&) {
+        return Fail(kExitFileError, Format("无法保存 %s：%s", making, CauseOfError(ENOMEM)));
     }
     return SaveWholeFiles(files) ? kExitDone : Fail(kExitFileError, LastSaveError());
 }

@@ -40,7 +40,7 @@ void NewDrawingAsking() {
 void OpenDrawingAsking() {
     if (!MayLeaveDrawing())
         return;
-    if (const std::optional<CString> path = AskFileToOpen(DrawingRequest(FolderOf(DrawingPath()))))
+    if (const std::optional<CString> path = AskFileToOpen(DrawingRequest({})))
         OpenDrawingShowingProgress(*path);
 }
 
@@ -60,7 +60,7 @@ bool SaveDrawingAsking() {
 }
 
 bool SaveDrawingAs() {
-    const std::optional<CString> path = AskFileToSave(DrawingRequest(FolderOf(DrawingPath()) + DrawingName()));
+    const std::optional<CString> path = AskFileToSave(DrawingRequest(DrawingName()));
     return path && SaveTo(*path);
 }
 

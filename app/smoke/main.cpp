@@ -27,6 +27,10 @@ int main(int count, char** arguments) {
     std::error_code notThere;
     if (!type || std::filesystem::equivalent(arguments[1], arguments[2], notThere))
         return Fail(kWrongArgument, "用法：talmiro-smoke 工程文件 计算书.xlsx|计算书.docx");
+    for (const auto& [name, bytes] : {std::pair{"工程", arguments[1]}, std::pair{"计算书", arguments[2]}}) {
+        if (const auto refusal = WhyNameIsRefused(bytes))
+            return Fail(kWrongArgument, name + *refusal);
+    }
 
     CString why;
     const auto project = CFPYStorage::ReadProject(arguments[1], &why);

@@ -43,7 +43,7 @@ void WriteValue(const CIDPEx& item, pugi::xml_node element) {
 
 ReadStatus CIDPEx::Load(const CString& path) {
     const FileContent file = ReadDataFile(path);
-    m_problem = file.status == ReadStatus::Unreadable ? CString("无法读取文件") : CString();
+    m_problem = file.status == ReadStatus::Unreadable ? file.cause : CString();
     const bool damaged = file && !ReadTreeXml(file.bytes, kForm, *this, ReadValue, &m_problem);
     const ReadStatus status = damaged ? ReadStatus::Unreadable : file.status;
     m_unreadablePath = status == ReadStatus::Unreadable ? path : "";

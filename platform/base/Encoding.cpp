@@ -93,6 +93,36 @@ DecodedText Decode(std::string_view bytes, int codePage) {
     return {std::move(text), wide.lossless};
 }
 
+namespace {
+
+// The length of the leading bytes of a character that the text ends in before the character is whole, else 0.
+size_t UnfinishedUtf8Tail(std::string_view bytes) {
+    constexpr size_t kLongestCharacter = 4;
+    for (size_t tail = 1; tail < kLongestCharacter && tail <= bytes.size(); ++tail) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - tail]);
+        if ((byte & 0xC0) == 0x80)
+            continue;  // a continuation byte
+        const size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > tail && byte < 0xF8 ? tail : 0;
+    }
+    return 0;
+}
+
+DecodedText DecodeUtf8(std::string_view bytes) {
+    DecodedText text = Decode(bytes, kCodePageUtf8);
+    const size_t tail = text.lossless ? 0 : UnfinishedUtf8Tail(bytes);
+    if (tail == 0)
+        return text;
+    DecodedText before = Decode(bytes.substr(0, bytes.size() - tail), kCodePageUtf8);
+    if (!before.lossless)
+        return text;
+    before.cut = true;
+    before.lossless = false;
+    return before;
+}
+
+}  // namespace
+
 EncodedText Encode(const CString& text, int codePage) {
     if (codePage == kCodePageUtf8 || std::ranges::all_of(text, [](char16_t character) { return character < 0x80; }))
         return {text.ToUtf8()};
@@ -120,8 +150,9 @@ DecodedText DecodeTextFile(std::string_view bytes) {
         {"\xEF\xBB\xBF", kCodePageUtf8}, {"\xFF\xFE", kCodePageUtf16}, {"\xFE\xFF", kCodePageUtf16BigEndian}};
     for (const auto& [mark, codePage] : kByteOrderMarks) {
         if (bytes.starts_with(mark))
-            return Decode(bytes.substr(mark.size()), codePage);
+            return codePage == kCodePageUtf8 ? DecodeUtf8(bytes.substr(mark.size()))
+                                             : Decode(bytes.substr(mark.size()), codePage);
     }
-    DecodedText utf8 = Decode(bytes, kCodePageUtf8);
-    return utf8.lossless ? utf8 : Decode(bytes, kCodePageGbk);
+    DecodedText utf8 = DecodeUtf8(bytes);
+    return utf8.lossless || utf8.cut ? utf8 : Decode(bytes, kCodePageGbk);
 }

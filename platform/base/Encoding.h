@@ -12,6 +12,7 @@ inline constexpr int kCodePageUtf8 = 65001;
 struct DecodedText {
     CString text;
     bool lossless = true;  // false: bytes that the code page does not define became U+FFFD
+    bool cut = false;      // UTF-8 that ends inside a character: `text` holds what comes before it, and is not lossless
 };
 
 struct EncodedText {
@@ -25,5 +26,6 @@ EncodedText Encode(const CString& text, int codePage = kCodePageGbk);
 // The code page that a drawing's header names ("ANSI_1252", "GB2312", "BIG5"); 936 for a name that is not known.
 int CodePageFromName(const CString& name);
 
-// The text of a file: by its byte order mark, else UTF-8 where that is valid, else code page 936.
+// The text of a file: by its byte order mark, else UTF-8 where that is valid or only cut off inside its last
+// character, else code page 936.
 DecodedText DecodeTextFile(std::string_view bytes);

@@ -6,16 +6,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
+#include <locale.h>
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
-#include "platform/base/QtString.h"
+#include "platform/base/Encoding.h"
 
 namespace fs = std::filesystem;
 
@@ -24,9 +26,17 @@ namespace {
 void (*g_report)(const CString&) = nullptr;
 thread_local CString t_lastError;
 
+constexpr const char* kNotRegular = "这不是普通文件（设备或管道）";
+
 fs::file_type TypeOf(const CString& path) {
     std::error_code error;
     return fs::status(path.ToUtf8(), error).type();
+}
+
+// The system's own text for an error, the same whatever the user's locale.
+CString SystemText(int error) {
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return plain ? strerror_l(error, plain) : std::strerror(error);
 }
 
 }  // namespace
@@ -42,10 +52,26 @@ CString CauseOfError(int error) {
         case ENOENT:
         case ENOTDIR: return "文件夹不存在";
         case EISDIR: return "这是一个文件夹";
+        case EEXIST: return "已有同名的文件";
         case ENAMETOOLONG: return "文件名太长";
         case EIO: return "磁盘读写出错";
-        default: return Format("系统错误 %d", error);
+        case ELOOP: return "链接层数过多";
+        case EBUSY:
+        case ETXTBSY: return "文件正被占用";
+        case EXDEV: return "不在同一磁盘";
+        case ENOMEM: return "内存不足";
+        case EMFILE:
+        case ENFILE: return "打开的文件过多";
+        default: return Format("系统错误（%s）", SystemText(error));
     }
+}
+
+std::optional<CString> WhyNameIsRefused(std::string_view bytes) {
+    if (Decode(bytes, kCodePageUtf8).lossless)
+        return std::nullopt;
+    const DecodedText gbk = Decode(bytes, kCodePageGbk);
+    return Format("文件名不是 UTF-8 编码%s，不能原样使用；请先把文件改成 UTF-8 的名字",
+                  gbk.lossless ? Format("（按 GBK 读是“%s”）", gbk.text) : CString());
 }
 
 bool ReportFailedSave(const CString& message) {
@@ -64,7 +90,8 @@ bool Failed(const CString& path, const CString& cause) {
 // Where a save lands: the file at the end of a chain of symbolic links, so that the link stays.
 fs::path TargetOf(const CString& path) {
     constexpr int kMostLinks = 40;
-    fs::path target = path.ToUtf8();
+    const fs::path given = path.ToUtf8();
+    fs::path target = given;
     std::error_code error;
     for (int i = 0; i < kMostLinks && fs::is_symlink(target, error); ++i) {
         const fs::path next = fs::read_symlink(target, error);
@@ -72,6 +99,11 @@ fs::path TargetOf(const CString& path) {
             break;
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
+    // A link that the system follows to something whose name is no path, such as /dev/stdout to "pipe:[…]", leads to
+    // what the system finds there.
+    struct stat found {};
+    if (target != given && lstat(target.c_str(), &found) != 0 && stat(given.c_str(), &found) == 0)
+        return given;
     return target;
 }
 
@@ -82,7 +114,7 @@ std::optional<CString> WhyRefused(const fs::path& target) {
         if (S_ISDIR(file.st_mode))
             return CauseOfError(EISDIR);
         if (!S_ISREG(file.st_mode))
-            return CString("这不是普通文件（设备或管道），不会被替换");
+            return CString(kNotRegular) + "，不会被替换";
         // A file that its owner has made read-only is not replaced behind their back.
         if (access(target.c_str(), W_OK) != 0)
             return CauseOfError(errno);
@@ -474,16 +506,77 @@ bool Interrupt(std::vector<PendingFile>& pending, size_t committed) {
 
 }  // namespace
 
+namespace {
+
+CString CauseOfReadError(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR: return "文件不存在";
+        case EACCES:
+        case EPERM: return "没有读取权限";
+        default: return CauseOfError(error);
+    }
+}
+
+FileContent Unread(int error) {
+    return {error == ENOENT || error == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable,
+            {},
+            CauseOfReadError(error)};
+}
+
+// Closed however the reading ends, also when memory runs out.
+struct OpenFile {
+    explicit OpenFile(int handle) : handle(handle) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (handle >= 0)
+            close(handle);
+    }
+    const int handle;
+};
+
+FileContent ReadFrom(const CString& path, bool onlyRegular) {
+    // Without waiting: a pipe that must be refused is not held open until someone writes to it.
+    const OpenFile opened(open(path.ToUtf8().c_str(), O_RDONLY | O_CLOEXEC | (onlyRegular ? O_NONBLOCK : 0)));
+    const int file = opened.handle;
+    if (file < 0)
+        return Unread(errno);
+    struct stat kind {};
+    if (fstat(file, &kind) != 0)
+        return Unread(errno);
+    if (S_ISDIR(kind.st_mode))
+        return {ReadStatus::Unreadable, {}, CauseOfError(EISDIR)};
+    if (onlyRegular && !S_ISREG(kind.st_mode))
+        return {ReadStatus::Unreadable, {}, kNotRegular};
+    constexpr size_t kFirstPiece = 64 * 1024;
+    // One byte past a regular file's size, so that its end is seen without growing the buffer.
+    std::string bytes(S_ISREG(kind.st_mode) ? static_cast<size_t>(kind.st_size) + 1 : kFirstPiece, '\0');
+    size_t size = 0;
+    for (;;) {
+        if (size == bytes.size())
+            bytes.resize(2 * bytes.size());
+        const ssize_t got = read(file, bytes.data() + size, bytes.size() - size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return Unread(errno);
+        if (got == 0)
+            break;
+        size += static_cast<size_t>(got);
+    }
+    bytes.resize(size);
+    return {ReadStatus::Ok, std::move(bytes)};
+}
+
+}  // namespace
+
 FileContent ReadWholeFile(const CString& path) {
-    if (TypeOf(path) == fs::file_type::not_found)
-        return {ReadStatus::Missing};
-    QFile file(ToQString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return {ReadStatus::Unreadable};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        return {ReadStatus::Unreadable};
-    return {ReadStatus::Ok, bytes.toStdString()};
+    return ReadFrom(path, false);
+}
+
+FileContent ReadRegularFile(const CString& path) {
+    return ReadFrom(path, true);
 }
 
 bool SaveWholeFile(const CString& path, std::string_view bytes) {
@@ -540,8 +633,25 @@ bool FolderExists(const CString& path) {
     return TypeOf(path) == fs::file_type::directory;
 }
 
-bool CreateFolders(const CString& path) {
+bool LeadToOneFile(const CString& first, const CString& second) {
+    const fs::path one = TargetOf(first), other = TargetOf(second);
+    struct stat a {
+    }, b{};
+    if (stat(one.c_str(), &a) == 0 && stat(other.c_str(), &b) == 0)
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    // A file that is not there yet: the same name in the same folder, however the folder is written.
+    std::error_code error;
+    const fs::path oneSpelled = fs::weakly_canonical(fs::absolute(one, error), error);
+    const fs::path otherSpelled = fs::weakly_canonical(fs::absolute(other, error), error);
+    return oneSpelled == otherSpelled;
+}
+
+bool CreateFolders(const CString& path, CString* cause) {
     std::error_code error;
     fs::create_directories(path.ToUtf8(), error);
-    return FolderExists(path);
+    if (FolderExists(path))
+        return true;
+    if (cause)
+        *cause = CauseOfError(error ? error.value() : EEXIST);
+    return false;
 }

@@ -15,11 +15,17 @@ enum class ReadStatus { Ok, Missing, Unreadable };
 struct FileContent {
     ReadStatus status = ReadStatus::Missing;
     std::string bytes;
+    CString cause;  // when the file could not be read, why, in words ("文件不存在", "这是一个文件夹")
 
     explicit operator bool() const { return status == ReadStatus::Ok; }
 };
 
+// Reads to the end, from a pipe too. Memory that runs out while the bytes are read throws std::bad_alloc, for the
+// caller that opens a user's file to tell as such.
 FileContent ReadWholeFile(const CString& path);
+// The same for a file that must be a regular one, such as a drawing: a device or a pipe, which may have no end, is
+// refused unread (and without waiting for a pipe's writer).
+FileContent ReadRegularFile(const CString& path);
 
 // Replaces the file in one step, or leaves it as it was: the bytes go to a new file beside it, which takes the old
 // one's place only when every write and the sync have succeeded. A symbolic link is followed; a file that is no
@@ -41,11 +47,21 @@ const CString& LastSaveError();
 void SetFailedSaveReporter(void (*report)(const CString& message));
 // For a save that failed before it reached SaveWholeFile: sets LastSaveError and tells of it. Returns false.
 bool ReportFailedSave(const CString& message);
-// The cause of a system error, in words for the user ("磁盘空间不足").
+// The cause of a system error, in words for the user ("磁盘空间不足"); one without words of ours gets the system's own
+// text, never a bare number.
 CString CauseOfError(int error);
+
+// Why bytes given as a file name (an argument) cannot be one here, or nothing. Names are UTF-8 from the arguments to
+// the disk; a name in other bytes, such as GBK from an archive made on Chinese Windows, would be decoded on the way
+// and reach the disk as another name, so it is refused rather than changed.
+std::optional<CString> WhyNameIsRefused(std::string_view bytes);
+
+// True when saving to one path would replace what the other one leads to: the same name written another way, a
+// symbolic link to the other, or a second (hard) link to the same file.
+bool LeadToOneFile(const CString& first, const CString& second);
 
 bool FileExists(const CString& path);
 bool FolderExists(const CString& path);
 
-// Makes the folder and those above it. True when it exists afterwards.
-bool CreateFolders(const CString& path);
+// Makes the folder and those above it. True when it exists afterwards; else `cause`, where given, says why not.
+bool CreateFolders(const CString& path, CString* cause = nullptr);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -11,10 +14,31 @@ int ThreadCountFor(size_t tasks) {
 }
 
 void RunTogether(int threads, const std::function<void()>& run) {
-    std::vector<std::jthread> helpers(std::max(threads, 1) - 1);
-    for (std::jthread& helper : helpers)
-        helper = std::jthread(run);
-    run();
+    // What a helper throws, such as std::bad_alloc when memory runs out, is thrown here once all have ended.
+    std::mutex taken;
+    std::exception_ptr failure;
+    const auto guarded = [&] {
+        try {
+            run();
+        } catch (...) {
+            const std::scoped_lock lock(taken);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        helpers.reserve(std::max(threads, 1) - 1);
+        // A helper that the system cannot start (no memory for its stack) leaves its share of the work to the others.
+        try {
+            while (std::ssize(helpers) + 1 < threads)
+                helpers.emplace_back(guarded);
+        } catch (const std::system_error&) {
+        }
+        guarded();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void ForEachTask(size_t count, const std::function<void(size_t task)>& work) {

@@ -6,7 +6,8 @@
 // How many threads work on `tasks` tasks at once: one for each core, and no more than there are tasks.
 int ThreadCountFor(size_t tasks);
 
-// Runs `run` on that many threads at once, this one among them, and returns when all have ended.
+// Runs `run` on that many threads at once, this one among them, and returns when all have ended; `run` takes its work
+// from what is left, as fewer threads may start. What one of them throws is thrown here.
 void RunTogether(int threads, const std::function<void()>& run);
 
 // Runs `work(task)` for every task from 0 to count - 1, spread over all cores, and returns when all are done.

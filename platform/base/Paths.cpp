@@ -118,11 +118,11 @@ std::optional<CString> ResolveFile(const CString& path) {
     return std::nullopt;
 }
 
-CString ResolveForWriting(const CString& path) {
+CString ResolveForWriting(const CString& path, CString* cause) {
     const auto name = DeliveredName(path);
     const CString place = name ? SpelledAsOnDisk(GetUserDataFolder(), *name) : WithSlashes(path);
     if (place.StartsWith(GetUserDataFolder()))
-        CreateFolders(FolderOf(place));
+        CreateFolders(FolderOf(place), cause);
     return place;
 }
 

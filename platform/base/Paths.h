@@ -25,8 +25,9 @@ CString GetUserDataFolder();
 // the .dxf of the same stem.
 std::optional<CString> ResolveFile(const CString& path);
 
-// Where a file of that path is saved. Folders inside the user's data folder are made.
-CString ResolveForWriting(const CString& path);
+// Where a file of that path is saved. Folders inside the user's data folder are made; where they cannot be, `cause`
+// says why.
+CString ResolveForWriting(const CString& path, CString* cause = nullptr);
 
 // Looks for a delivered file by its bare name, in the root and in Data/.
 bool FindFile(const CString& name, CString& path);

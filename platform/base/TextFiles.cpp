@@ -4,12 +4,18 @@
 #include "platform/base/Paths.h"
 
 FileContent ReadDataFile(const CString& path) {
-    const auto file = ResolveFile(path);
-    return file ? ReadWholeFile(*file) : FileContent{ReadStatus::Missing};
+    if (const auto file = ResolveFile(path))
+        return ReadWholeFile(*file);
+    // No file to read; but a folder or a device of that name is not a file that is missing.
+    return ReadRegularFile(path);
 }
 
 bool SaveDataFile(const CString& path, std::string_view bytes) {
-    return SaveWholeFile(ResolveForWriting(path), bytes);
+    CString cause;
+    const CString place = ResolveForWriting(path, &cause);
+    if (!cause.IsEmpty())
+        return ReportFailedSave(Format("无法保存 %s：无法创建文件夹（%s）", place, cause));
+    return SaveWholeFile(place, bytes);
 }
 
 bool NT::ReadTextFile(const CString& path, CStringArray& lines) {

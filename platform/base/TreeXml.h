@@ -38,9 +38,11 @@ bool ReadTreeElement(pugi::xml_node element, const TreeXmlForm& form, Node& node
     return true;
 }
 
+inline constexpr char kCutShort[] = "文件到此中断，内容不完整";
+
 inline CString XmlFailureReason(const pugi::xml_parse_result& result, size_t length) {
     if (static_cast<size_t>(result.offset) + 1 >= length)
-        return "文件到此中断，内容不完整";
+        return kCutShort;
     switch (result.status) {
         case pugi::status_end_element_mismatch: return "结束标记与开始标记不符";
         case pugi::status_bad_attribute: return "属性写法有误";
@@ -71,7 +73,9 @@ bool ReadTreeXml(std::string_view bytes, const TreeXmlForm& form, Node& tree, Re
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_string(text.c_str());
     Node read;
-    if (!decoded.lossless)
+    if (decoded.cut)
+        found = {std::ssize(text), kCutShort};
+    else if (!decoded.lossless)
         found.reason = "编码无法识别";
     else if (!parsed)
         found = {parsed.offset, XmlFailureReason(parsed, text.size())};

@@ -1,5 +1,6 @@
 #include "platform/dxf/Dxf.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/base/Files.h"
@@ -34,10 +35,16 @@ DxfReadResult ReadDxf(std::string bytes, const CString& nameInMessages) {
 }
 
 DxfReadResult ReadDxfFile(const CString& path) {
-    FileContent content = ReadWholeFile(path);
-    if (!content)
-        return Failure(path, content.status == ReadStatus::Missing ? "文件不存在" : "无法读取文件");
-    return ReadDxf(std::move(content.bytes), path);
+    // Memory may run out anywhere on the way, in reading the bytes, decoding them or building the drawing; what was
+    // made so far goes with the exception, and nothing else has changed yet.
+    try {
+        FileContent content = ReadRegularFile(path);
+        if (!content)
+            return Failure(path, content.cause);
+        return ReadDxf(std::move(content.bytes), path);
+    } catch (const std::bad_alloc&) {
+        return Failure(path, kTooLargeForMemory);
+    }
 }
 
 std::string WriteDxf(const AcDbDatabase& database) {
@@ -45,7 +52,15 @@ std::string WriteDxf(const AcDbDatabase& database) {
 }
 
 std::optional<CString> SaveDxfFile(const AcDbDatabase& database, const CString& path) {
-    if (SaveWholeFile(path, WriteDxf(database)))
+    std::string bytes;
+    // A drawing too large to be written out whole in memory is not saved; the open one stays as it is.
+    try {
+        bytes = WriteDxf(database);
+    } catch (const std::bad_alloc&) {
+        ReportFailedSave(Format("无法保存 %s：%s", path, CauseOfError(ENOMEM)));
+        return LastSaveError();
+    }
+    if (SaveWholeFile(path, bytes))
         return std::nullopt;
     return LastSaveError();
 }

@@ -12,7 +12,11 @@ struct DxfReadResult {
     explicit operator bool() const { return database != nullptr; }
 };
 
-// The path is taken as it stands. Custom entities are recognised only if their library is loaded by now.
+// Why a drawing could not be opened when memory ran out on the way.
+inline constexpr const char* kTooLargeForMemory = "图形太大，内存不足以打开它";
+
+// The path is taken as it stands; what is not a regular file is refused. Custom entities are recognised only if their
+// library is loaded by now.
 DxfReadResult ReadDxfFile(const CString& path);
 DxfReadResult ReadDxf(std::string bytes, const CString& nameInMessages);
 

@@ -6,6 +6,7 @@
 #include "platform/editor/Commands.h"
 #include "platform/editor/Input.h"
 #include "platform/editor/Selection.h"
+#include "platform/editor/SystemVariables.h"
 #include "platform/editor/picking/Gathering.h"
 #include "platform/editor/picking/Preselection.h"
 
@@ -70,7 +71,11 @@ std::optional<ReceivedInput> ReadCommandInput() {
     const std::optional<AcDbObjectIdArray> selected = SelectionBy(input, prompt, {}, false);
     if (!selected)
         return input;
-    AddToPreselection(*selected);
+    // A selection that was written out is refused aloud where it would be dropped.
+    if (KyPtGetVar("PICKFIRST") == 0 && (input.exact || input.kind == Event::Line))
+        RejectInput("PICKFIRST 为 0，命令前不能选择");
+    else
+        AddToPreselection(*selected);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/editor/Session.h"
 
+#include <QFileInfo>
 #include <utility>
 
 #include "platform/base/DamagedFiles.h"
@@ -7,6 +8,7 @@
 #include "platform/base/History.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Paths.h"
+#include "platform/base/QtString.h"
 #include "platform/drawing/Units.h"
 #include "platform/dxf/Dxf.h"
 #include "platform/editor/Commands.h"
@@ -26,6 +28,11 @@ struct Document {
 
 Document g_document;
 CStringArray g_failedSaves;
+CString g_lastFolder;  // of the last drawing opened or saved
+
+void RememberFolderOf(const CString& path) {
+    g_lastFolder = ToCString(QFileInfo(ToQString(path)).absolutePath()).TrimRight("/") + "/";
+}
 
 void MakeCurrent(std::unique_ptr<AcDbDatabase> drawing, const CString& path) {
     TakePreselection();
@@ -43,6 +50,7 @@ EditorSession::EditorSession(const CStringArray& modules) {
         PrintLine(Format("数据文件 %s 已损坏或无法读取：其内容未被采用，也不会被覆盖。", file));
     });
     g_failedSaves.clear();
+    g_lastFolder.Empty();
     SetFailedSaveReporter([](const CString& message) {
         g_failedSaves.push_back(message);
         PrintLine(message + "。");
@@ -74,7 +82,15 @@ std::optional<CString> OpenDrawing(const CString& path) {
     DxfReadResult read = ReadDxfFile(path);
     if (!read)
         return read.error;
+    // The index of its entities, which the view needs first, is the last large thing to make; until it is made, the
+    // drawing that is open stays so.
+    try {
+        read.database->extents();
+    } catch (const std::bad_alloc&) {
+        return Format("%s：%s", path, kTooLargeForMemory);
+    }
     MakeCurrent(std::move(read.database), CString(path));
+    RememberFolderOf(path);
     std::ranges::for_each(read.warnings, PrintLine);
     return std::nullopt;
 }
@@ -106,6 +122,7 @@ std::optional<CString> SaveDrawing(const CString& path) {
     if (std::optional<CString> error = SaveDxfFile(*g_document.drawing, path))
         return error;
     g_document.path = path;
+    RememberFolderOf(path);
     g_document.savedState = g_document.drawing->undoJournal().StateNumber();
     return std::nullopt;
 }
@@ -116,6 +133,14 @@ const CStringArray& FailedSaves() {
 
 const CString& DrawingPath() {
     return g_document.path;
+}
+
+CString FileFolder() {
+    if (!g_lastFolder.IsEmpty())
+        return g_lastFolder;
+    const CString examples = GetUserDataFolder() + "examples/";
+    CreateFolders(examples);
+    return examples;
 }
 
 bool HasUnsavedChanges() {

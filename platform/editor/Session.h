@@ -26,4 +26,7 @@ void ConvertDrawingToMillimetres();
 // The saves of any file that failed in this session, as they were told on the command line.
 const CStringArray& FailedSaves();
 const CString& DrawingPath();  // empty for a drawing that was never saved
+// Where a file dialog starts: the folder of the last drawing opened or saved, else the user's own examples folder.
+// Never the folder that the program was started from.
+CString FileFolder();
 bool HasUnsavedChanges();

@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "platform/base/Paths.h"
@@ -12,6 +14,7 @@
 #include "platform/editor/Screen.h"
 #include "platform/editor/Session.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Questions.h"
 
 namespace {
@@ -32,11 +35,9 @@ public:
     }
 };
 
-// A bare name is offered beside the drawing, not in whatever folder the program was started from.
+// A bare name is offered beside the last drawing, not in whatever folder the program was started from.
 CString StartingPath(const CString& suggestion) {
-    if (IsAbsolutePath(suggestion) || DrawingPath().IsEmpty())
-        return suggestion;
-    return FolderOf(DrawingPath()) + suggestion;
+    return IsAbsolutePath(suggestion) ? suggestion : FileFolder() + suggestion;
 }
 
 std::optional<CString> AskFile(const CString& title, const FileRequest& request, QFileDialog::AcceptMode mode) {
@@ -71,6 +72,31 @@ std::optional<CString> AskFileToSave(const FileRequest& request) {
 }
 
 void OpenWithDesktop(const CString& path) {
-    if (HasEditorWindow())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ToQString(path)).absoluteFilePath()));
+    if (!HasEditorWindow())
+        return;
+    const QString file = QFileInfo(ToQString(path)).absoluteFilePath();
+    const auto sayUnopened = [file] {
+        ShowMessage(Format("文件已写出：\n%s\n但本机没有能打开它的程序，请另行打开。", ToCString(file)));
+    };
+    // The desktop's opener answers only once it has tried, and says why on standard error.
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+            sayUnopened();
+        return;
+    }
+    auto* process = new QProcess(qApp);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process, [process, sayUnopened](int code, QProcess::ExitStatus how) {
+        process->deleteLater();
+        if (how != QProcess::NormalExit || code != 0)
+            sayUnopened();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, sayUnopened](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        sayUnopened();
+    });
+    process->start(opener, {file});
 }

@@ -14,5 +14,6 @@ struct FileRequest {
 std::optional<CString> AskFileToOpen(const FileRequest& request);
 std::optional<CString> AskFileToSave(const FileRequest& request);
 
-// Hands a finished file to the desktop's program for it. Without a window, nothing.
+// Hands a finished file to the desktop's program for it; when there is none, a message box says that the file was
+// written, and where. Without a window, nothing.
 void OpenWithDesktop(const CString& path);

@@ -235,34 +235,40 @@ std::unique_ptr<CFPYProject> CFPYStorage::ReadProject(const CString& path, CStri
             *why = Format("无法读取工程文件 %s：%s", path, reason);
         return nullptr;
     };
-    CIDPEx tree;
-    if (path.IsEmpty())
-        return refuse("没有给出文件名。");
-    if (const ReadStatus status = tree.Load(path); status != ReadStatus::Ok)
-        return refuse(status == ReadStatus::Missing ? CString("文件不存在。") : tree.Problem() + "。");
-    if (const auto refusal = RefusedVersion(tree))
-        return refuse(*refusal);
-    auto project = std::make_unique<CFPYProject>();
-    UnreadableValues unreadable;
-    t_unreadable = &unreadable;
-    const CIDPEx* item = ReadHeader(*project, tree, kProjectRoot);
-    CStringArray damaged;
-    const bool read = item && ReadSystems(project->supply, *item, ReadFangyanSubSys, damaged) &&
-                      ReadSystems(project->mechanicalExhaust, *item, ReadJiexiePaiyanSubSys, damaged) &&
-                      ReadSystems(project->naturalExhaust, *item, ReadZiRanPaiYanSubSys, damaged);
-    t_unreadable = nullptr;
-    if (!item)
-        return refuse(Format("缺少“%s”及其下的工程。", kProjectRoot));
-    if (!read)
-        return refuse(damaged.back() + "。");
-    CStringArray problems;
-    if (!damaged.empty())
-        problems.push_back("工程文件不完整，以下系统缺少部位、分区或疏散门：" + Join(damaged, "、"));
-    if (!unreadable.found.empty())
-        problems.push_back("工程文件中以下数值无法读取，已按默认值计算：" + Join(unreadable.found, "、"));
-    if (!problems.empty())
-        project->SetLastError(Join(problems, "\n"));
-    return project;
+    // Memory may run out in reading the bytes, the tree or the project; what was read so far goes with the exception.
+    try {
+        CIDPEx tree;
+        if (path.IsEmpty())
+            return refuse("没有给出文件名。");
+        if (const ReadStatus status = tree.Load(path); status != ReadStatus::Ok)
+            return refuse(status == ReadStatus::Missing ? CString("文件不存在。") : tree.Problem() + "。");
+        if (const auto refusal = RefusedVersion(tree))
+            return refuse(*refusal);
+        auto project = std::make_unique<CFPYProject>();
+        UnreadableValues unreadable;
+        t_unreadable = &unreadable;
+        const CIDPEx* item = ReadHeader(*project, tree, kProjectRoot);
+        CStringArray damaged;
+        const bool read = item && ReadSystems(project->supply, *item, ReadFangyanSubSys, damaged) &&
+                          ReadSystems(project->mechanicalExhaust, *item, ReadJiexiePaiyanSubSys, damaged) &&
+                          ReadSystems(project->naturalExhaust, *item, ReadZiRanPaiYanSubSys, damaged);
+        t_unreadable = nullptr;
+        if (!item)
+            return refuse(Format("缺少“%s”及其下的工程。", kProjectRoot));
+        if (!read)
+            return refuse(damaged.back() + "。");
+        CStringArray problems;
+        if (!damaged.empty())
+            problems.push_back("工程文件不完整，以下系统缺少部位、分区或疏散门：" + Join(damaged, "、"));
+        if (!unreadable.found.empty())
+            problems.push_back("工程文件中以下数值无法读取，已按默认值计算：" + Join(unreadable.found, "、"));
+        if (!problems.empty())
+            project->SetLastError(Join(problems, "\n"));
+        return project;
+    } catch (const std::bad_alloc&) {
+        t_unreadable = nullptr;
+        return refuse("文件太大，内存不足以读取它。");
+    }
 }
 
 bool CFPYStorage::SaveData(const CFPYManagerObject* object, const CString& path) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,17 +58,42 @@ std::string Repeated(const std::string& text, int count) {
     return repeated;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The bytes of "测试" in GBK, as names from an archive made on Chinese Windows have them, for the shell's printf.
+constexpr const char* kGbkTest = R"(\262\342\312\324)";
+
 class Batch : public testing::Test {
 protected:
     int Talmiro(const QString& arguments, const std::string& script) {
+        return Run(TALMIRO_PROGRAM, arguments.split(' '), script);
+    }
+
+    // The arguments as a shell reads them, so that they may hold any bytes ("$(printf '\262')").
+    int TalmiroInShell(const QString& arguments, const std::string& script) {
+        return Run("/bin/sh", {"-c", "exec \"$0\" " + arguments, TALMIRO_PROGRAM}, script);
+    }
+
+    int Run(const QString& program, const QStringList& arguments, const std::string& script) {
         EXPECT_TRUE(SaveWholeFile(m_home.Path("in.scr"), script));
-        QProcess program;
-        program.setWorkingDirectory(ToQString(m_home.Path("")));
-        program.start(TALMIRO_PROGRAM, arguments.split(' '));
-        EXPECT_TRUE(program.waitForFinished(120'000));
-        m_output = program.readAllStandardOutput().toStdString();
-        m_errors = program.readAllStandardError().toStdString();
-        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+        QProcess process;
+        process.setWorkingDirectory(ToQString(m_home.Path("")));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : m_environment)
+            environment.insert(name, value);
+        process.setProcessEnvironment(environment);
+        if (m_memory > 0) {
+            process.setChildProcessModifier([limit = rlimit{m_memory, m_memory}] { setrlimit(RLIMIT_AS, &limit); });
+        }
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(120'000));
+        m_output = process.readAllStandardOutput().toStdString();
+        m_errors = process.readAllStandardError().toStdString();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
     // Runs the program from a shell, as a user does, and gives the status that the shell gives: 128 + N for a program
@@ -122,6 +149,8 @@ protected:
     ScratchHome m_home;
     std::string m_output;
     std::string m_errors;
+    std::vector<std::pair<QString, QString>> m_environment;
+    rlim_t m_memory = 0;  // the most address space of the program, in bytes; 0 for no limit
 };
 
 TEST_F(Batch, PlaysAScriptIntoADrawingAndAPicture) {
@@ -332,6 +361,124 @@ TEST_F(Batch, ASavedFileKeepsItsOwnerAndGroupWhereTheSaverMayGiveThem) {
         EXPECT_EQ(saved.st_gid, each.groupAfter) << each.saver;
         EXPECT_EQ(saved.st_mode & 07777, each.mode) << each.saver;
     }
+}
+
+// A name is kept as it is or refused: one in GBK would be saved as another name, and two of them as one file.
+TEST_F(Batch, ANameThatIsNotUtf8IsRefusedBeforeTheScriptRuns) {
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("out.dxf"), "former"));
+    const QString gbk = QString("\"$(printf '%1')\"").arg(kGbkTest);
+    const std::pair<QString, const char*> cases[] = {
+        {"--output " + gbk + ".dxf", "--output 的文件名不是 UTF-8 编码（按 GBK 读是“测试.dxf”）"},
+        {"--output out.dxf --png " + gbk + ".png", "--png 的文件名不是 UTF-8"},
+        {"--script " + gbk + ".scr --output out.dxf", "--script 的文件名不是 UTF-8"},
+        {gbk + ".dxf --output out.dxf", "图形的文件名不是 UTF-8"},
+        {"--output " + gbk + "2.dxf", "（按 GBK 读是“测试2.dxf”）"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        EXPECT_EQ(TalmiroInShell(arguments + " --script in.scr", "CIRCLE 0,0 5"), 2) << arguments.toStdString();
+        EXPECT_THAT(m_errors, HasSubstr(message));
+        EXPECT_THAT(m_output, Not(HasSubstr("CIRCLE")));
+    }
+    EXPECT_THAT(NamesIn(""), UnorderedElementsAre("in.scr", "out.dxf"));
+    EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "former");
+}
+
+TEST_F(Batch, AnOutputAndAPictureThatLeadToOneFileAreRefused) {
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("out.dxf"), "former"));
+    std::filesystem::create_symlink("out.dxf", m_home.Path("link.png").ToUtf8());
+    std::filesystem::create_hard_link(m_home.Path("out.dxf").ToUtf8(), m_home.Path("second.png").ToUtf8());
+    std::filesystem::create_directory_symlink(".", m_home.Path("here").ToUtf8());
+    std::filesystem::create_symlink("new.dxf", m_home.Path("ahead.png").ToUtf8());
+    for (const char* arguments :
+         {"--output a.png --png a.png", "--output ./a.png --png a.png", "--output here/a.png --png a.png",
+          "--output out.dxf --png link.png", "--output out.dxf --png second.png", "--output new.dxf --png ahead.png"}) {
+        EXPECT_EQ(Talmiro(QString("--script in.scr ") + arguments, "CIRCLE 0,0 5"), 2) << arguments;
+        EXPECT_THAT(m_errors, HasSubstr("是同一个文件")) << arguments;
+        EXPECT_THAT(m_output, Not(HasSubstr("CIRCLE")));
+    }
+    EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "former");
+    EXPECT_THAT(NamesIn(""), UnorderedElementsAre("ahead.png", "here", "in.scr", "link.png", "out.dxf", "second.png"));
+}
+
+TEST_F(Batch, ADrawingThatIsNoRegularFileIsRefusedUnread) {
+    // Were it read, /dev/zero would take all memory: the limit ends such a run at once.
+    m_memory = kSanitized ? 0 : rlim_t{4} << 30;
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("out.dxf"), "former"));
+    ASSERT_EQ(mkfifo(m_home.Path("pipe.dxf").ToUtf8().c_str(), 0600), 0);
+    ASSERT_TRUE(CreateFolders(m_home.Path("folder.dxf")));
+    const std::pair<const char*, const char*> cases[] = {
+        {"/dev/zero", "/dev/zero：这不是普通文件"},
+        {"pipe.dxf", "pipe.dxf：这不是普通文件"},
+        {"folder.dxf", "folder.dxf：这是一个文件夹"},
+    };
+    for (const auto& [drawing, message] : cases) {
+        EXPECT_EQ(Talmiro(QString(drawing) + " --script in.scr --output out.dxf", "CIRCLE 0,0 5"), 1) << drawing;
+        EXPECT_THAT(m_errors, HasSubstr(message));
+    }
+    EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "former");
+    EXPECT_EQ(Talmiro("--script in.scr", "INSERT\n/dev/zero\n"), 0);
+    EXPECT_THAT(m_output, HasSubstr("/dev/zero：这不是普通文件"));
+}
+
+TEST_F(Batch, ADrawingTooLargeForMemoryEndsWithAMessageAndChangesNothing) {
+    if (kSanitized)
+        GTEST_SKIP() << "the sanitizer needs more address space than the limit leaves";
+    m_memory = rlim_t{2} << 30;
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("out.dxf"), "former"));
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("large.dxf"), ""));
+    ASSERT_EQ(truncate(m_home.Path("large.dxf").ToUtf8().c_str(), off_t{6} << 30), 0);  // sparse: it takes no disk
+    EXPECT_EQ(Talmiro("large.dxf --script in.scr --output out.dxf --png out.png", "CIRCLE 0,0 5"), 1);
+    EXPECT_THAT(m_errors, HasSubstr("large.dxf：图形太大，内存不足以打开它"));
+    EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "former");
+    EXPECT_FALSE(FileExists(m_home.Path("out.png")));
+    EXPECT_EQ(Talmiro("--script in.scr --output out.dxf", "INSERT\nlarge.dxf\n"), 0) << m_errors;
+    EXPECT_THAT(m_output, HasSubstr("large.dxf：图形太大，内存不足以打开它"));
+}
+
+// Each cause in words, as the system told it.
+TEST_F(Batch, AFailedSaveSaysItsCause) {
+    std::filesystem::create_symlink("loop.dxf", m_home.Path("loop.dxf").ToUtf8());
+    EXPECT_EQ(Talmiro("--script in.scr --output loop.dxf", "CIRCLE 0,0 5"), 1);
+    EXPECT_THAT(m_errors, HasSubstr("无法保存 loop.dxf：链接层数过多"));
+    // Standard output is a pipe here.
+    EXPECT_EQ(Talmiro("--script in.scr --output /dev/stdout", "CIRCLE 0,0 5"), 1);
+    EXPECT_THAT(m_errors, HasSubstr("无法保存 /dev/stdout：这不是普通文件"));
+}
+
+// A file system mounted for the length of a test, where the test may mount.
+class Mount {
+public:
+    Mount(const char* source, const CString& target, const char* type, unsigned long flags)
+        : m_target(target.ToUtf8()), m_mounted(mount(source, m_target.c_str(), type, flags, nullptr) == 0) {}
+    Mount(const Mount&) = delete;
+    Mount& operator=(const Mount&) = delete;
+    ~Mount() {
+        if (m_mounted)
+            umount2(m_target.c_str(), MNT_DETACH);
+    }
+    explicit operator bool() const { return m_mounted; }
+
+private:
+    std::string m_target;
+    bool m_mounted;
+};
+
+TEST_F(Batch, AFailedSaveOnAMountSaysItsCause) {
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("out.dxf"), "former"));
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("elsewhere.dxf"), "bound"));
+    ASSERT_TRUE(CreateFolders(m_home.Path("disk")));
+    const std::string elsewhere = m_home.Path("elsewhere.dxf").ToUtf8();
+    const Mount bound(elsewhere.c_str(), m_home.Path("out.dxf"), nullptr, MS_BIND);
+    const Mount readOnly("tmpfs", m_home.Path("disk"), "tmpfs", MS_RDONLY);
+    if (!bound || !readOnly)
+        GTEST_SKIP() << "needs the right to mount";
+    EXPECT_EQ(Talmiro("--script in.scr --output out.dxf", "CIRCLE 0,0 5"), 1);
+    EXPECT_THAT(m_errors, HasSubstr("无法保存 out.dxf：文件正被占用"));
+    EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "bound");
+    // A fresh settings folder on a read-only disk: a dialog that keeps what it was given cannot make its folder.
+    m_environment = {{"TALMIRO_HOME", ToQString(m_home.Path("disk/home"))}};
+    EXPECT_EQ(Talmiro("--script in.scr", "ORVOTHSHGGXTT\n:set 100 1\n0,0\n1000,0\n\n:esc\n"), 1);
+    EXPECT_THAT(m_errors, HasSubstr("History.xml：无法创建文件夹（磁盘是只读的）"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-"""Drives the window with real mouse and key events: window_test.py TALMIRO HOLD [SCENARIO], on an X display of its own.
+"""Drives the window with real mouse and key events: window_test.py TALMIRO HOLD [SCENARIO [SANITIZED]], on an X display
+of its own.
 
 HOLD is the library that holds a program inside a step of its save (tests/support/hold). With $TALMIRO_SHOTS set, the
 units scenario leaves pictures of the screen in that folder.
@@ -6,52 +7,15 @@ units scenario leaves pictures of the screen in that folder.
 
 import math
 import os
+import resource
 import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 import ezdxf
 
-PATIENCE = 60  # seconds
-
-
-def xdotool(*arguments):
-    command = ["xdotool", *map(str, arguments)]
-    return subprocess.run(command, check=True, timeout=PATIENCE, capture_output=True, text=True).stdout
-
-
-def wait_until(condition, what):
-    deadline = time.monotonic() + PATIENCE
-    while not condition():
-        assert time.monotonic() < deadline, "timed out waiting for " + what
-        time.sleep(0.05)
-
-
-def focus(title):
-    """Waits for the window with that title and gives it the keys, as a window manager would."""
-    window = xdotool("search", "--sync", "--onlyvisible", "--name", title).split()[0]
-    xdotool("windowfocus", "--sync", window)
-    return window
-
-
-def visible_titles():
-    windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], capture_output=True, text=True)
-    names = [subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True)
-             for window in windows.stdout.split()]
-    return [name.stdout.strip() for name in names]
-
-
-def click(window, x, y, button=1):
-    xdotool("mousemove", "--window", window, x, y, "click", button)
-
-
-def draw_line(window, start, end):
-    xdotool("type", "line ")
-    click(window, *start)
-    click(window, *end)
-    click(window, *end, button=3)
+from window_driver import PATIENCE, click, draw_line, focus, visible_titles, wait_until, xdotool
 
 
 def shot(name):
@@ -185,7 +149,7 @@ def signal_while_saving(program, hold, folder):
     program as it always does."""
     path = os.path.join(folder, "held.dxf")
     doc = ezdxf.new("R2013")
-    doc.units = ezdxf.units.MM
+    doc.units = ezdxf.units.MM  # in metres it would be asked about first
     doc.saveas(path)
     with open(path, "rb") as file:
         former = file.read()
@@ -225,5 +189,40 @@ def converts_in_a_folder_of_its_own(program, hold):
         converts_a_plan_in_metres_when_asked(program, scratch)
 
 
-SCENARIOS = {"draws": draws_and_is_signalled, "units": converts_in_a_folder_of_its_own}
+def refuses_what_it_cannot_open(program, sanitized):
+    """A drawing that cannot be opened is told in a message box, and the window stays, with nothing changed."""
+    with tempfile.TemporaryDirectory() as folder:
+        os.mkdir(os.path.join(folder, "folder.dxf"))
+        large = os.path.join(folder, "large.dxf")
+        with open(large, "wb") as file:
+            file.truncate(6 << 30)  # sparse: it takes no disk
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1", TALMIRO_HOME=folder)
+        drawings = ["/dev/zero", os.path.join(folder, "folder.dxf")] + ([] if sanitized else [large])
+
+        def limited():
+            # Were /dev/zero read, it would take all memory; the large drawing needs more than this.
+            limit = 3 << 30
+            resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+
+        for drawing in drawings:
+            process = subprocess.Popen([program, drawing], env=environment, preexec_fn=None if sanitized else limited)
+            try:
+                # Titles are matched in their Latin part: X gives the others in an encoding of its own.
+                focus("^Talmiro[^ ]")
+                xdotool("key", "Return")
+                focus(r"\.dxf - Talmiro$")
+                assert process.poll() is None, f"the window ended after {drawing}"
+                xdotool("key", "ctrl+q")
+                assert process.wait(PATIENCE) == 0, drawing
+            finally:
+                process.kill()
+        assert sorted(os.listdir(folder)) == ["folder.dxf", "large.dxf"], os.listdir(folder)
+        assert os.path.getsize(large) == 6 << 30
+
+
+SCENARIOS = {
+    "draws": draws_and_is_signalled,
+    "units": converts_in_a_folder_of_its_own,
+    "refusals": lambda program, hold: refuses_what_it_cannot_open(program, sys.argv[4:5] == ["ON"]),
+}
 SCENARIOS[sys.argv[3] if len(sys.argv) > 3 else "draws"](sys.argv[1], sys.argv[2])

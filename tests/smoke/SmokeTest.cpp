@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <regex>
@@ -105,13 +107,15 @@ TEST_F(Smoke, TablesInterpolateWhereTheyShould) {
 TEST_F(Smoke, FiguresOfTheWorkbookAddUpAndTextsStayTexts) {
     auto& stairwell = Supply<SFPYJixFY_LouTiJianInfo>(kStairwell, "1");
     stairwell.above.floors = 13;
+    stairwell.number = "07";
     Mechanical(kOffice).clearHeight = 7.5;
     Book("xlsx");
-    // The name "1" of the stairwell is a text; "地上：13", "-" and the header's "%.3f " are as they were printed.
-    EXPECT_THAT(
-        CellKinds(home.Path("book.xlsx"), {"B11", "C19", "D19", "E19", "H19", "G22", "D25", "F25", "E28", "F51"}),
-        ElementsAre("B11 n 0\"个\"", "C19 s @", "D19 s @", "E19 s @", "H19 n 0.000", "G22 n 0", "D25 s @", "F25 n 0",
-                    "E28 n 0.000", "F51 n 0.000\" \""));
+    // The name "1" and the 编号 "07" of the stairwell are texts; "地上：13", "-" and the header's "%.3f " are as they
+    // were printed.
+    EXPECT_THAT(CellKinds(home.Path("book.xlsx"),
+                          {"B11", "C19", "D19", "E19", "H19", "G22", "B25", "D25", "F25", "E28", "F51"}),
+                ElementsAre("B11 n 0\"个\"", "C19 s @", "D19 s @", "E19 s @", "H19 n 0.000", "G22 n 0", "B25 s @",
+                            "D25 s @", "F25 n 0", "E28 n 0.000", "F51 n 0.000\" \""));
 }
 
 TEST_F(Smoke, VentsAreJudgedAgainstTheDesignVolume) {
@@ -251,29 +255,60 @@ TEST_F(Smoke, TheProgramSaysWhyAProjectCannotBeRead) {
     newer.Replace("text=\"1.0\"", "text=\"9.0\"");
     unreadable.Replace("\"防烟部位数\" int=\"1\"", "\"防烟部位数\" int=\"x\"");
     const CString cut = sound.Left(sound.GetLength() / 2);
-    const CString cutLine = Format("第 %d 行", static_cast<int>(std::ranges::count(cut.ToUtf8(), '\n')) + 1);
-    const auto lineOf = [&](const char* text) {
-        const std::string bytes = unreadable.ToUtf8();
-        return Format("第 %d 行",
-                      static_cast<int>(std::count(bytes.begin(), bytes.begin() + bytes.find(text), '\n')) + 1);
+    const auto lineOf = [](const std::string& bytes, size_t end) {
+        return Format("第 %d 行", static_cast<int>(std::count(bytes.begin(), bytes.begin() + end, '\n')) + 1);
     };
-    const std::pair<std::optional<CString>, CString> cases[] = {
+    // Inside the three bytes of a character.
+    const std::string soundBytes = sound.ToUtf8();
+    const std::string cutInCharacter = soundBytes.substr(0, soundBytes.find("防烟部位数") + 4);
+    const std::pair<std::optional<std::string>, CString> cases[] = {
         {std::nullopt, "文件不存在。"},
-        {cut, cutLine + "：文件到此中断，内容不完整。"},
-        {newer, "当前版本无法打开高版数据文件 ，请用最新版本打开此文件。"},
-        {noVersion, "当前版本无法打开高版数据文件 ，请用最新版本打开此文件。"},
-        {unreadable, lineOf("防烟部位数") + "：“防烟部位数”的值无法读取。"},
+        {cut.ToUtf8(), lineOf(cut.ToUtf8(), cut.ToUtf8().size()) + "：文件到此中断，内容不完整。"},
+        {cutInCharacter, lineOf(cutInCharacter, cutInCharacter.size()) + "：文件到此中断，内容不完整。"},
+        {newer.ToUtf8(), "当前版本无法打开高版数据文件 ，请用最新版本打开此文件。"},
+        {noVersion.ToUtf8(), "当前版本无法打开高版数据文件 ，请用最新版本打开此文件。"},
+        {unreadable.ToUtf8(),
+         lineOf(unreadable.ToUtf8(), unreadable.ToUtf8().find("防烟部位数")) + "：“防烟部位数”的值无法读取。"},
     };
-    for (const auto& [text, reason] : cases) {
+    for (const auto& [bytes, reason] : cases) {
         const CString path = home.Path("case.idp");
         std::filesystem::remove(path.ToUtf8());
-        if (text) {
-            ASSERT_TRUE(SaveWholeFile(path, text->ToUtf8()));
+        if (bytes) {
+            ASSERT_TRUE(SaveWholeFile(path, *bytes));
         }
         EXPECT_EQ(RunProgram(path, home.Path("a.xlsx")), 1) << reason;
         EXPECT_EQ(errors, ("talmiro-smoke: 无法读取工程文件 " + path + "：" + reason + "\n").ToUtf8());
     }
 }
+
+TEST_F(Smoke, TheProgramSaysWhatAProjectThatIsNoFileIs) {
+    ASSERT_TRUE(CreateFolders(home.Path("folder.idp")));
+    ASSERT_EQ(mkfifo(home.Path("pipe.idp").ToUtf8().c_str(), 0600), 0);
+    for (const auto& [name, reason] :
+         {std::pair{"folder.idp", "这是一个文件夹。"}, std::pair{"pipe.idp", "这不是普通文件（设备或管道）。"}}) {
+        EXPECT_EQ(RunProgram(home.Path(name), home.Path("a.xlsx")), 1) << name;
+        EXPECT_EQ(errors, ("talmiro-smoke: 无法读取工程文件 " + home.Path(name) + "：" + reason + "\n").ToUtf8());
+    }
+    // The name, between the program's quotes, in the GBK bytes of 测试.
+    const CString gbk = home.Path("'\"$(printf '\\262\\342\\312\\324')\"'.idp");
+    EXPECT_EQ(RunProgram(gbk, home.Path("a.xlsx")), 2);
+    EXPECT_THAT(errors, AllOf(HasSubstr("工程文件名不是 UTF-8 编码（按 GBK 读是“"), HasSubstr("/测试.idp”）")));
+    EXPECT_FALSE(FileExists(home.Path("a.xlsx")));
+}
+
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer needs more address space than the limit leaves
+TEST_F(Smoke, AProjectTooLargeForMemoryIsToldAsSuch) {
+    ASSERT_TRUE(SaveWholeFile(file, ""));
+    ASSERT_EQ(truncate(file.ToUtf8().c_str(), off_t{6} << 30), 0);  // sparse: it takes no disk
+    const CString said = home.Path("said.txt");
+    const int status =
+        std::system(Format("ulimit -v 2000000; %s '%s' '%s' 2>'%s'", SMOKE_PROGRAM, file, home.Path("a.xlsx"), said)
+                        .ToUtf8()
+                        .c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_THAT(ReadWholeFile(said).bytes, HasSubstr("：文件太大，内存不足以读取它。"));
+}
+#endif
 
 TEST_F(Smoke, TheSampleProjectSavesAsItWasAndBothBooksAgree) {
     const CString sample = SOURCE_ROOT "/examples/smoke-project.idp";

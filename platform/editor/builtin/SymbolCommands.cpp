@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/base/Numbers.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Wildcard.h"
@@ -158,9 +160,16 @@ ObtainedBlock ObtainBlock(const CString& name) {
         return {};
     if (const AcDbObjectId block = g_blockOffers.FindOrCreate(drawing.blockTable(), name))
         return {block};
-    const std::shared_ptr<const AcDbDatabase> file = ReadLibraryDrawing(name);
-    if (!file)
+    CString error;
+    const std::shared_ptr<const AcDbDatabase> file = ReadLibraryDrawing(name, &error);
+    if (!file) {
+        // A drawing that is there but cannot be read (too large, a device) says why; a name of no file is a block
+        // that is not found.
+        std::error_code unknown;
+        if (std::filesystem::exists(ResolveFile(name).value_or(name).ToUtf8(), unknown))
+            PrintLine(error + "。");
         return {};
+    }
     const AcDbObjectId known = drawing.blockTable().getAt(FileStemOf(name));
     return {known ? known : drawing.insert(FileStemOf(name), *file), UnitRatio(*file, drawing)};
 }

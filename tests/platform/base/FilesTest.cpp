@@ -118,4 +118,27 @@ TEST_F(Files, WhenTheLastOfThemCannotTakeItsPlaceTheOthersAreTakenBack) {
     EXPECT_THAT(NamesIn(m_home.Path("").ToUtf8()), testing::Each(testing::Not(testing::StartsWith("."))));
 }
 
+TEST_F(Files, ACauseIsAlwaysInWords) {
+    for (int error = 1; error < 134; ++error)
+        EXPECT_THAT(CauseOfError(error).ToUtf8(), Not(testing::ContainsRegex("^[^（]*[0-9]"))) << error;
+    EXPECT_EQ(CauseOfError(ELOOP), "链接层数过多");
+    EXPECT_EQ(CauseOfError(EPROTO), "系统错误（Protocol error）");
+}
+
+TEST_F(Files, AFileThatCannotBeReadSaysWhy) {
+    ASSERT_EQ(mkfifo(m_home.Path("pipe").ToUtf8().c_str(), 0600), 0);
+    ASSERT_TRUE(CreateFolders(m_home.Path("folder")));
+    const std::tuple<FileContent, ReadStatus, const char*> cases[] = {
+        {ReadWholeFile(m_home.Path("none")), ReadStatus::Missing, "文件不存在"},
+        {ReadWholeFile(m_home.Path("none/a")), ReadStatus::Missing, "文件不存在"},
+        {ReadWholeFile(m_home.Path("folder")), ReadStatus::Unreadable, "这是一个文件夹"},
+        {ReadRegularFile(m_home.Path("pipe")), ReadStatus::Unreadable, "这不是普通文件（设备或管道）"},
+        {ReadRegularFile("/dev/zero"), ReadStatus::Unreadable, "这不是普通文件（设备或管道）"},
+    };
+    for (const auto& [content, status, cause] : cases) {
+        EXPECT_EQ(content.status, status) << cause;
+        EXPECT_EQ(content.cause, cause);
+    }
+}
+
 }  // namespace

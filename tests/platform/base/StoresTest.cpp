@@ -12,6 +12,14 @@ namespace {
 
 class Stores : public testing::Test {
 protected:
+    static std::optional<std::string> Environment(const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    static void Restore(const char* name, const std::optional<std::string>& value) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+
     ScratchHome m_home;
 };
 
@@ -23,6 +31,20 @@ TEST_F(Stores, TheUsersFolderLiesOverTheDeliveredData) {
 
     ASSERT_TRUE(SaveDataFile(NT::GetInstallPath() + "Own\\Valve.dxf", ""));
     EXPECT_EQ(ResolveFile((NT::GetInstallPath() + "own/valve.dwg").Upper()), m_home.Path("Own/Valve.dxf"));
+}
+
+TEST_F(Stores, TheUsersFolderIsTalmiroHomeElseBelowTheDataHomeElseBelowHome) {
+    const std::optional<std::string> home = Environment("HOME"), dataHome = Environment("XDG_DATA_HOME");
+    EXPECT_EQ(GetUserDataFolder(), m_home.Path(""));
+    unsetenv("TALMIRO_HOME");
+    setenv("XDG_DATA_HOME", m_home.Path("data").ToUtf8().c_str(), 1);
+    EXPECT_EQ(GetUserDataFolder(), m_home.Path("data/talmiro/"));
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", m_home.Path("user").ToUtf8().c_str(), 1);
+    EXPECT_EQ(GetUserDataFolder(), m_home.Path("user/.local/share/talmiro/"));
+    Restore("HOME", home);
+    Restore("XDG_DATA_HOME", dataHome);
+    setenv("TALMIRO_HOME", m_home.Path("").ToUtf8().c_str(), 1);
 }
 
 TEST_F(Stores, ANameMayNotLeaveItsFolder) {

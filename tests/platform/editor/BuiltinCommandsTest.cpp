@@ -1,4 +1,6 @@
+#include "platform/base/Files.h"
 #include "platform/base/Progress.h"
+#include "platform/editor/Session.h"
 #include "tests/support/CommandTest.h"
 
 namespace {
@@ -31,6 +33,19 @@ TEST_F(Builtin, UndoMarksAndGroupsWorkInsideACommandAndCannotSplitIt) {
     EXPECT_THAT(All(), SizeIs(2));
     Run("U");
     EXPECT_THAT(All(), IsEmpty());
+}
+
+TEST_F(Builtin, FileDialogsStartBesideTheLastDrawingElseInTheUsersExamples) {
+    EXPECT_EQ(FileFolder(), HomePath("examples/"));
+    EXPECT_TRUE(FolderExists(FileFolder()));
+    ASSERT_TRUE(CreateFolders(HomePath("plans")) && CreateFolders(HomePath("jobs")));
+    ASSERT_FALSE(SaveDrawing(HomePath("plans/a.dxf")));
+    NewDrawing();
+    EXPECT_EQ(FileFolder(), HomePath("plans/"));
+    ASSERT_FALSE(SaveDrawing(HomePath("jobs/b.dxf")));
+    Open(HomePath("plans/a.dxf"));
+    NewDrawing();
+    EXPECT_EQ(FileFolder(), HomePath("plans/"));
 }
 
 TEST_F(Builtin, DrawsInTheUserCoordinateSystem) {

@@ -161,6 +161,17 @@ TEST_F(Selection, APreselectionAnswersOnlyACommandThatAsksForIt) {
     EXPECT_THAT(All(), SizeIs(4));
 }
 
+TEST_F(Selection, ASelectionBeforeACommandStopsTheScriptWhereNoneIsKept) {
+    const KyPushSysVar noPreselection("PICKFIRST", 0);
+    for (const char* selecting : {":window -5,-5 3000,5", ":crossing -5,-5 3000,5", ":all", "2000,300"}) {
+        const std::optional<ScriptError> error = TryLines({"; PICKFIRST 0", selecting, "ERASE", ""});
+        ASSERT_TRUE(error) << selecting;
+        EXPECT_EQ(error->line, 2) << selecting;
+        EXPECT_THAT(error->message.ToUtf8(), HasSubstr("PICKFIRST")) << selecting;
+    }
+    EXPECT_THAT(All(), SizeIs(4));
+}
+
 TEST_F(Selection, ADoubleClickEditsAndAGripStartsItsCommand) {
     AddCommandEndHook([] { g_calls.push_back("hook"); });
     Run(":edit 500,0", ":edit 50,500");
