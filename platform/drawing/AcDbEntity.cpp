@@ -51,6 +51,11 @@ AcDbDatabase& AcDbEntity::homeDatabase() const {
     return database() ? *database() : WorkingDatabase();
 }
 
+void AcDbEntity::transformThickness(const AcGeMatrix3d& matrix, const AcGeVector3d& normal) {
+    if (m_thickness != 0)
+        setThickness(m_thickness * (matrix * normal).length());
+}
+
 AcDbObjectId AcDbEntity::layerId() const {
     return homeDatabase().layerTable().getAt(layer().IsEmpty() ? homeDatabase().clayer() : layer());
 }

@@ -69,6 +69,9 @@ class AcDbEntity : public AcDbObject {
     void setLineWeight(int weight) { Set(m_traits.lineWeight, weight); }
     bool isVisible() const { return m_traits.visible; }
     void setVisible(bool visible) { Set(m_traits.visible, visible); }
+    // How far it stands out along its normal, for the kinds that have a thickness; a scaling scales it.
+    double thickness() const { return m_thickness; }
+    void setThickness(double thickness) { Set(m_thickness, thickness); }
 
     // Describes the picture. Painting, picking, extents and snaps all work from it.
     virtual void worldDraw(AcGiWorldDraw& draw) const = 0;
@@ -91,7 +94,10 @@ class AcDbEntity : public AcDbObject {
 protected:
     // Where names are looked up: the entity's own database, else the working one.
     AcDbDatabase& homeDatabase() const;
+    // For transformBy: the thickness follows what the matrix makes of the normal's length.
+    void transformThickness(const AcGeMatrix3d& matrix, const AcGeVector3d& normal = AcGeVector3d::kZAxis);
 
 private:
     EntityTraits m_traits;
+    double m_thickness = 0;
 };

@@ -34,9 +34,11 @@ constexpr LengthUnit kUnits[] = {
     {24, "美国测量英里", 6336e6 / 3937},
 };
 
-// Header variables that hold a length or a point.
-constexpr const char* kLengthVariables[] = {"LTSCALE", "TEXTSIZE", "DIMSCALE", "PLINEWID", "TRACEWID", "INSBASE",
-                                            "EXTMIN",  "EXTMAX",   "LIMMIN",   "LIMMAX",   "VIEWCTR",  "VIEWSIZE"};
+// Header variables that hold a length or a point of model space.
+constexpr const char* kLengthVariables[] = {"LTSCALE",   "TEXTSIZE", "DIMSCALE", "PLINEWID",  "TRACEWID",
+                                            "INSBASE",   "EXTMIN",   "EXTMAX",   "LIMMIN",    "LIMMAX",
+                                            "VIEWCTR",   "VIEWSIZE", "UCSORG",   "ELEVATION", "THICKNESS",
+                                            "FILLETRAD", "CHAMFERA", "CHAMFERB", "CHAMFERC",  "PDSIZE"};
 
 void ScaleVariables(AcDbDatabase& drawing, double factor) {
     for (const char* name : kLengthVariables) {
@@ -44,7 +46,8 @@ void ScaleVariables(AcDbDatabase& drawing, double factor) {
         // Dashes keep their length beside the lines, also where the file relied on the usual scale.
         if (std::holds_alternative<std::monostate>(value.value) && CString(name) == "LTSCALE")
             value = {40, 1.0};
-        if (std::holds_alternative<double>(value.value))
+        // A point's size below 0 is a share of the view's height.
+        if (std::holds_alternative<double>(value.value) && !(CString(name) == "PDSIZE" && value.AsReal() < 0))
             value.value = value.AsReal() * factor;
         else if (std::holds_alternative<AcGePoint3d>(value.value))
             value.value = AcGePoint3d::kOrigin + value.AsPoint().asVector() * factor;

@@ -21,6 +21,7 @@ void AcDbLine::worldDraw(AcGiWorldDraw& draw) const {
 Acad::ErrorStatus AcDbLine::transformBy(const AcGeMatrix3d& matrix) {
     setStartPoint(matrix * m_start);
     setEndPoint(matrix * m_end);
+    transformThickness(matrix);
     return Acad::eOk;
 }
 
@@ -33,6 +34,7 @@ Acad::ErrorStatus RoundCurve::transformBy(const AcGeMatrix3d& matrix) {
         return Acad::eCannotScaleNonUniformly;
     setCenter(matrix * m_center);
     m_radius *= (matrix * AcGeMatrix3d::planeToWorld(m_normal).xAxis).length();
+    transformThickness(matrix, m_normal);
     m_normal = matrix.mapNormal(m_normal);
     return Acad::eOk;
 }

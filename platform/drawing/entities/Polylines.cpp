@@ -121,6 +121,7 @@ Acad::ErrorStatus PolylineCurve::transformBy(const AcGeMatrix3d& matrix) {
         return Acad::eCannotScaleNonUniformly;
     assertWriteEnabled();
     const AcGeMatrix3d oldPlane = AcGeMatrix3d::planeToWorld(m_normal);
+    transformThickness(matrix, m_normal);
     if (!isInSpace())
         m_normal = matrix.mapNormal(m_normal);
     const AcGeMatrix3d toPlane = AcGeMatrix3d::planeToWorld(m_normal).inverse() * matrix;

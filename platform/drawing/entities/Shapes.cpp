@@ -12,6 +12,7 @@ void AcDbPoint::worldDraw(AcGiWorldDraw& draw) const {
 
 Acad::ErrorStatus AcDbPoint::transformBy(const AcGeMatrix3d& matrix) {
     setPosition(matrix * m_position);
+    transformThickness(matrix);
     return Acad::eOk;
 }
 
@@ -23,6 +24,7 @@ Acad::ErrorStatus AcDbSolid::transformBy(const AcGeMatrix3d& matrix) {
     assertWriteEnabled();
     for (AcGePoint3d& corner : m_corners)
         corner = matrix * corner;
+    transformThickness(matrix);
     return Acad::eOk;
 }
 

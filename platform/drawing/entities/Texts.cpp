@@ -144,6 +144,7 @@ std::vector<TextRun> AcDbText::layOut() const {
 Acad::ErrorStatus AcDbText::transformBy(const AcGeMatrix3d& matrix) {
     const AcGePoint3d center = matrix.isMirroring() ? matrix * CenterOf(layOut().front()) : AcGePoint3d();
     const AcGeMatrix3d frame = turnWith(matrix);
+    transformThickness(matrix, normal());
     m_position = matrix * m_position;
     m_alignmentPoint = matrix * m_alignmentPoint;
     if (const double heightFactor = frame.yAxis.orthoProject(frame.xAxis).length(); heightFactor > 0) {

@@ -136,6 +136,7 @@ std::unique_ptr<AcDbEntity> NewReference(const Source& record, const TagList& bo
         AcDbAttribute& attribute = attributes.emplace_back();
         ReadAttribute(tags.Body(), attribute);
         ReadCommon(tags, attribute);
+        attribute.setThickness(tags.Body().Real(39));
         attribute.setSource({record, &follower});
     }
     reference->setAttributes(std::move(attributes));
@@ -230,6 +231,8 @@ std::unique_ptr<AcDbEntity> ReadEntity(const std::shared_ptr<const Record>& reco
     }
     if (!entity)
         entity = New<AcDbProxyEntity>(record->type, NewPicture(record));
+    else
+        entity->setThickness(tags.Body().Real(39));
     ReadCommon(tags, *entity);
     return entity;
 }

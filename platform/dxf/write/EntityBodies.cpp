@@ -8,6 +8,7 @@ namespace dxf {
 namespace {
 
 constexpr int kOldElevation = 38;  // reading took it into the points
+constexpr int kThickness = 39;
 
 AcGePoint3d InPlane(const AcGePoint3d& point, const AcGeVector3d& normal) {
     return normal == AcGeVector3d::kZAxis ? point : AcGeMatrix3d::planeToWorld(normal).inverse() * point;
@@ -23,20 +24,22 @@ int Flags(const RecordWriter& out, int modelledBits, int bits) {
 }
 
 void WriteLine(RecordWriter& out, const AcDbLine& line) {
-    out.Replaces({10, 11, kOldElevation});
+    out.Replaces({10, 11, kThickness, kOldElevation});
     out.Subclass("AcDbLine").Point(10, line.startPoint()).Point(11, line.endPoint());
+    out.RealUnless(0, kThickness, line.thickness());
 }
 
 void WritePoint(RecordWriter& out, const AcDbPoint& point) {
-    out.Replaces({10, kOldElevation});
-    out.Subclass("AcDbPoint").Point(10, point.position());
+    out.Replaces({10, kThickness, kOldElevation});
+    out.Subclass("AcDbPoint").Point(10, point.position()).RealUnless(0, kThickness, point.thickness());
 }
 
 void WriteRound(RecordWriter& out, const RoundCurve& curve) {
-    out.Replaces({10, 40, 50, 51, kNormal, kOldElevation});
+    out.Replaces({10, 40, 50, 51, kThickness, kNormal, kOldElevation});
     out.Subclass("AcDbCircle")
         .Point(10, InPlane(curve.center(), curve.normal()))
         .Real(40, curve.radius())
+        .RealUnless(0, kThickness, curve.thickness())
         .Normal(curve.normal());
 }
 
@@ -53,11 +56,11 @@ void WriteSolid(RecordWriter& out, const AcDbSolid& solid) {
     const AcGeVector3d normal = isLevel ? AcGeVector3d::kZAxis : across;
     std::swap(corners[2], corners[3]);
 
-    out.Replaces({10, 11, 12, 13, kNormal, kOldElevation});
+    out.Replaces({10, 11, 12, 13, kThickness, kNormal, kOldElevation});
     out.Subclass("AcDbTrace");
     for (int i = 0; i < 4; ++i)
         out.Point(10 + i, InPlane(corners[i], normal));
-    out.Normal(normal);
+    out.RealUnless(0, kThickness, solid.thickness()).Normal(normal);
 }
 
 void WriteShapeOf(RecordWriter& out, const PolylineCurve::Vertex& vertex) {
@@ -68,14 +71,14 @@ void WriteShapeOf(RecordWriter& out, const PolylineCurve::Vertex& vertex) {
 
 void WriteLightPolyline(RecordWriter& out, const AcDbPolyline& polyline) {
     constexpr int kVertexId = 91;
-    out.Replaces({90, kFlags, 43, 38, 39, 10, 40, 41, 42, kVertexId, kNormal});
+    out.Replaces({90, kFlags, 43, 38, kThickness, 10, 40, 41, 42, kVertexId, kNormal});
     out.Subclass("AcDbPolyline").Int(90, polyline.numVerts()).Int(kFlags, Flags(out, kClosed, polyline.isClosed()));
     // Other programs take a constant width or the vertices' widths, never both.
     const bool uneven = std::ranges::any_of(
         polyline.vertices(), [](const auto& vertex) { return vertex.startWidth >= 0 || vertex.endWidth >= 0; });
     out.RealUnless(0, 43, uneven ? 0 : polyline.ownWidth())
         .RealUnless(0, 38, polyline.elevation())
-        .RealUnless(0, 39, out.SourceBody().Real(39));
+        .RealUnless(0, kThickness, polyline.thickness());
     for (PolylineCurve::Vertex vertex : polyline.vertices()) {
         for (double* width : {&vertex.startWidth, &vertex.endWidth}) {
             if (uneven && *width < 0)
@@ -95,6 +98,7 @@ void WriteStyle(RecordWriter& out, const TextEntity& text) {
 void WriteTextPart(RecordWriter& out, const AcDbText& text) {
     out.Subclass("AcDbText")
         .Point(10, InPlane(text.position(), text.normal()))
+        .RealUnless(0, kThickness, text.thickness())
         .Real(40, text.height())
         .Text(1, text.textString());
     out.AngleUnlessZero(50, text.rotation()).RealUnless(1, 41, text.widthFactor()).AngleUnlessZero(51, text.oblique());
@@ -107,7 +111,7 @@ void WriteTextPart(RecordWriter& out, const AcDbText& text) {
 }
 
 void WriteText(RecordWriter& out, const AcDbText& text) {
-    out.Replaces({1, 7, 10, 11, 40, 41, 50, 51, 71, 72, 73, kNormal, kOldElevation});
+    out.Replaces({1, 7, 10, 11, kThickness, 40, 41, 50, 51, 71, 72, 73, kNormal, kOldElevation});
     WriteTextPart(out, text);
     out.Subclass("AcDbText").IntUnless(AcDb::kTextBase, 73, text.verticalMode());
 }
@@ -166,8 +170,9 @@ const BodyForm* FindBodyForm(const AcDbEntity& entity) {
 }
 
 void WritePolylineHead(RecordWriter& out, const PolylineCurve& polyline, bool inSpace) {
-    out.Replaces({66, 10, kFlags, 40, 41, 42, 43, 90, 91, kNormal, kOldElevation});
+    out.Replaces({66, 10, kFlags, 40, 41, 42, 43, 90, 91, kThickness, kNormal, kOldElevation});
     out.Subclass(inSpace ? "AcDb3dPolyline" : "AcDb2dPolyline").Int(66, 1).Point(10, {0, 0, polyline.elevation()});
+    out.RealUnless(0, kThickness, polyline.thickness());
     out.Int(kFlags, Flags(out, kClosed | kInSpace, polyline.isClosed() * kClosed | inSpace * kInSpace));
     out.RealUnless(0, 40, polyline.ownWidth()).RealUnless(0, 41, polyline.ownWidth()).Normal(polyline.normal());
 }
@@ -199,8 +204,8 @@ void WriteInsert(RecordWriter& out, const AcDbBlockReference& reference, const C
 void WriteAttribute(RecordWriter& out, const AcDbAttribute& attribute) {
     const auto* definition = out.head().type == "ATTDEF" ? AcDbAttributeDefinition::cast(&attribute) : nullptr;
     constexpr int kVersionOrLock = 280;
-    out.Replaces(
-        {1, kName, 3, 7, 10, 11, 40, 41, 50, 51, kFlags, 71, 72, 73, 74, kVersionOrLock, kNormal, kOldElevation});
+    out.Replaces({1, kName, 3, 7, 10, 11, kThickness, 40, 41, 50, 51, kFlags, 71, 72, 73, 74, kVersionOrLock, kNormal,
+                  kOldElevation});
     WriteTextPart(out, attribute);
 
     // From R2010 on the first 280 is a version, and R2018 uses 71, 72 and 11 again for the multi-line form.

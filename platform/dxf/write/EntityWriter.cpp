@@ -10,6 +10,15 @@
 namespace dxf {
 namespace {
 
+// What a viewport on paper has in lengths of model space: the centre, snap and grid, target, clipping and height of its
+// view, the origin and elevation of its UCS. The first viewport is the sheet's own view, all on paper.
+std::vector<int> ModelLengthCodes(const Record& viewport) {
+    constexpr int kId = 69;
+    if (RecordTags(viewport, RecordKind::Entity).Body().Int(kId) == 1)
+        return {};
+    return {12, 22, 13, 23, 14, 24, 15, 25, 17, 27, 37, 43, 44, 45, 110, 120, 130, 146};
+}
+
 class EntityWriter {
 public:
     EntityWriter(SaveContext& context, const EntityPlace& place, const AcDbEntity& entity)
@@ -23,6 +32,10 @@ public:
 
 private:
     bool IsOriginal() const { return m_context.IsOriginal(m_source, m_handle); }
+    // A viewport still shows the same part of a drawing that was converted to another unit.
+    bool IsScaledView() const {
+        return m_place.onPaper && m_source && m_source->type == "VIEWPORT" && m_context.unitScale() != 1;
+    }
     std::span<const Record> Followers() const { return m_source ? m_source->Followers() : std::span<const Record>(); }
     RecordWriter Begin(std::string_view type, AcDbHandle newDictionary = 0) const;
     RecordWriter BeginFollower(std::string_view type, const Record* source, const AcDbEntity* object = nullptr) const;
@@ -67,7 +80,7 @@ void EntityWriter::EndSequence() const {
 
 bool EntityWriter::WriteAsRead() const {
     if (!m_entity.isAsRead() || !IsOriginal() || (m_source->owner && m_source->owner != m_place.block) ||
-        (m_source->hasOwnData && KyDbEntity::cast(&m_entity)) || !m_context.IsCurrent(*m_source))
+        (m_source->hasOwnData && KyDbEntity::cast(&m_entity)) || !m_context.IsCurrent(*m_source) || IsScaledView())
         return false;
     m_place.out += m_source->text;
     for (const Record& follower : Followers())
@@ -139,6 +152,8 @@ void EntityWriter::WriteProxy(const AcDbProxyEntity& proxy) const {
     if (!m_source)
         return;
     RecordWriter out = Begin(m_source->type);
+    if (IsScaledView())
+        out.ScalesKept(ModelLengthCodes(*m_source), m_context.unitScale());
     CopyBody(out, m_context.UseBlock(proxy.block()));
     out.Finish();
     for (const Record& follower : Followers()) {

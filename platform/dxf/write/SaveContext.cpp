@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/drawing/Units.h"
+
 namespace dxf {
 namespace {
 
@@ -10,12 +12,19 @@ const SourceFile& SourceOf(const AcDbDatabase& database) {
     return database.source() ? static_cast<const SourceFile&>(*database.source()) : none;
 }
 
+double UnitScale(const SourceFile& file, const AcDbDatabase& database) {
+    const LengthUnit* was = LengthUnitOfCode(file.VariableNamed("$INSUNITS").Int(70));
+    const LengthUnit* is = UnitOfDrawing(database);
+    return was && is && was != is ? was->millimetres / is->millimetres : 1;
+}
+
 }  // namespace
 
 SaveContext::SaveContext(const AcDbDatabase& database)
     : m_database(database),
       m_file(SourceOf(database)),
       m_dialect(m_file.SavedDialect()),
+      m_unitScale(UnitScale(m_file, database)),
       m_handseed(database.handseed() == m_file.handseed ? m_file.firstPictureHandle : database.handseed()) {
     for (const AcDbObjectId id : database.blockTable().ids()) {
         if (!Peek<AcDbBlockTableRecord>(id)->isAnonymous() || m_file.blockOfRecord.contains(id.handle()))

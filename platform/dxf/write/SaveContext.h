@@ -26,6 +26,10 @@ public:
     const SourceFile& file() const { return m_file; }  // an empty one for a new drawing
     const Dialect& dialect() const { return m_dialect; }
 
+    // How many of the drawing's units make one of the file's, when the drawing was converted to another unit since it
+    // was read: what is kept as the file had it in lengths of model space (views, viewports, UCSs) is written times it.
+    double unitScale() const { return m_unitScale; }
+
     AcDbHandle NewHandle() { return m_handseed++; }
     AcDbHandle handseed() const { return m_handseed; }
 
@@ -60,6 +64,7 @@ private:
     const AcDbDatabase& m_database;
     const SourceFile& m_file;
     Dialect m_dialect;
+    double m_unitScale;
     AcDbHandle m_handseed;
     AcDbObjectIdSet m_usedBlocks;
     std::map<const AcDbSymbolTable*, std::unordered_set<CString>> m_usedNames;

@@ -4,7 +4,6 @@
 #include <numeric>
 #include <utility>
 
-#include "platform/drawing/Units.h"
 #include "platform/dxf/tags/Flags.h"
 #include "platform/dxf/write/ProxyWriter.h"
 
@@ -111,26 +110,22 @@ void WriteEntry(RecordWriter& out, const AcDbSymbolTableRecord& entry) {
     Begin(out, "AcDbRegAppTableRecord", entry, out.SourceBody().Int(kFlags));
 }
 
-// What a view or a viewport of model space has in lengths: centre, target, snap and grid, height and width, clipping.
+// What a view, a viewport or a UCS of model space has in lengths: centre, target, snap and grid, height and width,
+// clipping, the origin and elevation of its UCS.
 std::vector<int> ViewLengthCodes(const Record& entry) {
     constexpr int kOfPaperSpace = 1;
     if (entry.type == "VPORT")
-        return {12, 22, 13, 23, 14, 24, 15, 25, 17, 27, 37, 40, 43, 44};
+        return {12, 22, 13, 23, 14, 24, 15, 25, 17, 27, 37, 40, 43, 44, 110, 120, 130, 146};
     if (entry.type == "VIEW" && !(RecordTags(entry, RecordKind::Object).Body().Int(kFlags) & kOfPaperSpace))
-        return {10, 20, 12, 22, 32, 40, 41, 43, 44};
+        return {10, 20, 12, 22, 32, 40, 41, 43, 44, 110, 120, 130, 146};
+    if (entry.type == "UCS")
+        return {10, 20, 30, 13, 23, 33, 146};
     return {};
-}
-
-// The views still show the same part of a drawing that was converted to another unit since it was read.
-double ViewScale(const SaveContext& context) {
-    const LengthUnit* was = LengthUnitOfCode(context.file().VariableNamed("$INSUNITS").Int(70));
-    const LengthUnit* is = UnitOfDrawing(context.database());
-    return was && is && was != is ? was->millimetres / is->millimetres : 1;
 }
 
 }  // namespace
 
-TableWriter::TableWriter(SaveContext& context) : m_context(context), m_viewScale(ViewScale(context)) {
+TableWriter::TableWriter(SaveContext& context) : m_context(context) {
     const AcDbDatabase& database = context.database();
     const std::pair<std::string_view, const AcDbSymbolTable*> standard[] = {{"VPORT", nullptr},
                                                                             {"LTYPE", &database.linetypeTable()},
@@ -184,13 +179,14 @@ void TableWriter::AddEntry(Table& table, const AcDbSymbolTableRecord& entry, AcD
 
 void TableWriter::KeepEntry(Table& table, const Record& entry) {
     ++table.count;
-    const std::vector<int> lengths = m_viewScale == 1 ? std::vector<int>() : ViewLengthCodes(entry);
+    const double scale = m_context.unitScale();
+    const std::vector<int> lengths = scale == 1 ? std::vector<int>() : ViewLengthCodes(entry);
     if (m_context.IsCurrent(entry) && lengths.empty()) {
         table.entries += entry.text;
         return;
     }
     RecordWriter out(m_context, table.entries, RecordKind::Object, {entry.type, entry.handle, table.handle, &entry});
-    out.ScalesKept(lengths, m_viewScale);
+    out.ScalesKept(lengths, scale);
     CopyBody(out);
     out.Finish();
 }

@@ -29,7 +29,6 @@ private:
     void AddActiveView(Table& table);
 
     SaveContext& m_context;
-    double m_viewScale;           // of views kept from a drawing that has since been converted to another unit
     std::vector<Table> m_tables;  // that of the blocks is the last
 };
 

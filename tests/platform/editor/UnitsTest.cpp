@@ -110,6 +110,62 @@ assert room.dxf.height == 4000 and room.dxf.width == 6000 and room.dxf.center.is
 )"));
 }
 
+TEST_F(Units, AConvertedPlanKeepsItsUcsAndWhatItsLayoutShows) {
+    // Another program's user worked in a UCS at the room's far corner, and laid the plan out on paper.
+    const CString plan = SaveForeignPlan(HomePath("plan.dxf"));
+    ASSERT_TRUE(EzdxfAgrees(plan, R"(
+doc.header["$UCSORG"] = (5.6, 3.8, 0)
+doc.header["$UCSXDIR"] = (-1, 0, 0)
+doc.header["$UCSYDIR"] = (0, -1, 0)
+doc.header["$FILLETRAD"] = 0.1
+doc.ucs.new("DOOR", dxfattribs={"origin": (1, 3.8, 0)})
+doc.layouts.get("Layout1").add_viewport(center=(150, 100), size=(250, 160), view_center_point=(2.8, 1.9),
+                                        view_height=4.2)
+doc.saveas(sys.argv[1])
+)"));
+    Open(plan);
+    ConvertDrawingToMillimetres();
+    EXPECT_DOUBLE_EQ(WorkingDatabase().variable("FILLETRAD").AsReal(), 100);
+    Run("LINE", "0,0", "1000,0", "");
+    EXPECT_THAT(All<AcDbLine>().back(), Runs({5600, 3800}, {4600, 3800}));
+
+    SaveAndReopen();
+    EXPECT_TRUE(PassesAudit(HomePath("saved.dxf"), R"(
+from ezdxf.math import Vec3
+assert Vec3(doc.header["$UCSORG"]).isclose((5600, 3800, 0)) and Vec3(doc.header["$UCSXDIR"]).isclose((-1, 0, 0))
+assert doc.header["$FILLETRAD"] == 100
+assert doc.ucs.get("DOOR").dxf.origin.isclose((1000, 3800, 0))
+# The sheet is as it was, and its viewport shows the same part of the plan.
+(viewport,) = [v for v in doc.layouts.get("Layout1").query("VIEWPORT") if v.dxf.id != 1]
+assert viewport.dxf.center.isclose((150, 100)) and viewport.dxf.width == 250, viewport.dxf.center
+assert viewport.dxf.view_center_point.isclose((2800, 1900)) and viewport.dxf.view_height == 4200, viewport.dxf.view_height
+)"));
+}
+
+TEST_F(Units, ThicknessesAreConvertedWithThePlan) {
+    // Walls drawn as lines of the room's height, as some programs draw them, and a chair that stands 0.45 m high.
+    const CString plan = SaveForeignPlan(HomePath("plan.dxf"));
+    ASSERT_TRUE(EzdxfAgrees(plan, R"(
+for e in msp.query("LINE LWPOLYLINE ARC TEXT"):
+    e.dxf.thickness = 2.8
+doc.blocks.get("CHAIR").query("CIRCLE")[0].dxf.thickness = 0.45
+doc.saveas(sys.argv[1])
+)"));
+    Open(plan);
+    ConvertDrawingToMillimetres();
+    EXPECT_NEAR(All<AcDbLine>().front()->thickness(), 2800, 1e-9);
+    EXPECT_NEAR(Only<AcDbArc>().thickness(), 2800, 1e-9);
+    Run("U");
+    EXPECT_NEAR(All<AcDbLine>().front()->thickness(), 2.8, 1e-12);
+    Run("REDO");
+    SaveAndReopen();
+    EXPECT_TRUE(PassesAudit(HomePath("saved.dxf"), R"(
+assert {e.dxf.thickness for e in msp.query("LINE LWPOLYLINE ARC TEXT")} == {2800}, msp.query("LINE")[0].dxf.thickness
+# The block keeps its own unit: its reference is scaled.
+assert doc.blocks.get("CHAIR").query("CIRCLE")[0].dxf.thickness == 0.45
+)"));
+}
+
 TEST_F(Units, InsertScalesADrawingByTheRatioOfTheUnits) {
     // The drawing in which it is inserted, in a unit of its own, and the file's.
     const std::tuple<int, int, double, double> cases[] = {
