@@ -1,0 +1,324 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "platform/base/Files.h"
+#include "platform/base/files/FileSteps.h"
+#include "platform/base/files/HiddenNames.h"
+
+using namespace files;
+
+namespace {
+
+void (*g_report)(const CString&) = nullptr;
+thread_local CString t_lastError;
+
+}  // namespace
+
+void files::SetLastSaveError(const CString& message) {
+    t_lastError = message;
+}
+
+bool ReportFailedSave(const CString& message) {
+    t_lastError = message;
+    if (g_report)
+        g_report(message);
+    return false;
+}
+
+namespace {
+
+bool Failed(const CString& path, const CString& cause) {
+    return ReportFailedSave(Format("无法保存 %s：%s", path, cause));
+}
+
+// Why the target cannot take a new file at all, before anything is written.
+std::optional<CString> WhyRefused(const fs::path& target) {
+    struct stat file {};
+    if (stat(target.c_str(), &file) == 0) {
+        if (S_ISDIR(file.st_mode))
+            return CauseOfError(EISDIR);
+        if (!S_ISREG(file.st_mode))
+            return CString(kNotRegular) + "，不会被替换";
+        // A file that its owner has made read-only is not replaced behind their back.
+        if (access(target.c_str(), W_OK) != 0)
+            return CauseOfError(errno);
+    } else if (errno != ENOENT) {
+        return CauseOfError(errno);
+    }
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    struct stat place {};
+    if (stat(folder.c_str(), &place) != 0 || !S_ISDIR(place.st_mode))
+        return CauseOfError(ENOENT);
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        return CauseOfError(errno);
+    return std::nullopt;
+}
+
+// A file written beside its target, under a name of its own, until it replaces the target or is removed.
+class PendingFile {
+public:
+    PendingFile(CString path, fs::path target) : m_path(std::move(path)), m_target(std::move(target)) {}
+    PendingFile(PendingFile&& other) noexcept
+        : m_path(std::move(other.m_path)),
+          m_target(std::move(other.m_target)),
+          m_scratch(std::exchange(other.m_scratch, {})),
+          m_aside(std::exchange(other.m_aside, {})),
+          m_file(std::exchange(other.m_file, -1)),
+          m_hadOld(other.m_hadOld) {}
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    ~PendingFile() {
+        for (const fs::path& left : {m_scratch, m_aside}) {
+            if (!left.empty())
+                unlink(left.c_str());
+        }
+        // Only now that its name has gone: the lock kept other saves from taking the file for a left one.
+        if (m_file >= 0)
+            close(m_file);
+    }
+
+    // Writes and syncs every byte; false when any step fails, with the cause given to the user, or when a signal
+    // that ends the program has arrived.
+    bool Write(std::string_view bytes, Kept kept = Kept::New) {
+        constexpr size_t kStep = 1 << 20;
+        if (const auto refusal = WhyRefused(m_target))
+            return Failed(m_path, *refusal);
+        const HiddenNames names(m_target, kept);
+        if (kept == Kept::New)
+            RemoveLeftNewFiles(FolderOf(m_target), names);
+        struct stat former {};
+        const bool hasFormer = stat(m_target.c_str(), &former) == 0;
+        // The new file of a file that others may not read is closed to them from the start, so that none can hold it
+        // open before it has the old one's mode; a new file gets what the user's umask gives.
+        if (!Create(names, hasFormer ? S_IRUSR | S_IWUSR : 0666))
+            return Failed(m_path, CauseOfError(errno));
+        if (hasFormer)
+            KeepOwnerAndModeOf(former);
+        while (!bytes.empty()) {
+            if (EndingSignal() != 0)
+                return Interrupted();
+            const ssize_t written = write(m_file, bytes.data(), std::min(bytes.size(), kStep));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return Failed(m_path, CauseOfError(written < 0 ? errno : ENOSPC));
+            bytes.remove_prefix(static_cast<size_t>(written));
+        }
+        // EINVAL: the file system has no sync of its own, and the bytes are as safe as it can make them.
+        if (fsync(m_file) != 0 && errno != EINVAL)
+            return Failed(m_path, CauseOfError(errno));
+        // Some network file systems tell of a failed write only when a descriptor is closed. The file stays open
+        // through its first one, which keeps the lock until the file has taken its place.
+        const int other = dup(m_file);
+        if (other < 0 || close(other) != 0)
+            return Failed(m_path, CauseOfError(errno));
+        return EndingSignal() == 0 || Interrupted();
+    }
+
+    // Puts the new file in the target's place; false, with errno set, when it cannot. Tells the user nothing, since
+    // what the failure means depends on the files that have already taken their place.
+    bool Commit() {
+        if (rename(m_scratch.c_str(), m_target.c_str()) != 0)
+            return false;
+        m_scratch.clear();
+        SyncFolder();
+        return true;
+    }
+
+    // Before a commit that a later one may have to take back: the old file gets a second name beside it, or, where
+    // the file system has no such names, a copy. Either takes the target's place again with no space needed.
+    bool KeepOldAside() {
+        struct stat former {};
+        if (lstat(m_target.c_str(), &former) != 0)
+            return errno == ENOENT || Failed(m_path, CauseOfError(errno));
+        m_hadOld = true;
+        const HiddenNames names(m_target, Kept::Old);
+        for (int i = 0; i < kTries; ++i) {
+            const fs::path aside = FolderOf(m_target) / names.Make(Chance());
+            if (link(m_target.c_str(), aside.c_str()) == 0) {
+                m_aside = aside;
+                return true;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+        const FileContent old = ReadWholeFile(m_target.string());
+        if (!old)
+            return Failed(m_path, "无法读取原文件");
+        PendingFile copy(m_path, m_target);
+        if (!copy.Write(old.bytes, Kept::Old))
+            return false;
+        m_aside = std::exchange(copy.m_scratch, {});
+        return true;
+    }
+
+    // Takes a commit back: the old file is in its place again, or, where there was none, the new one is gone. When
+    // that fails too, says which file is now the new one and where the old one lies.
+    std::optional<CString> PutOldBack() {
+        if (!m_hadOld) {
+            if (unlink(m_target.c_str()) != 0 && errno != ENOENT)
+                return Format("%s 已是新保存的文件（原来没有这个文件）", m_path);
+        } else if (rename(m_aside.c_str(), m_target.c_str()) != 0) {
+            // The old bytes stay under their hidden name rather than be lost.
+            const CString aside = m_aside.string();
+            m_aside.clear();
+            return Format("%s 已是新保存的文件，原来的文件在 %s", m_path, aside);
+        }
+        m_aside.clear();
+        SyncFolder();
+        return std::nullopt;
+    }
+
+    const CString& Path() const { return m_path; }
+
+private:
+    static constexpr int kTries = 100;
+
+    static std::uint64_t Chance() {
+        static thread_local std::mt19937_64 random{std::random_device{}()};
+        return random();
+    }
+
+    // Makes the new file under a hidden name that was not taken, and holds it.
+    bool Create(const HiddenNames& names, mode_t mode) {
+        for (int i = 0; i < kTries; ++i) {
+            const fs::path scratch = FolderOf(m_target) / names.Make(Chance());
+            const int file = open(scratch.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (file < 0 && errno == EEXIST)
+                continue;
+            if (file < 0)
+                return false;
+            if (Hold(file, scratch)) {
+                m_scratch = scratch;
+                m_file = file;
+                return true;
+            }
+            close(file);
+        }
+        errno = EEXIST;
+        return false;
+    }
+
+    // Between its making and its lock, another save may have taken the file for a left one; it is then gone, or about
+    // to go, and another name serves. Where the file system has no locks, no save removes any file either.
+    static bool Hold(int file, const fs::path& name) {
+        if (flock(file, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+            return false;
+        struct stat opened {};
+        struct stat named {};
+        return fstat(file, &opened) == 0 && lstat(name.c_str(), &named) == 0 && SameFile(opened, named);
+    }
+
+    // A file of a shared folder stays with those it was shared with: the new file gets the old one's group where the
+    // saver may give it that (a member of the group may), its owner too where the saver may (root), and its mode.
+    void KeepOwnerAndModeOf(const struct stat& former) const {
+        const uid_t owner = geteuid() == 0 ? former.st_uid : static_cast<uid_t>(-1);
+        mode_t mode = former.st_mode & 07777;
+        // Refused where the saver is no member of the group: the file then has the saver's own group (or the folder's),
+        // which gets no more than others had, since the old group's right was never its own.
+        struct stat made {};
+        if (fchown(m_file, owner, former.st_gid) != 0 && fstat(m_file, &made) == 0 && made.st_gid != former.st_gid)
+            mode = (mode & ~(S_ISGID | S_IRWXG)) | ((mode & S_IRWXO) << 3);
+        // After the owner, since a change of owner clears the set-id bits.
+        fchmod(m_file, mode);
+    }
+
+    bool Interrupted() {
+        SetLastSaveError(Format("无法保存 %s：保存被中断", m_path));
+        return false;
+    }
+
+    // Makes the new name last through a power cut; the file itself is already whole.
+    void SyncFolder() const {
+        if (const int handle = open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
+            fsync(handle);
+            close(handle);
+        }
+    }
+
+    CString m_path;
+    fs::path m_target;
+    fs::path m_scratch;
+    fs::path m_aside;
+    int m_file = -1;  // the new file, held
+    bool m_hadOld = false;
+};
+
+// Takes back the first `committed` files, which have taken their place; tells what could not be taken back.
+CStringArray TakeBack(std::vector<PendingFile>& pending, size_t committed) {
+    CStringArray left;
+    for (size_t i = 0; i < committed; ++i) {
+        if (auto problem = pending[i].PutOldBack())
+            left.push_back(*problem);
+    }
+    return left;
+}
+
+// A signal that ends the program has arrived: all is taken back, and the program ends as the save is left. What could
+// not be taken back is told on standard error too, since the program ends before a run could name it there.
+bool Interrupt(std::vector<PendingFile>& pending, size_t committed) {
+    SetLastSaveError(Format("无法保存 %s：保存被中断", pending.front().Path()));
+    if (const CStringArray left = TakeBack(pending, committed); !left.empty()) {
+        const CString message = "保存被中断：" + Join(left, "；");
+        ReportFailedSave(message);
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.ToUtf8().c_str());
+        std::fflush(stderr);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SaveWholeFile(const CString& path, std::string_view bytes) {
+    return SaveWholeFiles({{path, bytes}});
+}
+
+bool SaveWholeFiles(const std::vector<std::pair<CString, std::string_view>>& files) {
+    const SaveUnderWay underWay;
+    std::vector<PendingFile> pending;
+    pending.reserve(files.size());
+    for (const auto& [path, bytes] : files) {
+        if (!pending.emplace_back(path, TargetOf(path)).Write(bytes))
+            return false;
+    }
+    // Every file but the last may have to be taken back when a later one cannot take its place.
+    for (size_t i = 0; i + 1 < pending.size(); ++i) {
+        if (!pending[i].KeepOldAside())
+            return false;
+    }
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (EndingSignal() != 0)
+            return Interrupt(pending, i);
+        if (!pending[i].Commit()) {
+            const CString cause = CauseOfError(errno);
+            const CStringArray left = TakeBack(pending, i);
+            return Failed(pending[i].Path(), left.empty() ? cause : cause + "；" + Join(left, "；"));
+        }
+    }
+    // Saved: a signal that arrived meanwhile ends the program as the save is left.
+    return true;
+}
+
+std::optional<CString> WhyUnsavable(const CString& path) {
+    if (const auto refusal = WhyRefused(TargetOf(path)))
+        return Format("无法保存 %s：%s", path, *refusal);
+    return std::nullopt;
+}
+
+const CString& LastSaveError() {
+    return t_lastError;
+}
+
+void SetFailedSaveReporter(void (*report)(const CString&)) {
+    g_report = report;
+}
