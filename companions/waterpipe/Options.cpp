@@ -55,8 +55,9 @@ Options& Options::AddSize(const CString& key, const CString& title, double& valu
 Options& Options::AddName(const CString& key, const CString& title, CStringArray names, CString& value, bool open,
                           std::function<void()> then) {
     return Add(key, title, [=, &value] {
+        const CString was = value;
         AskListedName(title, names, value, open);
-        if (then)
+        if (then && value != was)
             then();
     });
 }

@@ -15,7 +15,7 @@ public:
     Options& AddNumber(const CString& key, const CString& title, const CString& unit, double& value);
     Options& AddSize(const CString& key, const CString& title, double& value, std::function<void()> then = {});
     // One of the names, or its number in the list; with `open` also any other name.
-    // `then` follows a choice.
+    // `then` follows a choice that changes the value.
     Options& AddName(const CString& key, const CString& title, CStringArray names, CString& value, bool open = false,
                      std::function<void()> then = {});
 

@@ -71,6 +71,11 @@ CNTPipeMaterialManager::CNTPipeMaterialManager() {
     }
 }
 
+CString PipeSizeNumber(const CString& material, double size) {
+    const CNTPipeMaterial* found = CNTPipeMaterialManager::GetInstance().GetPipeMaterial(material);
+    return found && found->HasSize(size) ? NT::ftoa(found->NearestSize(size)->size) : NT::ftoa(size, 0);
+}
+
 CStringArray CNTPipeMaterialManager::GetAllPipeMaterialName() const {
     return NamesOf(m_materials);
 }

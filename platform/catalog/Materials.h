@@ -48,6 +48,10 @@ private:
     std::vector<CNTPipeMaterial> m_materials;
 };
 
+// The number of a pipe's size as lists and labels write it: that of the catalogue for a size that the material lists,
+// "19.05"; any other rounded to the millimetre, "25".
+CString PipeSizeNumber(const CString& material, double size);
+
 struct CNTDuctMaterial {
     struct Step {
         double upTo;

@@ -179,7 +179,7 @@ SystemLayer LayerOfEntity(const KyDbPipeSysEntity& entity, const CString& system
     return layerOf(KyDbPipeFlange::cast(&entity) || (flowing && flowing->CarriesAir()) ? kDuct : kPipe);
 }
 
-// Labels that follow their pipe read its material's prefix and its layer's code through these.
+// Labels that follow their pipe read its material's prefix and sizes and its layer's code through these.
 const bool kLabelTextsProvided = [] {
     g_labelTextSource.layerCode = [](const CString& layer) {
         return KyHvacDuctLayerManager::GetLayerComment(KyHvacDuctLayerManager::TransUserLayerToSys(layer));
@@ -188,6 +188,7 @@ const bool kLabelTextsProvided = [] {
         const CNTPipeMaterial* material = CNTPipeMaterialManager::GetInstance().GetPipeMaterial(name);
         return material ? material->prefix : CString();
     };
+    g_labelTextSource.diameterNumber = PipeSizeNumber;
     return true;
 }();
 

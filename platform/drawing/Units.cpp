@@ -1,6 +1,7 @@
 #include "platform/drawing/Units.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/drawing/Entities.h"
 
@@ -40,6 +41,13 @@ constexpr const char* kLengthVariables[] = {"LTSCALE",   "TEXTSIZE", "DIMSCALE",
                                             "VIEWCTR",   "VIEWSIZE", "UCSORG",   "ELEVATION", "THICKNESS",
                                             "FILLETRAD", "CHAMFERA", "CHAMFERB", "CHAMFERC",  "PDSIZE"};
 
+// Programs write 1e20 and -1e20 for extents that they have not measured (as of an empty drawing): such a value stands
+// for none, and stays as it is.
+double ScaledLength(double value, double factor) {
+    constexpr double kNoLength = 1e20;
+    return std::abs(value) < kNoLength ? value * factor : value;
+}
+
 void ScaleVariables(AcDbDatabase& drawing, double factor) {
     for (const char* name : kLengthVariables) {
         resbuf value = drawing.variable(name);
@@ -47,12 +55,15 @@ void ScaleVariables(AcDbDatabase& drawing, double factor) {
         if (std::holds_alternative<std::monostate>(value.value) && CString(name) == "LTSCALE")
             value = {40, 1.0};
         // A point's size below 0 is a share of the view's height.
-        if (std::holds_alternative<double>(value.value) && !(CString(name) == "PDSIZE" && value.AsReal() < 0))
-            value.value = value.AsReal() * factor;
-        else if (std::holds_alternative<AcGePoint3d>(value.value))
-            value.value = AcGePoint3d::kOrigin + value.AsPoint().asVector() * factor;
-        else
+        if (std::holds_alternative<double>(value.value) && !(CString(name) == "PDSIZE" && value.AsReal() < 0)) {
+            value.value = ScaledLength(value.AsReal(), factor);
+        } else if (std::holds_alternative<AcGePoint3d>(value.value)) {
+            const AcGePoint3d point = value.AsPoint();
+            value.value = AcGePoint3d(ScaledLength(point.x, factor), ScaledLength(point.y, factor),
+                                      ScaledLength(point.z, factor));
+        } else {
             continue;
+        }
         drawing.setVariable(name, value);
     }
 }

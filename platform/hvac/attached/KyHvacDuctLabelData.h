@@ -34,6 +34,8 @@ struct KyHvacDuctLabelData {
 // What labels need of the catalog, which fills this in. While a function is missing, a label keeps that text.
 struct LabelTextSource {
     CString (*diameterPrefix)(const CString& material) = nullptr;
+    // A size's number as the material list writes it, "19.05".
+    CString (*diameterNumber)(const CString& material, double size) = nullptr;
     CString (*layerCode)(const CString& layer) = nullptr;
 };
 

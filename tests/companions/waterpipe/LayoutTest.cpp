@@ -88,6 +88,25 @@ TEST_F(Layout, AMaterialThatLacksTheSizeBringsItsNearest) {
                             Pair("紫铜管", 19.05), Pair("紫铜管", 22.23), Pair("镀锌钢管", 20)));
 }
 
+// The system and the name that the pipe has already, by name or by number, leave the material and size as they were.
+TEST_F(Layout, AnAnswerThatChangesNothingKeepsTheChosenMaterial) {
+    const std::tuple<const char*, CStringArray, CStringArray> commands[] = {
+        {"PIPE", {"0,0", "2000,0", ""}, {"0,1000", "3000,1000", ""}}, {"RISER", {"0,3000", ""}, {"1000,3000", ""}}};
+    for (const auto& [command, first, second] : commands) {
+        CStringArray chosen{command, "Y", "11201", "N", "冷凝水", "M", "紫铜管", "D", "9.52"};
+        CStringArray again{command, "Y", "11201", "N", "冷凝水", "N", "2", "Y", ""};
+        chosen.insert(chosen.end(), first.begin(), first.end());
+        again.insert(again.end(), second.begin(), second.end());
+        RunLines(chosen);
+        RunLines(again);
+        EXPECT_THAT(Output(), Not(HasSubstr("改用"))) << command;
+    }
+    std::vector<std::pair<CString, double>> drawn;
+    for (const KyDbHvacPipe* pipe : All<KyDbHvacPipe>())
+        drawn.emplace_back(pipe->GetMaterial(), pipe->GetDiameter());
+    EXPECT_THAT(drawn, AllOf(SizeIs(4), Each(Pair("紫铜管", 9.52))));
+}
+
 TEST_F(Layout, RisersAreNumberedAndLabelledOnceForEachPlace) {
     Run("ORVOCZLGBZ", "B", "E", "6", "T", "0", "0,0", "9000,0", "U", "S", "3000,0", "");
     const auto risers = All<KyDbHvacPipe>();

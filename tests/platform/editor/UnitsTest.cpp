@@ -102,6 +102,9 @@ import ezdxf.bbox
 plan = ezdxf.readfile(sys.argv[1].replace("saved.dxf", "plan.dxf"))
 was, now = ezdxf.bbox.extents(plan.modelspace()), ezdxf.bbox.extents(msp)
 assert now.extmin.isclose(was.extmin * 1000) and now.extmax.isclose(was.extmax * 1000), (was, now)
+# The header's extents were never measured, as 1e20 and -1e20 say, and stay so; its limits are lengths.
+extents = tuple(doc.header["$EXTMIN"]), tuple(doc.header["$EXTMAX"])
+assert extents == ((1e20,) * 3, (-1e20,) * 3) and tuple(doc.header["$LIMMAX"]) == (420000, 297000), extents
 # The view that opens it shows the same part of the plan.
 (was,), (now,) = plan.viewports.get("*Active"), doc.viewports.get("*Active")
 assert now.dxf.height == was.dxf.height * 1000 and now.dxf.center.isclose(was.dxf.center * 1000), now.dxf.height

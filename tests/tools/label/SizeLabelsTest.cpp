@@ -97,6 +97,16 @@ TEST_F(SizeLabels, LeaderOverCustomPipesAtTheirHeights) {
     EXPECT_TRUE(!Labels()[1]->IsRedirection() && Labels()[2]->IsRedirection());
 }
 
+// A refrigerant main drawn as one line holds no pair: like any copper pipe, it has the size in which copper is made.
+TEST_F(SizeLabels, CopperIsLabelledInTheSizesOfTheMaterialList) {
+    Run("PIPE", "Y", "11201", "N", "冷媒", "0,0", "6000,0", "");
+    Run("PIPE", "N", "冷凝水", "M", "紫铜管", "D", "22.23", "0,3000", "6000,3000", "");
+    Run("KNT_GJBZ", "3000,0", "3000,3000", "");
+    SaveAndReopen();
+    const auto says = [](const char* text) { return testing::Property(&KyDbHvacPipeLabel::GetText, CString(text)); };
+    EXPECT_THAT(Labels(), ElementsAre(says("φ19.05"), says("φ22.23")));
+}
+
 TEST_F(SizeLabels, LeaderOverPlainPipes) {
     Pipe({0, 0}, {6000, 0});
     const AcDbObjectId stray = AddLine({0, 500}, {6000, 500});

@@ -148,6 +148,14 @@ TEST_F(Counting, ARefrigerantFittingReducesOnlyOnTheLineThatChangesSize) {
                 IsSupersetOf({"90°弯头|圆弧φ9.52|个|1", "90°异径弯头|圆弧φ22.23-φ15.88|个|1"}));
 }
 
+// Copper tube is made in its own outer diameters, whatever it carries.
+TEST_F(Counting, CopperFittingsOutsideARefrigerantPairGoInTheSizesOfTheirPipes) {
+    Run("PIPE", "Y", "11201", "N", "冷凝水", "M", "紫铜管", "D", "22.23", "0,0", "3000,0", "3000,1000", "D", "15.88",
+        "4000,1000", "");
+    EXPECT_THAT(Counted(), ElementsAre("90°异径弯头|圆弧φ22.23-φ15.88|个|1", "90°弯头|圆弧φ22.23|个|1",
+                                       "紫铜管|φ15.88|米|1", "紫铜管|φ22.23|米|4"));
+}
+
 TEST_F(Counting, AFlangedFittingHasAPairAtEachBranch) {
     for (const AcGePoint3d end : {AcGePoint3d(2000, 0), AcGePoint3d(0, 2000)}) {
         const auto pipe = CustomPipe({0, 0}, end, 100);

@@ -1,5 +1,8 @@
 #include "tools/material/counting/PipeSizes.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "companions/pipekeeper/CNTPipe.h"
 #include "platform/base/Numbers.h"
 #include "platform/catalog/Materials.h"
@@ -36,9 +39,14 @@ CString GetSizeLabelText(const CString& material, double size) {
 }
 
 CString GetSizeName(const CString& material, double size) {
+    return GetSizePrefix(material) + PipeSizeNumber(material, size);
+}
+
+bool IsMadeInFractionalSizes(const CString& material) {
     const CNTPipeMaterial* found = Find(material);
-    return found && found->HasSize(size) ? found->SizeName(found->NearestSize(size)->size)
-                                         : GetSizePrefix(material) + NT::ftoa(size, 0);
+    return found && std::ranges::any_of(found->sizes, [](const SNTPipeDNData& listed) {
+               return !NT::IsEqual(listed.size, std::round(listed.size));
+           });
 }
 
 CString PlainPipeSize(AcDbObjectId pipe) {

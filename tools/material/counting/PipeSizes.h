@@ -10,6 +10,9 @@ CString GetSizePrefix(const CString& material);
 CString GetSizeLabelText(const CString& material, double size);
 // A size of the material as the catalogue writes it, "φ19.05"; any other with the prefix and rounded, "DN25".
 CString GetSizeName(const CString& material, double size);
+// Of a material made in sizes that are not whole millimetres, as copper tube in its outer diameters: rounded, its sizes
+// would name pipes and fittings that are not made.
+bool IsMadeInFractionalSizes(const CString& material);
 // The prefix and the size of a plain pipe; a missing size reads as 0.
 CString PlainPipeSize(AcDbObjectId pipe);
 

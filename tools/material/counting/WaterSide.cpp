@@ -1,5 +1,7 @@
 #include "tools/material/counting/WaterSide.h"
 
+#include <algorithm>
+
 #include "platform/base/Numbers.h"
 #include "platform/catalog/PipeFlanges.h"
 #include "platform/drawing/Open.h"
@@ -76,9 +78,17 @@ bool IsRefrigerant(const KyDbPipeEntity& part) {
 }
 
 // A refrigerant fitting is bought in the sizes of its pipes as they are listed: a pair in its two lines, never by the
-// width that it is drawn with. Other fittings go by their widths.
+// width that it is drawn with. So is a fitting of copper tube, whose sizes rounded to the millimetre are not made.
+// Other fittings go by their widths.
 bool SizedByPipes(const KyDbHvacFitting& fitting) {
-    return IsRefrigerant(fitting) && fitting.GetFittingType() != FittingType::BranchJoint;
+    if (fitting.GetFittingType() == FittingType::BranchJoint)
+        return false;
+    if (IsRefrigerant(fitting) || IsMadeInFractionalSizes(fitting.GetMaterial()))
+        return true;
+    return std::ranges::any_of(fitting.GetBranchMembers(), [](AcDbObjectId member) {
+        const auto pipe = OpenForRead<KyDbHvacPipe>(member);
+        return pipe && IsMadeInFractionalSizes(pipe->GetMaterial());
+    });
 }
 
 // The size of each branch, once for each item that the fitting gives: twice for a refrigerant fitting whose pair is
