@@ -1,5 +1,6 @@
 #include "heating/floor/coils/CoilEditing.h"
 
+#include "heating/floor/common/JoinedPipes.h"
 #include "platform/hvac/Hvac.h"
 
 namespace {
@@ -11,6 +12,39 @@ void RefreshTelescopeCases(const AcDbExtents& box) {
     }
 }
 
+// A pipe that ends on a port of the coil, where it ended.
+struct Joint {
+    AcDbObjectId pipe;
+    bool atInlet;
+    AcGePoint3d port;
+};
+
+AcGePoint3d PortOf(const KyDbHvacCoilPipe& coil, bool inlet) {
+    return inlet ? coil.GetPortEnter() : coil.GetPortExit();
+}
+
+// A coil without a loop has no ports.
+std::vector<Joint> JointsOf(const KyDbHvacCoilPipe& coil) {
+    std::vector<Joint> joints;
+    if (!coil.IsValidArea())
+        return joints;
+    for (const bool inlet : {true, false}) {
+        const AcGePoint3d port = PortOf(coil, inlet);
+        for (const AcDbObjectId id : PipesEndingAt(port))
+            joints.push_back({id, inlet, port});
+    }
+    return joints;
+}
+
+void FollowPorts(const std::vector<Joint>& joints, const KyDbHvacCoilPipe& coil) {
+    if (!coil.IsValidArea())
+        return;
+    for (const Joint& joint : joints) {
+        if (const auto pipe = OpenForWrite<KyDbHvacPipe>(joint.pipe); pipe && pipe->EndsAt(joint.port))
+            FollowEnd(*pipe, joint.port, PortOf(coil, joint.atInlet));
+    }
+}
+
 }  // namespace
 
 void ChangeCoil(KyDbHvacCoilPipe& coil, const std::function<void()>& change) {
@@ -18,7 +52,9 @@ void ChangeCoil(KyDbHvacCoilPipe& coil, const std::function<void()>& change) {
     if (!coil.isWriteEnabled())
         return;
     AcDbExtents touched = coil.GetFindExtents2d();
+    const std::vector<Joint> joints = JointsOf(coil);
     change();
+    FollowPorts(joints, coil);
     touched.addExt(coil.GetFindExtents2d());
     RefreshTelescopeCases(touched);
 }
