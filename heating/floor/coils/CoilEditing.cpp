@@ -12,11 +12,11 @@ void RefreshTelescopeCases(const AcDbExtents& box) {
     }
 }
 
-// A pipe that ends on a port of the coil, where it ended.
+// A port of the coil, where it was, with the pipes that ended there.
 struct Joint {
-    AcDbObjectId pipe;
-    bool atInlet;
+    bool inlet;
     AcGePoint3d port;
+    AcDbObjectIdArray pipes;
 };
 
 AcGePoint3d PortOf(const KyDbHvacCoilPipe& coil, bool inlet) {
@@ -30,18 +30,30 @@ std::vector<Joint> JointsOf(const KyDbHvacCoilPipe& coil) {
         return joints;
     for (const bool inlet : {true, false}) {
         const AcGePoint3d port = PortOf(coil, inlet);
-        for (const AcDbObjectId id : PipesEndingAt(port))
-            joints.push_back({id, inlet, port});
+        joints.push_back({inlet, port, PipesEndingAt(port)});
     }
     return joints;
 }
 
+// A lone pipe follows its port. Several stay where they meet, and one bridge joins them to the port, so that none
+// covers another.
 void FollowPorts(const std::vector<Joint>& joints, const KyDbHvacCoilPipe& coil) {
     if (!coil.IsValidArea())
         return;
     for (const Joint& joint : joints) {
-        if (const auto pipe = OpenForWrite<KyDbHvacPipe>(joint.pipe); pipe && pipe->EndsAt(joint.port))
-            FollowEnd(*pipe, joint.port, PortOf(coil, joint.atInlet));
+        const AcGePoint3d port = PortOf(coil, joint.inlet);
+        if (port.Equal3d(joint.port))
+            continue;
+        for (const AcDbObjectId id : joint.pipes) {
+            const auto pipe = OpenForWrite<KyDbHvacPipe>(id);
+            if (!pipe || !pipe->EndsAt(joint.port))
+                continue;
+            if (joint.pipes.size() > 1)
+                BridgeEnd(*pipe, joint.port, port);
+            else
+                FollowEnd(*pipe, joint.port, port);
+            break;
+        }
     }
 }
 

@@ -29,13 +29,17 @@ bool MoveEnd(KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to)
 }
 
 void FollowEnd(KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to) {
-    if (from.Equal3d(to))
-        return;
     if (IsStraightRun(pipe)) {
         const AcGeVector3d along = (pipe.GetEndPoint() - pipe.GetStartPoint()).normal();
         if ((to - from).crossProduct(along).length() <= g_distZero && MoveEnd(pipe, from, to))
             return;
     }
+    BridgeEnd(pipe, from, to);
+}
+
+void BridgeEnd(const KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to) {
+    if (from.Equal3d(to))
+        return;
     const AcGePoint3d level = to.atZ(from.z);
     if (!level.Equal3d(to))
         AddToCurrentSpace(LevelChangeLike(pipe, to, level));

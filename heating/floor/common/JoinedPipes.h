@@ -13,7 +13,9 @@ AcDbObjectIdArray PipesEndingAt(const AcGePoint3d& point);
 // Moves the end that lies at `from`, unless that would turn the pipe round or leave nothing of it.
 bool MoveEnd(KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to);
 
-// Joins the pipe, whose end lies at `from`, at `to` instead, keeping it as it runs. A straight pipe on whose line `to`
-// lies reaches there itself. Any other keeps its end and gets pieces like itself from `to`: up or down to its
-// height, on in its own direction until abreast of its end, and across to it.
+// Joins the pipe, whose end lies at `from`, at `to` instead. A straight pipe on whose line `to` lies reaches there
+// itself; any other is bridged.
 void FollowEnd(KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to);
+// Pieces like the pipe, which keeps its course, from `to` to its end at `from`: up or down to its height, on in its
+// own direction until abreast of its end, and across to it.
+void BridgeEnd(const KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to);

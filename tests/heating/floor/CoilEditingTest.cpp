@@ -205,11 +205,17 @@ TEST_F(CoilEditing, AnEditThatMovesAPortTakesItsPipeAlong) {
     }
 }
 
-TEST_F(CoilEditing, APipeAlongTheSideOfAPortThatMovesIsLengthened) {
+TEST_F(CoilEditing, APipeAlongTheSideIsLengthenedAndSeveralAreBridgedOnce) {
     DrawRoomCoil();
     AddPipe({0, 2500}, {0, 1300}, "回水");
     Run(":edit 2000,100", ":click 228", ":set 220 200", ":click 1");
     EXPECT_THAT(All<KyDbHvacPipe>(), ElementsAre(Runs({0, 2500}, {0, 1200})));
+
+    Run("U");
+    AddPipe({-500, 1300}, {0, 1300}, "回水");
+    Run(":edit 2000,100", ":click 228", ":set 220 200", ":click 1");
+    EXPECT_THAT(All<KyDbHvacPipe>(),
+                ElementsAre(Runs({0, 2500}, {0, 1300}), Runs({-500, 1300}, {0, 1300}), Joins({0, 1200}, {0, 1300})));
 }
 
 TEST_F(CoilEditing, AnEditedCoilOfTheSampleKeepsItsRunToTheManifold) {
