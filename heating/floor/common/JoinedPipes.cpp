@@ -31,8 +31,10 @@ bool MoveEnd(KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to)
 void FollowEnd(KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to) {
     if (IsStraightRun(pipe)) {
         const AcGeVector3d along = (pipe.GetEndPoint() - pipe.GetStartPoint()).normal();
-        if ((to - from).crossProduct(along).length() <= g_distZero && MoveEnd(pipe, from, to))
+        if ((to - from).crossProduct(along).length() <= g_distZero) {
+            MoveEnd(pipe, from, to);
             return;
+        }
     }
     BridgeEnd(pipe, from, to);
 }

@@ -14,7 +14,7 @@ AcDbObjectIdArray PipesEndingAt(const AcGePoint3d& point);
 bool MoveEnd(KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to);
 
 // Joins the pipe, whose end lies at `from`, at `to` instead. A straight pipe on whose line `to` lies reaches there
-// itself; any other is bridged.
+// itself, unless it would be turned round; any other is bridged.
 void FollowEnd(KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to);
 // Pieces like the pipe, which keeps its course, from `to` to its end at `from`: up or down to its height, on in its
 // own direction until abreast of its end, and across to it.
