@@ -1,5 +1,6 @@
 #include "heating/floor/coils/CoilEditing.h"
 
+#include "heating/floor/common/JoinedPipes.h"
 #include "platform/hvac/Hvac.h"
 
 namespace {
@@ -11,6 +12,51 @@ void RefreshTelescopeCases(const AcDbExtents& box) {
     }
 }
 
+// A port of the coil, where it was, with the pipes that ended there.
+struct Joint {
+    bool inlet;
+    AcGePoint3d port;
+    AcDbObjectIdArray pipes;
+};
+
+AcGePoint3d PortOf(const KyDbHvacCoilPipe& coil, bool inlet) {
+    return inlet ? coil.GetPortEnter() : coil.GetPortExit();
+}
+
+// A coil without a loop has no ports.
+std::vector<Joint> JointsOf(const KyDbHvacCoilPipe& coil) {
+    std::vector<Joint> joints;
+    if (!coil.IsValidArea())
+        return joints;
+    for (const bool inlet : {true, false}) {
+        const AcGePoint3d port = PortOf(coil, inlet);
+        joints.push_back({inlet, port, PipesEndingAt(port)});
+    }
+    return joints;
+}
+
+// A lone pipe follows its port. Several stay where they meet, and one bridge joins them to the port, so that none
+// covers another.
+void FollowPorts(const std::vector<Joint>& joints, const KyDbHvacCoilPipe& coil) {
+    if (!coil.IsValidArea())
+        return;
+    for (const Joint& joint : joints) {
+        const AcGePoint3d port = PortOf(coil, joint.inlet);
+        if (port.Equal3d(joint.port))
+            continue;
+        for (const AcDbObjectId id : joint.pipes) {
+            const auto pipe = OpenForWrite<KyDbHvacPipe>(id);
+            if (!pipe || !pipe->EndsAt(joint.port))
+                continue;
+            if (joint.pipes.size() > 1)
+                BridgeEnd(*pipe, joint.port, port);
+            else
+                FollowEnd(*pipe, joint.port, port);
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 void ChangeCoil(KyDbHvacCoilPipe& coil, const std::function<void()>& change) {
@@ -18,7 +64,9 @@ void ChangeCoil(KyDbHvacCoilPipe& coil, const std::function<void()>& change) {
     if (!coil.isWriteEnabled())
         return;
     AcDbExtents touched = coil.GetFindExtents2d();
+    const std::vector<Joint> joints = JointsOf(coil);
     change();
+    FollowPorts(joints, coil);
     touched.addExt(coil.GetFindExtents2d());
     RefreshTelescopeCases(touched);
 }

@@ -1,12 +1,12 @@
 #include "heating/floor/manifold/ManifoldParts.h"
 
 #include "heating/common/ModelLabel.h"
+#include "heating/floor/common/JoinedPipes.h"
 #include "heating/floor/manifold/ManifoldPorts.h"
 #include "kernel/network/Blocks.h"
 #include "kernel/nt/NT.h"
 #include "platform/catalog/Catalog.h"
 #include "platform/hvac/Hvac.h"
-#include "platform/hvac/network/ConnectionTable.h"
 
 namespace {
 
@@ -82,28 +82,12 @@ struct Joined {
     AcDbObjectIdArray pipes;
 };
 
-bool IsStraight(const KyDbHvacPipe& pipe) {
-    return pipe.GetPipeType() == PipeType::Ordinary && pipe.GetSweepAngle() == 0 && pipe.HasLength();
-}
-
 // Along the lead and past its end: a coil that was merged with the pipe of the port.
 bool RunsOnPast(const KyDbHvacPipe& pipe, const Lead& lead) {
     const AcGePoint3d far = pipe.GetStartPoint().Equal3d(lead.start) ? pipe.GetEndPoint() : pipe.GetStartPoint();
     const AcGeVector3d along = lead.end - lead.start;
-    return IsStraight(pipe) && (far - lead.start).isCodirectionalTo(along) &&
+    return IsStraightRun(pipe) && (far - lead.start).isCodirectionalTo(along) &&
            lead.start.distanceTo(far) > along.length() + g_distZero;
-}
-
-// Unless that would turn the pipe round or leave nothing of it.
-void MoveEnd(KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to) {
-    const bool atStart = pipe.GetStartPoint().Equal3d(from);
-    const AcGePoint3d other = atStart ? pipe.GetEndPoint() : pipe.GetStartPoint();
-    if ((other - to).dotProduct(other - from) <= g_distZero * g_distZero)
-        return;
-    if (atStart)
-        pipe.SetStartPoint(to);
-    else
-        pipe.SetEndPoint(to);
 }
 
 // A valve on the stretch of a pipe that the lead covers.
@@ -122,10 +106,9 @@ std::vector<Joined> TakeOffPipes(const KyDbHvacPipeEquipment& manifold) {
     std::vector<Joined> ports;
     for (const SFhFjSqPipeData& port : PortsOfManifold(manifold)) {
         Joined& joined = ports.emplace_back(Joined{LeadOf(manifold.GetPlacement(), port), {}});
-        for (const KyDbHvacPipe* pipe : EntitiesAt<KyDbHvacPipe>(WorkingDatabase(), joined.lead.end)) {
-            if (IsStraight(*pipe) && pipe->EndsAt(joined.lead.end) &&
-                std::ranges::find(connected, pipe->objectId()) == connected.end())
-                joined.pipes.push_back(pipe->objectId());
+        for (const AcDbObjectId id : PipesEndingAt(joined.lead.end)) {
+            if (IsStraightRun(*Peek<KyDbHvacPipe>(id)) && std::ranges::find(connected, id) == connected.end())
+                joined.pipes.push_back(id);
         }
     }
     for (const AcDbObjectId id : connected) {

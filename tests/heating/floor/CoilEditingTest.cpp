@@ -171,6 +171,71 @@ TEST_F(CoilEditing, ACoilIsLedToTwoPipesSideBySide) {
     EXPECT_THAT(All(), IsEmpty());
 }
 
+TEST_F(CoilEditing, AnEditThatMovesAPortTakesItsPipeAlong) {
+    struct Case {
+        const char* what;
+        bool polygon;  // else the room's rectangle; both lead out to the left
+        std::vector<const char*> edit;
+        std::vector<testing::Matcher<const AcDbCurve*>> pieces;  // from the ports to where the pipes ended
+    };
+    const Case cases[] = {
+        {"spacing", false, {":click 228", ":set 220 200"}, {Joins({0, 1200}, {0, 1300})}},
+        {"elevation", false, {":set 236 1"}, {Joins({0, 1000, 1000}, {0, 1000}), Joins({0, 1300, 1000}, {0, 1300})}},
+        {"polygon spacing", true, {":set 218 200"}, {Joins({0, 300}, {0, 400})}},
+        {"single line", true, {":click 221"}, {Joins({1000, 1300}, {0, 1300}), Joins({0, 1300}, {0, 400})}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run("ERASE", ":all", "");
+        if (c.polygon)
+            Run("OrvoDrawSpecialShapeCoils", ":set 218 300", ":click 222", "0,0", "5000,0", "0,4000", "", ":esc");
+        else
+            DrawRoomCoil();
+        const KyDbHvacCoilPipe& coil = Only<KyDbHvacCoilPipe>();
+        const AcGePoint3d supply = coil.GetPortEnter() - AcGeVector3d(250, 0);
+        AddPipe(coil.GetPortEnter() - AcGeVector3d(500, 0), coil.GetPortEnter());
+        AddPipe(coil.GetPortExit() - AcGeVector3d(500, 0), coil.GetPortExit(), "回水");
+        CStringArray lines{":edit 2000,100"};
+        lines.insert(lines.end(), c.edit.begin(), c.edit.end());
+        lines.push_back(":click 1");
+        RunLines(lines);
+        EXPECT_THAT(All<KyDbHvacPipe>(), IsSupersetOf(c.pieces));
+        Run("OrvoDelCoils", Format("%g,%g", supply.x, supply.y), "");
+        EXPECT_THAT(All(), IsEmpty()) << "the coil and both its runs, joined end to end";
+    }
+}
+
+TEST_F(CoilEditing, APipeAlongTheSideIsLengthenedAndSeveralAreBridgedOnce) {
+    DrawRoomCoil();
+    AddPipe({0, 2500}, {0, 1300}, "回水");
+    Run(":edit 2000,100", ":click 228", ":set 220 200", ":click 1");
+    EXPECT_THAT(All<KyDbHvacPipe>(), ElementsAre(Runs({0, 2500}, {0, 1200})));
+
+    Run("U");
+    AddPipe({-500, 1300}, {0, 1300}, "回水");
+    Run(":edit 2000,100", ":click 228", ":set 220 200", ":click 1");
+    EXPECT_THAT(All<KyDbHvacPipe>(),
+                ElementsAre(Runs({0, 2500}, {0, 1300}), Runs({-500, 1300}, {0, 1300}), Joins({0, 1200}, {0, 1300})));
+}
+
+TEST_F(CoilEditing, AnEditedCoilOfTheSampleKeepsItsRunToTheManifold) {
+    Open(TALMIRO_EXAMPLES "/apartment.dxf");
+    Run("OrvoDrawCoils", ":set 220 266.81", "4000,4000", "9000,0", "4799,3912", ":esc", "OrvoDrawManifold", "Z",
+        "11800,5000", ":esc", "OrvoCoilConnect", "4100,2000", "", "11554.63,5173.3", "11554.63,5124.66", "");
+    const size_t entities = All().size();
+    const auto returnEnd = [] { return Only<KyDbHvacCoilPipe>().GetPortExit(); };
+    ASSERT_THAT(returnEnd(), IsAt({5065.81, 4000}));
+
+    Run(":edit 4100,2000", ":click 228", ":set 220 200", ":click 1");
+    EXPECT_THAT(returnEnd(), IsAt({4999, 4000}));
+    EXPECT_THAT(Named("回水"), Contains(Joins({4999, 4000}, {5065.81, 4000})));
+    Run("U");
+    EXPECT_THAT(returnEnd(), IsAt({5065.81, 4000}));
+    EXPECT_THAT(All(), SizeIs(entities));
+    Run("REDO", "OrvoDelCoils", "4100,2000", "");
+    EXPECT_THAT(All<KyDbHvacPipe>(), SizeIs(8)) << "the other outlets and the mains of the manifold";
+}
+
 TEST_F(CoilEditing, ARouteStepsToTheTargetsHeightAndLaysNothingOnTopOfIt) {
     AddPipe({0, 0, 500}, {0, 1000, 500});
     AddPipe({-1000, 2000}, {2000, 2000});

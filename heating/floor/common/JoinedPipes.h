@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/hvac/members/KyDbHvacPipe.h"
+
+// What keeps a pipe joined to the port of a coil or a manifold when the port moves.
+
+// An ordinary pipe along a line, with some length.
+bool IsStraightRun(const KyDbHvacPipe& pipe);
+
+// Of all pipes in the working drawing, in handle order.
+AcDbObjectIdArray PipesEndingAt(const AcGePoint3d& point);
+
+// Moves the end that lies at `from`, unless that would turn the pipe round or leave nothing of it.
+bool MoveEnd(KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to);
+
+// Joins the pipe, whose end lies at `from`, at `to` instead. A straight pipe on whose line `to` lies reaches there
+// itself, unless it would be turned round; any other is bridged.
+void FollowEnd(KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to);
+// Pieces like the pipe, which keeps its course, from `to` to its end at `from`: up or down to its height, on in its
+// own direction until abreast of its end, and across to it.
+void BridgeEnd(const KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to);
