@@ -208,7 +208,7 @@ std::optional<CString> RefusedVersion(const CIDPEx& tree) {
     if (version <= kVersion)
         CFPYStorage::m_szVersion = text;
     if (version > kVersion || !isGiven) {
-        const CString message = "当前版本无法打开高版数据文件 ，请用最新版本打开此文件。";
+        const CString message = "当前版本无法打开高版数据文件，请用最新版本打开此文件。";
         ShowMessage(message);
         return message;
     }

@@ -280,8 +280,8 @@ TEST_F(Smoke, TheProgramSaysWhyAProjectCannotBeRead) {
         cutShort(cuts[1]),
         cutShort(cuts[2]),
         cutShort(cuts[3]),
-        {newer.ToUtf8(), "当前版本无法打开高版数据文件 ，请用最新版本打开此文件。"},
-        {noVersion.ToUtf8(), "当前版本无法打开高版数据文件 ，请用最新版本打开此文件。"},
+        {newer.ToUtf8(), "当前版本无法打开高版数据文件，请用最新版本打开此文件。"},
+        {noVersion.ToUtf8(), "当前版本无法打开高版数据文件，请用最新版本打开此文件。"},
         {unreadable.ToUtf8(),
          lineOf(unreadable.ToUtf8(), unreadable.ToUtf8().find("防烟部位数")) + "：“防烟部位数”的值无法读取。"},
     };

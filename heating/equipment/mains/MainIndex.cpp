@@ -22,8 +22,12 @@ MainIndex::MainIndex(const AcDbObjectIdArray& mains) {
     }
 }
 
-AcDbObjectId MainIndex::NearestInPlan(const AcGePoint3d& point) const {
-    return Search(point, 0, [&](const Main& main) { return main.course.InPlan().DistanceTo(point.inPlan()); });
+AcDbObjectId MainIndex::NearestInPlan(const AcGePoint3d& point,
+                                      const std::function<bool(const CString&)>& takesSystem) const {
+    return Search(point, 0, [&](const Main& main) {
+        return takesSystem(main.systemName) ? std::optional(main.course.InPlan().DistanceTo(point.inPlan()))
+                                            : std::nullopt;
+    });
 }
 
 AcDbObjectId MainIndex::Nearest(const AcGePoint3d& point, const CString& systemName) const {

@@ -8,8 +8,8 @@ class MainIndex {
 public:
     explicit MainIndex(const AcDbObjectIdArray& mains);
 
-    // Both are null when there is none.
-    AcDbObjectId NearestInPlan(const AcGePoint3d& point) const;
+    // Both are null when there is none. In plan, of the mains whose system name passes.
+    AcDbObjectId NearestInPlan(const AcGePoint3d& point, const std::function<bool(const CString&)>& takesSystem) const;
     AcDbObjectId Nearest(const AcGePoint3d& point, const CString& systemName) const;
     AcDbObjectId FindMainAtPoint(const AcGePoint3d& point, const CString& systemName) const;
 

@@ -3,6 +3,7 @@
 #include "heating/equipment/mains/BranchPipes.h"
 #include "kernel/containers/KyPushVar.h"
 #include "platform/base/Numbers.h"
+#include "platform/editor/CommandLine.h"
 #include "platform/hvac/Hvac.h"
 
 namespace {
@@ -16,9 +17,12 @@ std::vector<CurveSegment> CoursesOf(const AcDbObjectIdArray& pipes) {
     return courses;
 }
 
+// A pipe opened for write counts as changed, and is split at every pipe that ends on it.
 void RaiseRefrigerantPipes(const AcDbObjectIdArray& ids) {
     for (const AcDbObjectId id : ids) {
-        if (const auto pipe = OpenForWrite<KyDbHvacPipe>(id); pipe && pipe->GetSystemName() == "冷媒")
+        if (const auto pipe = OpenForRead<KyDbHvacPipe>(id); !pipe || pipe->GetSystemName() != "冷媒")
+            continue;
+        if (const auto pipe = OpenForWrite<KyDbHvacPipe>(id))
             pipe->SetPriority(pipe->GetPriority() + 1);
     }
 }
@@ -37,6 +41,10 @@ void OrvoVRVEquipConnectMainPipe::ConnectEquipmentToMains() {
         return;
     const KyPushVar<bool> autoBreak(&g_bAutoBreak, true);
     const VrvRouter router(*selection, m_joints.Sizes());
+    if (router.Connections().empty()) {
+        acutPrintf("\n没有连接任何多联机设备!");
+        return;
+    }
     LayBranches(router, selection->mains);
 
     AcDbObjectIdArray stubIds;

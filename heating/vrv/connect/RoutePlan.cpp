@@ -33,12 +33,14 @@ UnitEntry Locate(AcDbObjectId unit, const AcGePoint3d& location, const CurveSegm
     return {unit, StationOf(location, main), side < -g_distZero ? -distance : distance};
 }
 
-std::vector<MainEntry> AssignUnitsToMains(const AcDbObjectIdArray& units, const MainIndex& mains) {
+std::vector<MainEntry> AssignUnitsToMains(const AcDbObjectIdArray& units, const MainIndex& mains,
+                                          const MayJoin& mayJoin) {
     std::vector<MainEntry> entries;
     std::unordered_map<AcDbObjectId, size_t> positions;
     for (const AcDbObjectId id : units) {
         const auto unit = OpenForRead<KyDbHvacPipeEquipment>(id);
-        const AcDbObjectId main = unit ? mains.NearestInPlan(unit->GetLocation()) : AcDbObjectId();
+        const auto joinable = [&](const CString& systemName) { return mayJoin(id, systemName); };
+        const AcDbObjectId main = unit ? mains.NearestInPlan(unit->GetLocation(), joinable) : AcDbObjectId();
         if (!main)
             continue;
         const auto [position, isNew] = positions.try_emplace(main, entries.size());
@@ -150,9 +152,10 @@ void KeepStubsOffSingles(std::vector<UnitGroup>& side, const CurveSegment& main,
 }  // namespace
 
 std::vector<MainPlan> PlanVrvRoute(const AcDbObjectIdArray& units, const AcDbObjectIdArray& candidates,
-                                   const AcGePoint3d& directionPoint, MainIndex& mains, const JointSizes& sizes) {
+                                   const MayJoin& mayJoin, const AcGePoint3d& directionPoint, MainIndex& mains,
+                                   const JointSizes& sizes) {
     std::vector<MainPlan> plans;
-    for (MainEntry& entry : AssignUnitsToMains(units, MainIndex(candidates))) {
+    for (MainEntry& entry : AssignUnitsToMains(units, MainIndex(candidates), mayJoin)) {
         if (!OpenForWrite<KyDbHvacPipe>(entry.mainId))
             continue;
         SortBy(entry.units, &UnitEntry::offset);

@@ -17,7 +17,11 @@ struct MainPlan {
     std::vector<UnitGroup> groups;  // those left of the main first, each side from its start on
 };
 
-// Gives each unit to the nearest of the candidates, and lengthens those that are too short in `mains`. A main without
-// units gets no plan, nor does a locked one.
+// Whether a unit has a port that may join a main of the system.
+using MayJoin = std::function<bool(AcDbObjectId unit, const CString& systemName)>;
+
+// Gives each unit to the nearest of the candidates that it may join, and lengthens those that are too short in
+// `mains`. A main without units gets no plan, nor does a locked one.
 std::vector<MainPlan> PlanVrvRoute(const AcDbObjectIdArray& units, const AcDbObjectIdArray& candidates,
-                                   const AcGePoint3d& directionPoint, MainIndex& mains, const JointSizes& sizes);
+                                   const MayJoin& mayJoin, const AcGePoint3d& directionPoint, MainIndex& mains,
+                                   const JointSizes& sizes);

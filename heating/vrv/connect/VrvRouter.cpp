@@ -1,9 +1,7 @@
 #include "heating/vrv/connect/VrvRouter.h"
 
-#include "heating/equipment/PlacedUnit.h"
 #include "heating/equipment/mains/BranchPipes.h"
-#include "heating/vrv/VrvKinds.h"
-#include "platform/catalog/RefrigerantPipes.h"
+#include "heating/vrv/connect/UnitPorts.h"
 #include "platform/drawing/AcDbDatabase.h"
 #include "platform/editor/CommandLine.h"
 
@@ -11,48 +9,6 @@ namespace {
 
 // By which a lead grows to pass another pipe.
 constexpr double kLeadStep = 150;
-
-// A unit without ports of its own takes those of its model.
-KyArray<PipePort> PipePortsOf(const KyDbHvacPipeEquipment& unit) {
-    using Diameters = OrvoVRVPipeDiameterManager;
-    const EquipmentKind& kind = *FindKind(VrvKinds(), unit.GetEquipType());
-    if (unit.GetAllPortData().IsEmpty()) {
-        EquipmentData model = kind.ReadModel(kind.ModelOf(unit)).value_or(EquipmentData());
-        kind.CompletePorts(model);
-        return model.pipePorts;
-    }
-    KyArray<PipePort> ports = PortsOf(unit, kind).pipePorts;
-    for (PipePort& port : ports) {
-        port.liquidDiameter = Diameters::GetValidDiameter(port.liquidDiameter, Diameters::Line::Liquid);
-        port.gasDiameter = Diameters::GetValidDiameter(port.gasDiameter, Diameters::Line::Gas);
-    }
-    return ports;
-}
-
-// A pipe already ends on it, as after an earlier connection.
-bool IsConnected(const KyDbHvacPipeEquipment& unit, const PipePort& port) {
-    const AcGePoint3d point = LeadOf(unit, port).start;
-    return std::ranges::any_of(unit.GetConnectEnt(KyDbPipeBase::desc()),
-                               [&](AcDbObjectId id) { return Peek<KyDbPipeBase>(id)->EndsAt(point); });
-}
-
-void RemoveConnected(const KyDbHvacPipeEquipment& unit, KyArray<PipePort>& ports) {
-    ports.RemoveIf([&](const PipePort& port) { return IsConnected(unit, port); });
-}
-
-// Those whose pipe ports all have their pipes are left as they are. A unit without any ports stays, to be reported.
-AcDbObjectIdArray UnitsToConnect(AcDbObjectIdArray units) {
-    std::erase_if(units, [](AcDbObjectId id) {
-        const auto unit = OpenForRead<KyDbHvacPipeEquipment>(id);
-        if (!unit)
-            return true;
-        KyArray<PipePort> ports = PipePortsOf(*unit);
-        const bool hasPorts = !ports.IsEmpty();
-        RemoveConnected(*unit, ports);
-        return hasPorts && ports.IsEmpty();
-    });
-    return units;
-}
 
 CString SystemNameOf(AcDbObjectId pipe) {
     return OpenForRead<KyDbHvacPipe>(pipe)->GetSystemName();
@@ -80,11 +36,10 @@ VrvRouter::VrvRouter(const VrvSelection& selection, const JointSizes& sizes)
     AcDbObjectIdArray primary, secondary;
     for (const AcDbObjectId main : selection.mains)
         (SystemNameOf(main) == primarySystem ? primary : secondary).push_back(main);
-    const AcDbObjectIdArray units = UnitsToConnect(selection.units);
-    const AcDbObjectIdArray singles = PlanMains(units, primary);
+    const AcDbObjectIdArray singles = PlanMains(selection.units, primary);
     const AcDbObjectIdArray grouped = m_groupedUnits;
     if (!secondary.empty())
-        PlanMains(units, secondary);
+        PlanMains(selection.units, secondary);
     ConnectEquipment(singles);
     ConnectEquipment(grouped);  // for the ports that no stub has taken
 }
@@ -92,7 +47,13 @@ VrvRouter::VrvRouter(const VrvSelection& selection, const JointSizes& sizes)
 // Returns the units that are in no group.
 AcDbObjectIdArray VrvRouter::PlanMains(const AcDbObjectIdArray& units, const AcDbObjectIdArray& candidates) {
     AcDbObjectIdArray singles;
-    for (const MainPlan& plan : PlanVrvRoute(units, candidates, m_directionPoint, m_mains, m_sizes)) {
+    // A unit without pipe ports is planned like the others, so that it is reported where its turn comes.
+    const auto mayJoin = [this](AcDbObjectId unit, const CString& systemName) {
+        const KyArray<PipePort>* ports = FindOpenPorts(unit);
+        return !ports ||
+               std::ranges::any_of(*ports, [&](const PipePort& port) { return port.systemName == systemName; });
+    };
+    for (const MainPlan& plan : PlanVrvRoute(units, candidates, mayJoin, m_directionPoint, m_mains, m_sizes)) {
         m_plannedMains.push_back(plan.mainId);
         for (const UnitGroup& group : plan.groups) {
             if (group.units.size() == 1)
@@ -104,16 +65,23 @@ AcDbObjectIdArray VrvRouter::PlanMains(const AcDbObjectIdArray& units, const AcD
     return singles;
 }
 
-KyArray<PipePort>* VrvRouter::OpenPorts(const KyDbHvacPipeEquipment& unit) {
-    if (const auto known = m_openPorts.find(unit.objectId()); known != m_openPorts.end())
-        return &known->second;
-    KyArray<PipePort> ports = PipePortsOf(unit);
-    if (!ports.IsEmpty()) {
-        RemoveConnected(unit, ports);
-        return &(m_openPorts[unit.objectId()] = std::move(ports));
+KyArray<PipePort>* VrvRouter::FindOpenPorts(AcDbObjectId unitId) {
+    auto [known, isNew] = m_openPorts.try_emplace(unitId);
+    if (isNew) {
+        const auto unit = OpenForRead<KyDbHvacPipeEquipment>(unitId);
+        if (KyArray<PipePort> ports = unit ? PipePortsOf(*unit) : KyArray<PipePort>(); !ports.IsEmpty()) {
+            RemoveConnected(*unit, ports);
+            known->second = std::move(ports);
+        }
     }
-    acutPrintf("多联机设备没有定义连接!");
-    return nullptr;
+    return known->second ? &*known->second : nullptr;
+}
+
+KyArray<PipePort>* VrvRouter::OpenPorts(const KyDbHvacPipeEquipment& unit) {
+    KyArray<PipePort>* ports = FindOpenPorts(unit.objectId());
+    if (!ports)
+        acutPrintf("多联机设备没有定义连接!");
+    return ports;
 }
 
 // A unit without pipe ports stops the rest, here and in a group.

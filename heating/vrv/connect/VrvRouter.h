@@ -26,7 +26,9 @@ public:
     const AcDbObjectIdArray& PlannedMains() const { return m_plannedMains; }
 
 private:
-    // The pipe ports of a unit that have no branch yet. Null, with a message, for a unit that has no pipe ports at all.
+    // The pipe ports of a unit that have no branch yet. Null for a unit that has no pipe ports at all; `OpenPorts`
+    // then says so.
+    KyArray<PipePort>* FindOpenPorts(AcDbObjectId unit);
     KyArray<PipePort>* OpenPorts(const KyDbHvacPipeEquipment& unit);
     AcDbObjectIdArray PlanMains(const AcDbObjectIdArray& units, const AcDbObjectIdArray& candidates);
     void ConnectEquipment(const AcDbObjectIdArray& units);
@@ -52,7 +54,7 @@ private:
     JointSizes m_sizes;
     AcGePoint3d m_directionPoint;
     MainIndex m_mains;
-    std::unordered_map<AcDbObjectId, KyArray<PipePort>> m_openPorts;
+    std::unordered_map<AcDbObjectId, std::optional<KyArray<PipePort>>> m_openPorts;
     std::unordered_map<AcDbObjectId, std::vector<Branch>> m_branchesOfUnit;
     AcDbObjectIdArray m_groupedUnits;
     std::vector<UsedPoint> m_usedPoints;

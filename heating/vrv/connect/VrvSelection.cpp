@@ -1,6 +1,7 @@
 #include "heating/vrv/connect/VrvSelection.h"
 
 #include "heating/vrv/VrvKinds.h"
+#include "heating/vrv/connect/UnitPorts.h"
 #include "kernel/select/OrvoSelect.h"
 #include "platform/editor/Editor.h"
 #include "platform/hvac/Hvac.h"
@@ -63,6 +64,23 @@ bool SortOut(const AcDbObjectIdArray& ids, VrvSelection& selection) {
     return hasArc;
 }
 
+// Leaves the units with a pipe port still to connect, and those without any pipe port, which the connection reports
+// where their turn comes. Returns the system names of the ports to connect.
+std::set<CString> KeepUnitsToConnect(AcDbObjectIdArray& units) {
+    std::set<CString> systems;
+    std::erase_if(units, [&](AcDbObjectId id) {
+        const auto unit = OpenForRead<KyDbHvacPipeEquipment>(id);
+        KyArray<PipePort> ports = unit ? PipePortsOf(*unit) : KyArray<PipePort>();
+        if (ports.IsEmpty())
+            return !unit;
+        RemoveConnected(*unit, ports);
+        for (const PipePort& port : ports)
+            systems.insert(port.systemName);
+        return ports.IsEmpty();
+    });
+    return systems;
+}
+
 // One group code holds the type of a pipe and that of a unit.
 ResBufList PipeAndUnitFilter() {
     ResBufList filter = EquipmentFilter(VrvKinds());
@@ -96,5 +114,17 @@ std::optional<VrvSelection> SelectUnitsAndMains() {
         acutPrintf("\n不支持连接弧形水管.");
     if (selection.mains.empty())
         return Refuse("\n没有选择合适的多联机管线对象!");
+
+    // The pipes of other systems, such as those of the heating, are left as they are.
+    const std::set<CString> systems = KeepUnitsToConnect(selection.units);
+    if (selection.units.empty())
+        return Refuse("\n所选多联机设备的管道接口都已连接!");
+    if (systems.empty())
+        return Refuse("多联机设备没有定义连接!\n没有连接任何多联机设备!");
+    std::erase_if(selection.mains,
+                  [&](AcDbObjectId id) { return !systems.contains(OpenForRead<KyDbHvacPipe>(id)->GetSystemName()); });
+    if (selection.mains.empty())
+        return Refuse("\n没有选择合适的多联机管线对象!\n所选管线中没有" +
+                      Join(CStringArray(systems.begin(), systems.end()), "、") + "系统的直管，没有连接任何多联机设备!");
     return selection;
 }

@@ -7,8 +7,8 @@
 
 // What the user wants connected. There is at least one unit and one main.
 struct VrvSelection {
-    AcDbObjectIdArray units;
-    AcDbObjectIdArray mains;     // refrigerant mains first
+    AcDbObjectIdArray units;     // with a pipe port still to connect, or without any
+    AcDbObjectIdArray mains;     // of the systems of those ports, refrigerant mains first
     AcGePoint3d directionPoint;  // branch joints point towards it
 };
 

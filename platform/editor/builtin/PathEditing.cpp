@@ -25,22 +25,29 @@ public:
     // False for a piece that was taken before.
     bool Take(size_t piece) { return !std::exchange(m_taken[piece], true); }
 
+    // The nearest free end within the tolerance; of ends equally near, that of the earliest piece.
     std::optional<End> TakeAt(const AcGePoint3d& point) {
-        std::optional<End> earliest;
+        std::optional<End> best;
+        double bestDistance = 0;
         const auto [x, y] = CellOf(point);
         for (const double column : {x - 1, x, x + 1}) {
             for (auto cell = m_cells.lower_bound({column, y - 1});
                  cell != m_cells.end() && cell->first <= Cell(column, y + 1); ++cell) {
                 for (const End& end : cell->second) {
-                    if (!m_taken[end.piece] && end.point.Equal2d(point, m_tolerance) &&
-                        std::abs(end.point.z - point.z) <= g_distZero && (!earliest || end.piece < earliest->piece))
-                        earliest = end;
+                    const double distance = end.point.Distance2d(point);
+                    if (m_taken[end.piece] || distance > m_tolerance || std::abs(end.point.z - point.z) > g_distZero)
+                        continue;
+                    if (!best || distance < bestDistance - g_distZero ||
+                        (distance <= bestDistance + g_distZero && end.piece < best->piece)) {
+                        best = end;
+                        bestDistance = distance;
+                    }
                 }
             }
         }
-        if (earliest)
-            Take(earliest->piece);
-        return earliest;
+        if (best)
+            Take(best->piece);
+        return best;
     }
 
 private:
@@ -79,10 +86,8 @@ std::optional<double> TurnBetween(const CurveSegment& in, const CurveSegment& ou
     return std::atan2(from.cross2d(to), from.dotProduct(to));
 }
 
-}  // namespace
-
-std::vector<Chain> JoinPaths(const std::vector<CurvePath>& pieces, double tolerance) {
-    EndIndex index(pieces, std::max(tolerance, g_distZero));
+std::vector<Chain> JoinWithin(const std::vector<CurvePath>& pieces, double tolerance) {
+    EndIndex index(pieces, tolerance);
     std::vector<Chain> chains;
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (!index.Take(i))
@@ -92,6 +97,25 @@ std::vector<Chain> JoinPaths(const std::vector<CurvePath>& pieces, double tolera
             ExtendAtEnd(chain, pieces, index);
             chain.path = chain.path.Reversed();
         }
+    }
+    return chains;
+}
+
+}  // namespace
+
+// Ends that meet are joined before any gap is bridged, so that a gap never takes the place of a corner.
+std::vector<Chain> JoinPaths(const std::vector<CurvePath>& pieces, double tolerance) {
+    const std::vector<Chain> touching = JoinWithin(pieces, g_distZero);
+    if (tolerance <= g_distZero)
+        return touching;
+    std::vector<CurvePath> paths;
+    std::ranges::transform(touching, std::back_inserter(paths), &Chain::path);
+    std::vector<Chain> chains = JoinWithin(paths, tolerance);
+    for (Chain& chain : chains) {
+        std::vector<size_t> pieceIndexes;
+        for (const size_t part : chain.pieces)
+            std::ranges::copy(touching[part].pieces, std::back_inserter(pieceIndexes));
+        chain.pieces = std::move(pieceIndexes);
     }
     return chains;
 }

@@ -8,7 +8,8 @@ struct Chain {
 };
 
 // Joins paths whose ends meet. Each chain starts from the earliest piece that is left, and at a fork takes the
-// earliest. A gap wider than g_distZero, but within the tolerance, is bridged by a straight segment.
+// earliest. Then a gap wider than g_distZero, but within the tolerance, is bridged by a straight segment, from each end
+// to the nearest end of another chain.
 std::vector<Chain> JoinPaths(const std::vector<CurvePath>& pieces, double tolerance);
 
 struct FilletedPath {

@@ -71,12 +71,9 @@ TEST_F(CoilCalculation, TakesAreaAndLoadFromARoomBesideAWall) {
               "80 200 29.91 地面温度正常！");
 }
 
-TEST_F(CoilCalculation, APlanOfWallLinesGetsItsOutlineFromPlineOrPedit) {
-    for (const double x : {0, 10000}) {
-        const AcGePoint3d corners[] = {{x, 0}, {x + 5600, 0}, {x + 5600, 3800}, {x, 3800}};
-        for (int i = 0; i < 4; ++i)
-            AddLine(corners[i], corners[(i + 1) % 4]);
-    }
+// The README's first step on the sample without its room outlines, where a doorway and a window break the walls of the
+// living room.
+TEST_F(CoilCalculation, APlanOfWallLinesGetsItsOutlineAsTheReadmeSays) {
     const auto area = [this](const CStringArray& pick) {
         CStringArray lines{"OrvoPipeCoilCal", ":click 216"};
         lines.insert(lines.end(), pick.begin(), pick.end());
@@ -84,13 +81,23 @@ TEST_F(CoilCalculation, APlanOfWallLinesGetsItsOutlineFromPlineOrPedit) {
         RunLines(lines);
         return CString(Output()).Split("206 = ").back().Split("\n").front().ToUtf8();
     };
-    EXPECT_EQ(area({"2800,0", ":esc"}), "25");
-    EXPECT_THAT(Output(), HasSubstr("所选对象不是闭合的轮廓线."));
-
-    Run("PLINE", "0,0", "5600,0", "5600,3800", "0,3800", "C");
-    EXPECT_EQ(area({"2800,0"}), "21.28");
-    Run("PEDIT", "M", "12800,0", "15600,1900", "12800,3800", "10000,1900", "", "Y", "J", "", "");
-    EXPECT_EQ(area({"12800,0"}), "21.28");
+    const CStringArray ways[] = {
+        {"PLINE", "4000,0", "9000,0", "9000,4000", "4000,4000", "C"},
+        {"PEDIT", "M", "4500,0", "4000,2000", "4050,4000", "7000,4000", "9000,2000", "8500,0", "", "Y", "J", "1500",
+         "C", ""},
+    };
+    for (const CStringArray& way : ways) {
+        SCOPED_TRACE(way.front());
+        Open(TALMIRO_EXAMPLES "/apartment.dxf");
+        for (const AcDbPolyline* outline : All<AcDbPolyline>())
+            EraseObject(outline->objectId());
+        area({"6500,0", ":esc"});
+        EXPECT_THAT(Output(), HasSubstr("所选对象不是闭合的轮廓线."));
+        RunLines(way);
+        EXPECT_EQ(area({"6500,0"}), "20");
+        EXPECT_TRUE(Only<AcDbPolyline>().isClosed());
+        EXPECT_NEAR(Only<AcDbPolyline>().getLength(), 18000, 1e-6) << "along the inner faces, and only once";
+    }
 }
 
 TEST_F(CoilCalculation, OnlyATableThatIsNotComputedCitesTheStandard) {

@@ -1,3 +1,4 @@
+#include "platform/base/TextFiles.h"
 #include "tests/heating/vrv/VrvDrawing.h"
 
 namespace {
@@ -5,8 +6,20 @@ namespace {
 constexpr double kLevel = 2900;
 constexpr double kOffset = 115.470054;
 
+using Courses = std::vector<testing::Matcher<const AcDbCurve*>>;
+
 class VrvConnection : public VrvDrawing {
 protected:
+    // Each pipe as it lies.
+    static Courses PipeCourses(const std::function<bool(const KyDbHvacPipe&)>& keep) {
+        Courses courses;
+        for (const KyDbHvacPipe* pipe : Pipes()) {
+            if (keep(*pipe))
+                courses.push_back(Runs(pipe->GetStartPoint(), pipe->GetEndPoint()));
+        }
+        return courses;
+    }
+
     static AcDbObjectId AddUsualMain() { return AddMain({1000, 0, kLevel}, {30000, 0, kLevel}); }
     void Connect() { Run("ORVOVRVSBLG", ":all", "", "1500,0"); }
 
@@ -49,12 +62,25 @@ TEST_F(VrvConnection, ASecondRunLeavesConnectedPortsAlone) {
     Place("IN-28", "5000,3000", "12000,3000");
     AddUsualMain();
     Connect();
-    std::vector<testing::Matcher<const AcDbCurve*>> connected;
-    for (const KyDbHvacPipe* pipe : Pipes())
-        connected.push_back(Runs(pipe->GetStartPoint(), pipe->GetEndPoint()));
+    const Courses connected = PipeCourses([](const KyDbHvacPipe&) { return true; });
     Connect();
     EXPECT_THAT(Pipes(), testing::UnorderedElementsAreArray(connected));
     EXPECT_THAT(Joints(), SizeIs(1));
+    EXPECT_THAT(Output(), HasSubstr("所选多联机设备的管道接口都已连接!"));
+}
+
+// The units at 20000 and 24000 have no drain: the drain main, long enough for the other, does not grow for them. The
+// drain main that no port joins is not cut where a pipe meets it.
+TEST_F(VrvConnection, AMainChangesOnlyForThePortsThatJoinIt) {
+    Place("IN-36Q", "5000,3000");
+    Place("IN-28", "20000,3000", "24000,3000");
+    const AcDbObjectIdArray mains{AddUsualMain(), AddMain({1000, 300, 2700}, {16000, 300, 2700}, "冷凝水")};
+    AddMain({1000, 20000, 2700}, {16000, 20000, 2700}, "冷凝水");
+    AddMain({8000, 20000, 2700}, {8000, 21000, 2700}, "冷凝水");
+    KyReactors::GetCurDocReactor()->Update();
+    Connect();
+    ExpectSoundNetwork(mains, {{1000, 0}, {1000, 300}, {16000, 300}, {1000, 20000}, {16000, 20000}, {8000, 21000}});
+    EXPECT_THAT(Pipes(), Contains(Runs({1000, 20000, 2700}, {16000, 20000, 2700})));
 }
 
 TEST_F(VrvConnection, AnOutdoorUnitGivesTheDirectionAlsoOnAMainFromTheOrigin) {
@@ -178,10 +204,50 @@ TEST_F(VrvConnection, SaysWhatIsMissing) {
     Place("IN-28", "5000,3000");
     Run("ORVOVRVSBLG", ":all", "");
     EXPECT_THAT(Output(), HasSubstr("不支持连接弧形水管.\n没有选择合适的多联机管线对象!"));
-    AddUsualMain();
+    const AcDbObjectId main = AddUsualMain();
+    const auto lock = [&](bool locked) {
+        OpenForWrite<AcDbLayerTableRecord>(Peek<AcDbEntity>(main)->layerId())->setIsLocked(locked);
+    };
+    lock(true);
     Connect();
-    EXPECT_THAT(Output(), HasSubstr("多联机设备没有定义连接!"));
+    EXPECT_THAT(Output(), HasSubstr("\n没有连接任何多联机设备!"));
+    lock(false);
+    Connect();
+    EXPECT_THAT(Output(), HasSubstr("多联机设备没有定义连接!\n没有连接任何多联机设备!"));
     EXPECT_THAT(Pipes(), SizeIs(2));
+}
+
+// The radiators of the sample with their mains, then its multi-split units.
+class VrvExample : public VrvConnection {
+protected:
+    // Up to the first line that starts the command.
+    static CStringArray Script(const char* name, const CString& until = "") {
+        CStringArray lines;
+        EXPECT_TRUE(NT::ReadTextFile(TALMIRO_EXAMPLES "/" + CString(name), lines));
+        lines.erase(std::ranges::find(lines, until), lines.end());
+        return lines;
+    }
+
+    static bool IsHeating(const KyDbHvacPipe& pipe) { return pipe.GetSystemId() != SystemId::Refrigerant; }
+};
+
+TEST_F(VrvExample, LeavesThePipesOfTheHeatingAsTheyLie) {
+    Open(TALMIRO_EXAMPLES "/apartment.dxf");
+    RunLines(Script("radiators.scr", "ORVOKTCDTJ"));
+    const Courses heating = PipeCourses(IsHeating);
+    RunLines(Script("multi-split.scr", "ORVOVRVSBLG"));
+    const Courses placed = PipeCourses([](const KyDbHvacPipe&) { return true; });
+
+    Run("ORVOVRVSBLG", ":window -500,-500 13000,9500", "");
+    EXPECT_THAT(Output(),
+                HasSubstr("没有选择合适的多联机管线对象!\n所选管线中没有冷媒系统的直管，没有连接任何多联机设备!"));
+    EXPECT_THAT(Pipes(), testing::UnorderedElementsAreArray(placed));
+
+    Run("ORVOVRVSBLG", ":all", "");
+    EXPECT_THAT(Joints(), SizeIs(4));
+    std::vector<const KyDbHvacPipe*> pipes = Pipes();
+    std::erase_if(pipes, [](const KyDbHvacPipe* pipe) { return !IsHeating(*pipe); });
+    EXPECT_THAT(pipes, testing::UnorderedElementsAreArray(heating));
 }
 
 }  // namespace

@@ -141,6 +141,17 @@ TEST_F(Builtin, JoinLeavesOnePolylineForEachChain) {
     EXPECT_THAT(Polylines()[0], ClosedThrough({{0, 0}, {100, 0}, {200, 0}, {200, 100}, {0, 100}}));
 }
 
+// The walls of a room, broken by a doorway of 140 and a window of 200. A fuzz distance joins them across the doorway,
+// never across a corner where the walls meet, and C closes them across the window.
+TEST_F(Builtin, AFuzzDistanceBridgesTheGapsBetweenChainsOnly) {
+    const AcDbObjectIdArray walls{AddLine({0, 0}, {100, 0}),     AddLine({0, 0}, {0, 400}),
+                                  AddLine({0, 400}, {10, 400}),  AddLine({150, 400}, {500, 400}),
+                                  AddLine({500, 400}, {500, 0}), AddLine({500, 0}, {300, 0})};
+    Call([&] { EXPECT_EQ(acedCommandS("PEDIT", {"M", walls, "", "Y", "J", "150", "C", ""}), RTNORM); });
+    EXPECT_THAT(Polylines(), ElementsAre(ClosedThrough(
+                                 {{300, 0}, {500, 0}, {500, 400}, {150, 400}, {10, 400}, {0, 400}, {0, 0}, {100, 0}})));
+}
+
 TEST_F(Builtin, FilletUsesUpASegmentButSkipsCornersWithoutRoom) {
     const AcDbObjectId id = Add<AcDbPolyline>(AcGePoint3dArray{{0, 0}, {500, 0}, {500, 200}, {0, 200}, {0, 250}});
     Run("FILLETRAD", "-1", "100");
