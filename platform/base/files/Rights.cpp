@@ -134,6 +134,19 @@ void Rights::GiveOwnerAndGroupTo(int file) {
     }
 }
 
+// An ACL that the new file took from its folder was never the old file's, and would give its named users more.
+bool Rights::DropAcl(int file) {
+    return fremovexattr(file, kAcl) == 0 || errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP;
+}
+
+// Takes from the group and others what `most` does not give them.
+bool Rights::NoMoreThan(int file, mode_t most) {
+    struct stat now {};
+    if (fstat(file, &now) == 0 && (now.st_mode & (S_IRWXG | S_IRWXO) & ~most) == 0)
+        return true;
+    return fchmod(file, most) == 0;
+}
+
 // The mode for a new file that could not get the old one's ACL. Its group bits would give the owning group what the
 // mask allowed to anyone in the group class, and its bits for others would reach the named users and groups: each
 // gets no more than the least of those whom it now stands for.
@@ -160,14 +173,18 @@ std::optional<CString> Rights::GiveTheRestTo(int file) {
         Lost(Format("权限 %04o（%s）", m_mode, CauseOfRefusal(errno)));
     if (m_acl && fsetxattr(file, kAcl, m_acl->data(), m_acl->size(), 0) != 0) {
         Lost(Format("访问控制列表（%s）", CauseOfRefusal(errno)));
-        if (fchmod(file, WithoutTheAcl()) != 0)
-            return Format("未能保留原文件的访问控制列表，也未能收紧新文件的权限（%s）", CauseOfRefusal(errno));
+        if (!DropAcl(file) || !NoMoreThan(file, WithoutTheAcl()))
+            return Format("未能保留原文件的访问控制列表，也无法让新文件不给任何人多于原来的权限（%s）",
+                          CauseOfRefusal(errno));
     }
-    // An ACL that the new file took from its folder was never the old file's, and would give its named users more.
-    if (!m_acl && fremovexattr(file, kAcl) != 0 && errno != ENODATA && errno != ENOTSUP && errno != EOPNOTSUPP)
+    if (!m_acl && !DropAcl(file))
         return Format("新文件从文件夹得来的访问控制列表无法去掉（%s）", CauseOfRefusal(errno));
     for (const Attribute& attribute : m_attributes) {
-        if (fsetxattr(file, attribute.name.c_str(), attribute.value.data(), attribute.value.size(), 0) != 0)
+        // One that the new file has already, such as a label that the system gives every file, is kept.
+        const char* name = attribute.name.c_str();
+        if (ReadWhole([&](char* into, size_t size) { return fgetxattr(file, name, into, size); }) == attribute.value)
+            continue;
+        if (fsetxattr(file, name, attribute.value.data(), attribute.value.size(), 0) != 0)
             Lost(Format("扩展属性 %s（%s）", attribute.name, CauseOfRefusal(errno)));
     }
     if (fstat(file, &m_now) != 0)

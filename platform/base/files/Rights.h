@@ -34,6 +34,8 @@ private:
 
     void Lost(const CString& what) { m_lost.push_back(what); }
     mode_t WithoutTheAcl() const;
+    static bool DropAcl(int file);
+    static bool NoMoreThan(int file, mode_t most);
 
     struct stat m_former;
     mode_t m_mode;                        // what the new file is to have, less what it may not be given
