@@ -168,9 +168,7 @@ mode_t Rights::WithoutTheAcl() const {
 
 std::optional<CString> Rights::GiveTheRestTo(int file) {
     // The mode first: a change of mode rewrites an ACL's mask, and the ACL then sets the mode's rights itself.
-    const bool moded = fchmod(file, m_mode) == 0;
-    if (!moded)
-        Lost(Format("权限 %04o（%s）", m_mode, CauseOfRefusal(errno)));
+    const int unmoded = fchmod(file, m_mode) == 0 ? 0 : errno;
     if (m_acl && fsetxattr(file, kAcl, m_acl->data(), m_acl->size(), 0) != 0) {
         Lost(Format("访问控制列表（%s）", CauseOfRefusal(errno)));
         if (!DropAcl(file) || !NoMoreThan(file, WithoutTheAcl()))
@@ -190,10 +188,13 @@ std::optional<CString> Rights::GiveTheRestTo(int file) {
     if (fstat(file, &m_now) != 0)
         m_now = {};
     m_hasAcl = fgetxattr(file, kAcl, nullptr, 0) > 0;
+    // A file system whose modes are fixed may refuse a change to the mode that a file has anyway.
+    if (unmoded != 0 && (m_now.st_mode & 07777) != m_mode)
+        Lost(Format("权限 %04o（%s）", m_mode, CauseOfRefusal(unmoded)));
     // The system clears a set-id bit that the saver may not give, and says nothing.
-    if (moded && (m_mode & S_ISUID) && !(m_now.st_mode & S_ISUID))
+    if (unmoded == 0 && (m_mode & S_ISUID) && !(m_now.st_mode & S_ISUID))
         Lost("setuid 位（系统不允许）");
-    if (moded && (m_mode & S_ISGID) && !(m_now.st_mode & S_ISGID))
+    if (unmoded == 0 && (m_mode & S_ISGID) && !(m_now.st_mode & S_ISGID))
         Lost("setgid 位（系统不允许）");
     return std::nullopt;
 }
