@@ -97,7 +97,12 @@ ExitStatus WriteResults(const Arguments& arguments) {
     } catch (const std::bad_alloc&) {
         return Fail(kExitFileError, Format("无法保存 %s：%s", making, CauseOfError(ENOMEM)));
     }
-    return SaveWholeFiles(files) ? kExitDone : Fail(kExitFileError, LastSaveError());
+    if (!SaveWholeFiles(files))
+        return Fail(kExitFileError, LastSaveError());
+    // Saved, but what a save could not keep is a right that someone has lost.
+    for (const CString& note : SaveNotes())
+        std::cerr << "talmiro: " << note << '\n';
+    return kExitDone;
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <iostream>
 
 #include "platform/base/Files.h"
@@ -24,13 +23,17 @@ std::optional<BookType> BookTypeOf(const CString& path) {
 
 int main(int count, char** arguments) {
     const auto type = count == 3 ? BookTypeOf(arguments[2]) : std::nullopt;
-    std::error_code notThere;
-    if (!type || std::filesystem::equivalent(arguments[1], arguments[2], notThere))
+    if (!type)
         return Fail(kWrongArgument, "用法：talmiro-smoke 工程文件 计算书.xlsx|计算书.docx");
     for (const auto& [name, bytes] : {std::pair{"工程", arguments[1]}, std::pair{"计算书", arguments[2]}}) {
         if (const auto refusal = WhyNameIsRefused(bytes))
             return Fail(kWrongArgument, name + *refusal);
     }
+    if (LeadToOneFile(arguments[1], arguments[2]))
+        return Fail(kWrongArgument,
+                    Format("工程文件 %s 和计算书 %s 是同一个文件：计算书会取代工程", arguments[1], arguments[2]));
+    // What the save of the book could not keep of the book it replaced.
+    SetSaveNoteReporter([](const CString& note) { std::cerr << "talmiro-smoke: " << note << '\n'; });
 
     CString why;
     const auto project = CFPYStorage::ReadProject(arguments[1], &why);

@@ -57,6 +57,10 @@ const CString& LastSaveError();
 // Every save that fails is told here, once, after LastSaveError has been set, so that a run can end with the
 // status of a failed save and the window can tell of a setting that was not kept.
 void SetFailedSaveReporter(void (*report)(const CString& message));
+// Every save that succeeded but could not keep all that a file it replaced had (its owner, group, mode, set-id bits,
+// ACL, extended attributes), or could not remove the old file that it had put aside, is told here, a note a file,
+// such as "a.dxf 已保存，但未能保留原文件的访问控制列表（…）；新文件的所有者是 …，属组是 …，权限是 0640".
+void SetSaveNoteReporter(void (*report)(const CString& note));
 // For a save that failed before it reached SaveWholeFile: sets LastSaveError and tells of it. Returns false.
 bool ReportFailedSave(const CString& message);
 // The cause of a system error, in words for the user ("磁盘空间不足"); one without words of ours gets the system's own

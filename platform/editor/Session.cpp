@@ -28,6 +28,7 @@ struct Document {
 
 Document g_document;
 CStringArray g_failedSaves;
+CStringArray g_saveNotes;
 CString g_lastFolder;  // of the last drawing opened or saved
 
 void RememberFolderOf(const CString& path) {
@@ -50,10 +51,15 @@ EditorSession::EditorSession(const CStringArray& modules) {
         PrintLine(Format("数据文件 %s 已损坏或无法读取：其内容未被采用，也不会被覆盖。", file));
     });
     g_failedSaves.clear();
+    g_saveNotes.clear();
     g_lastFolder.Empty();
     SetFailedSaveReporter([](const CString& message) {
         g_failedSaves.push_back(message);
         PrintLine(message + "。");
+    });
+    SetSaveNoteReporter([](const CString& note) {
+        g_saveNotes.push_back(note);
+        PrintLine(note + "。");
     });
     LoadHistoryData();
     DefineBuiltinCommands();
@@ -67,6 +73,7 @@ EditorSession::EditorSession(const CStringArray& modules) {
 
 EditorSession::~EditorSession() {
     SetFailedSaveReporter(nullptr);
+    SetSaveNoteReporter(nullptr);
     TakePreselection();
     UnloadAllModules();
     CurrentScreen() = {};
@@ -129,6 +136,10 @@ std::optional<CString> SaveDrawing(const CString& path) {
 
 const CStringArray& FailedSaves() {
     return g_failedSaves;
+}
+
+const CStringArray& SaveNotes() {
+    return g_saveNotes;
 }
 
 const CString& DrawingPath() {

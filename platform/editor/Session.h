@@ -25,6 +25,8 @@ std::optional<CString> ForeignUnitNote();
 void ConvertDrawingToMillimetres();
 // The saves of any file that failed in this session, as they were told on the command line.
 const CStringArray& FailedSaves();
+// The saves in this session that could not keep all that a file they replaced had, as they were told there.
+const CStringArray& SaveNotes();
 const CString& DrawingPath();  // empty for a drawing that was never saved
 // Where a file dialog starts: the folder of the last drawing opened or saved while it is there, else the user's own
 // examples folder. Never the folder that the program was started from.

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -59,6 +60,9 @@ std::string Repeated(const std::string& text, int count) {
         repeated += text;
     return repeated;
 }
+
+// The sanitizers' run time would otherwise insist on being loaded before a library that LD_PRELOAD names.
+const QString kLoadedFirst = qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0";
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -398,7 +402,7 @@ TEST_F(Batch, WhenTheOldDrawingCannotBePutBackTheMessageSaysWhereItLies) {
     }
 }
 
-TEST_F(Batch, ASavedFileKeepsItsOwnerAndGroupWhereTheSaverMayGiveThem) {
+TEST_F(Batch, ASavedFileKeepsItsOwnerGroupAndSetIdBitsWhereTheSaverMayGiveThemAndSaysWhatItCouldNot) {
     if (geteuid() != 0)
         GTEST_SKIP() << "files of other users and groups need root to be set up";
     struct Case {
@@ -410,16 +414,22 @@ TEST_F(Batch, ASavedFileKeepsItsOwnerAndGroupWhereTheSaverMayGiveThem) {
         uid_t ownerAfter;
         gid_t groupAfter;
         mode_t modeAfter;
+        const char* lost;  // as standard error names it
     };
+    const std::optional<User> someone = User{kSomeone, kSomeonesGroup, {}};
+    const std::optional<User> member = User{kSomeone, kSomeonesGroup, {kSharedGroup}};
     const Case cases[] = {
-        {"root, a user's own file", std::nullopt, kSomeone, kSharedGroup, 0600, kSomeone, kSharedGroup, 0600},
-        {"a member of the file's group", User{kSomeone, kSomeonesGroup, {kSharedGroup}}, 0, kSharedGroup, 0660,
-         kSomeone, kSharedGroup, 0660},
-        {"someone outside the file's group", User{kSomeone, kSomeonesGroup, {}}, 0, kSharedGroup, 0666, kSomeone,
-         kSomeonesGroup, 0666},
+        {"root, a user's own file", std::nullopt, kSomeone, kSharedGroup, 0600, kSomeone, kSharedGroup, 0600, ""},
+        {"its owner, set-uid", someone, kSomeone, kSomeonesGroup, 04750, kSomeone, kSomeonesGroup, 04750, ""},
+        {"its owner in its group, set-gid", member, kSomeone, kSharedGroup, 02770, kSomeone, kSharedGroup, 02770, ""},
+        // A program of root's is not made one that runs as the saver.
+        {"a member of the file's group", member, 0, kSharedGroup, 04770, kSomeone, kSharedGroup, 0770,
+         "所有者 root（只有 root 能把文件交给别人）、setuid 位（文件换了所有者）"},
+        {"someone outside the file's group", someone, 0, kSharedGroup, 0666, kSomeone, kSomeonesGroup, 0666,
+         "所有者 root（只有 root 能把文件交给别人）、属组 4322（保存者不在这个组里）"},
         // The group that the file then has never had the right that the file's own group had.
-        {"its owner outside its group", User{kSomeone, kSomeonesGroup, {}}, kSomeone, kSharedGroup, 0664, kSomeone,
-         kSomeonesGroup, 0644},
+        {"its owner outside its group", someone, kSomeone, kSharedGroup, 02664, kSomeone, kSomeonesGroup, 0644,
+         "属组 4322（保存者不在这个组里）、setgid 位（文件换了属组）"},
     };
     ASSERT_EQ(chmod(m_home.Path("").ToUtf8().c_str(), 0777), 0);
     const std::string path = m_home.Path("a.dxf").ToUtf8();
@@ -435,7 +445,111 @@ TEST_F(Batch, ASavedFileKeepsItsOwnerAndGroupWhereTheSaverMayGiveThem) {
         EXPECT_EQ(saved.st_uid, each.ownerAfter) << each.saver;
         EXPECT_EQ(saved.st_gid, each.groupAfter) << each.saver;
         EXPECT_EQ(saved.st_mode & 07777, each.modeAfter) << each.saver;
+        if (*each.lost == '\0')
+            EXPECT_EQ(m_errors, "") << each.saver;
+        else
+            EXPECT_THAT(m_errors,
+                        HasSubstr(Format("a.dxf 已保存，但未能保留原文件的%s；新文件的所有者是 ", each.lost).ToUtf8()))
+                << each.saver;
     }
+}
+
+// What getfacl lists for the file, a line an entry.
+std::string AclOf(const std::string& path) {
+    QProcess list;
+    list.start("getfacl", {"--omit-header", "--numeric", QString::fromStdString(path)});
+    list.waitForFinished();
+    return list.readAllStandardOutput().trimmed().toStdString();
+}
+
+bool SetAcl(const std::string& arguments, const std::string& path) {
+    return QProcess::execute("setfacl", QString::fromStdString(arguments).split(' ') +
+                                            QStringList{QString::fromStdString(path)}) == 0;
+}
+
+std::string AttributeOf(const std::string& path, const char* name) {
+    char value[64];
+    const ssize_t size = getxattr(path.c_str(), name, value, sizeof value);
+    return size > 0 ? std::string(value, static_cast<size_t>(size)) : std::string();
+}
+
+TEST_F(Batch, ASavedFileKeepsItsAclOrGivesNobodyMoreThanBefore) {
+    struct Case {
+        const char* folderAcl;  // setfacl's arguments
+        const char* fileAcl;
+        mode_t mode;          // of the file, before its ACL
+        const char* refused;  // the step that the system refuses
+        const char* aclAfter;
+        mode_t modeAfter;
+    };
+    const Case cases[] = {
+        {"-b", "-m u:4321:rw", 0640, "", "user::rw-\nuser:4321:rw-\ngroup::r--\nmask::rw-\nother::---", 0660},
+        // Without its ACL the group bits, the mask, would let the owning group write, and the bits for others would
+        // let in the named user that the ACL kept out.
+        {"-b", "-m u:4321:rw", 0640, "fsetxattr .a.dxf.", "user::rw-\ngroup::r--\nother::---", 0640},
+        {"-b", "-m u:4321:---", 0644, "fsetxattr .a.dxf.", "user::rw-\ngroup::r--\nother::---", 0640},
+        // What the folder has given its new files since was never this file's.
+        {"-m d:u:4321:rw", "-b", 0640, "", "user::rw-\ngroup::r--\nother::---", 0640},
+    };
+    const std::string path = m_home.Path("a.dxf").ToUtf8();
+    for (const Case& each : cases) {
+        const std::string folder = m_home.Path("").ToUtf8();
+        if (!SetAcl("-b", folder))
+            GTEST_SKIP() << "the file system here keeps no ACLs";
+        std::filesystem::remove(path);
+        ASSERT_TRUE(SaveWholeFile(path, "former"));
+        ASSERT_EQ(chmod(path.c_str(), each.mode), 0);
+        ASSERT_TRUE(SetAcl(each.fileAcl, path));
+        ASSERT_TRUE(SetAcl(each.folderAcl, folder));
+        ASSERT_EQ(setxattr(path.c_str(), "user.checked", "yes", 3, 0), 0);
+        const std::string former = AclOf(path);
+        m_environment = {{"LD_PRELOAD", HOLD_LIBRARY}, {"TALMIRO_FAIL", each.refused}, {"ASAN_OPTIONS", kLoadedFirst}};
+        EXPECT_EQ(Talmiro("--script in.scr --output a.dxf", "LINE\n0,0\n@3000,0\n"), 0) << former << m_errors;
+        EXPECT_EQ(LinesIn("a.dxf"), 1u) << former;
+        EXPECT_EQ(AclOf(path), each.aclAfter) << former;
+        struct stat saved {};
+        ASSERT_EQ(stat(path.c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_mode & 07777, each.modeAfter) << former;
+        if (*each.refused == '\0') {
+            EXPECT_EQ(m_errors, "") << former;
+            EXPECT_EQ(AttributeOf(path, "user.checked"), "yes") << former;
+        } else {
+            EXPECT_THAT(m_errors, HasSubstr("a.dxf 已保存，但未能保留原文件的访问控制列表（系统不允许）、扩展属性 "
+                                            "user.checked（系统不允许）；"))
+                << former;
+        }
+    }
+}
+
+TEST_F(Batch, AStepOfASaveThatTheSystemRefusesIsTold) {
+    struct Case {
+        const char* refused;
+        const char* arguments;
+        const char* told;  // of the file that is saved, or of the old one
+        const char* then;  // what the message says that there is now
+        mode_t modeAfter;
+    };
+    const Case cases[] = {
+        {"fchmod .a.dxf.", "--output a.dxf", "a.dxf 已保存，但未能保留原文件的权限 0640（系统不允许）；", "权限是 0600",
+         0600},
+        {"unlink .a.dxf.", "--output a.dxf --png a.png", "a.dxf 已保存，但原来的文件仍在 ./.a.dxf.", ".old，未能删除（",
+         0640},
+    };
+    const std::string path = m_home.Path("a.dxf").ToUtf8();
+    for (const Case& each : cases) {
+        ASSERT_TRUE(SaveWholeFile(path, "former"));
+        ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+        m_environment = {{"LD_PRELOAD", HOLD_LIBRARY}, {"TALMIRO_FAIL", each.refused}, {"ASAN_OPTIONS", kLoadedFirst}};
+        EXPECT_EQ(Talmiro(QString("--script in.scr ") + each.arguments, "LINE\n0,0\n@3000,0\n"), 0) << each.refused;
+        EXPECT_EQ(LinesIn("a.dxf"), 1u) << each.refused;
+        EXPECT_THAT(m_errors, AllOf(HasSubstr(each.told), HasSubstr(each.then))) << each.refused;
+        struct stat saved {};
+        ASSERT_EQ(stat(path.c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_mode & 07777, each.modeAfter) << each.refused;
+    }
+    // The old file that stays is where the message says.
+    const size_t named = m_errors.find("仍在 ./") + std::string("仍在 ./").size();
+    EXPECT_EQ(ReadWholeFile(m_home.Path(m_errors.substr(named, m_errors.find("，", named) - named))).bytes, "former");
 }
 
 // A name is kept as it is or refused: one in GBK would be saved as another name, and two of them as one file.
@@ -619,6 +733,21 @@ TEST_F(Batch, AFailedSaveOnAMountSaysItsCause) {
     m_environment = {{"TALMIRO_HOME", ToQString(m_home.Path("disk/home"))}};
     EXPECT_EQ(Talmiro("--script in.scr", "ORVOTHSHGGXTT\n:set 100 1\n0,0\n1000,0\n\n:esc\n"), 1);
     EXPECT_THAT(m_errors, HasSubstr("History.xml：无法创建文件夹（磁盘是只读的）"));
+}
+
+TEST_F(Batch, AnOutputAndAPictureThatLeadToOneFileThroughABindMountAreRefused) {
+    ASSERT_TRUE(CreateFolders(m_home.Path("real")));
+    ASSERT_TRUE(CreateFolders(m_home.Path("seen")));
+    const std::string real = m_home.Path("real").ToUtf8();
+    const Mount bound(real.c_str(), m_home.Path("seen"), nullptr, MS_BIND);
+    if (!bound)
+        GTEST_SKIP() << "needs the right to mount";
+    EXPECT_EQ(Talmiro("--script in.scr --output seen/plan.png --png real/plan.png", "CIRCLE 0,0 5"), 2);
+    EXPECT_THAT(m_errors, HasSubstr("--output seen/plan.png 和 --png real/plan.png 是同一个文件"));
+    EXPECT_THAT(m_output, Not(HasSubstr("CIRCLE")));
+    EXPECT_THAT(NamesIn("real"), testing::IsEmpty());
+    EXPECT_EQ(Talmiro("--script in.scr --output seen/plan.dxf --png real/plan.png", "CIRCLE 0,0 5"), 0) << m_errors;
+    EXPECT_THAT(NamesIn("real"), UnorderedElementsAre("plan.dxf", "plan.png"));
 }
 
 }  // namespace

@@ -46,11 +46,11 @@ protected:
         return AddLocation(project.naturalExhaust, place, g_strPaiYanLocArr[place]);
     }
 
-    // What the program says goes to `errors`.
-    int RunProgram(const CString& projectFile, const CString& book) {
+    // What the program says goes to `errors`. The shell sets the variables first, such as "TALMIRO_FAIL=…".
+    int RunProgram(const CString& projectFile, const CString& book, const CString& variables = {}) {
         const CString said = home.Path("said.txt");
-        const int status =
-            std::system(Format("%s '%s' '%s' 2>'%s'", SMOKE_PROGRAM, projectFile, book, said).ToUtf8().c_str());
+        const int status = std::system(
+            Format("%s %s '%s' '%s' 2>'%s'", variables, SMOKE_PROGRAM, projectFile, book, said).ToUtf8().c_str());
         errors = ReadWholeFile(said).bytes;
         return WEXITSTATUS(status);
     }
@@ -341,6 +341,34 @@ TEST_F(Smoke, TheSampleProjectSavesAsItWasAndBothBooksAgree) {
     EXPECT_THAT(figures[0], SizeIs(Gt(100u)));
     EXPECT_EQ(figures[0], figures[1]);
     EXPECT_EQ(ReadWholeFile(file).bytes, ReadWholeFile(sample).bytes);
+}
+
+TEST_F(Smoke, ASavedBookKeepsTheAclOfTheOneItReplacesOrSaysThatItCouldNot) {
+    ASSERT_TRUE(CFPYStorage::SaveProject(&project, file));
+    const CString book = home.Path("book.xlsx");
+    ASSERT_TRUE(SaveWholeFile(book, "former book"));
+    ASSERT_EQ(chmod(book.ToUtf8().c_str(), 0640), 0);
+    if (std::system(Format("setfacl -m u:4321:rw '%s'", book).ToUtf8().c_str()) != 0)
+        GTEST_SKIP() << "the file system here keeps no ACLs";
+    const auto aclOfBook = [&] {
+        const CString listed = home.Path("acl.txt");
+        EXPECT_EQ(std::system(Format("getfacl --omit-header --numeric '%s' >'%s'", book, listed).ToUtf8().c_str()), 0);
+        return ReadWholeFile(listed).bytes;
+    };
+    const std::string former = aclOfBook();
+    EXPECT_EQ(RunProgram(file, book), 0) << errors;
+    EXPECT_EQ(aclOfBook(), former);
+    EXPECT_EQ(errors, "");
+    // Without its ACL, the group bits (the mask) would let the owning group write.
+    EXPECT_EQ(RunProgram(file, book,
+                         Format("LD_PRELOAD='%s' TALMIRO_FAIL='fsetxattr .book.xlsx.' "
+                                "ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\"",
+                                HOLD_LIBRARY)),
+              0);
+    EXPECT_THAT(
+        errors,
+        HasSubstr(("talmiro-smoke: " + book + " 已保存，但未能保留原文件的访问控制列表（系统不允许）；").ToUtf8()));
+    EXPECT_EQ(aclOfBook(), "user::rw-\ngroup::r--\nother::---\n\n");
 }
 
 TEST_F(Smoke, ASignalWhileTheBookIsWrittenLeavesTheFormerBookAndNoScratchFile) {

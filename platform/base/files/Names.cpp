@@ -69,8 +69,11 @@ bool LeadToOneFile(const CString& first, const CString& second) {
     }, b{};
     if (stat(one.c_str(), &a) == 0 && stat(other.c_str(), &b) == 0)
         return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-    // A file that is not there yet: the same name in the same folder, however the folder is written. A name that
-    // cannot be followed (a loop of links) is the same only as itself; its save fails with that cause.
+    // A file that is not there yet: the same name in the same folder, however the folder is reached (another spelling,
+    // a link, a bind mount of it elsewhere). A name that cannot be followed (a loop of links) is the same only as
+    // itself; its save fails with that cause.
+    if (stat(FolderOf(one).c_str(), &a) == 0 && stat(FolderOf(other).c_str(), &b) == 0)
+        return SameFile(a, b) && one.filename() == other.filename();
     const auto spelled = [](const fs::path& target) {
         std::error_code error;
         const fs::path whole = fs::absolute(target, error);

@@ -14,12 +14,14 @@
 #include "platform/base/Files.h"
 #include "platform/base/files/FileSteps.h"
 #include "platform/base/files/HiddenNames.h"
+#include "platform/base/files/Rights.h"
 
 using namespace files;
 
 namespace {
 
 void (*g_report)(const CString&) = nullptr;
+void (*g_note)(const CString&) = nullptr;
 thread_local CString t_lastError;
 
 }  // namespace
@@ -74,7 +76,8 @@ public:
           m_scratch(std::exchange(other.m_scratch, {})),
           m_aside(std::exchange(other.m_aside, {})),
           m_file(std::exchange(other.m_file, -1)),
-          m_hadOld(other.m_hadOld) {}
+          m_hadOld(other.m_hadOld),
+          m_notes(std::move(other.m_notes)) {}
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
     ~PendingFile() {
@@ -97,13 +100,15 @@ public:
         if (kept == Kept::New)
             RemoveLeftNewFiles(FolderOf(m_target), names);
         struct stat former {};
-        const bool hasFormer = stat(m_target.c_str(), &former) == 0;
+        std::optional<Rights> rights;
+        if (stat(m_target.c_str(), &former) == 0)
+            rights.emplace(m_target, former);
         // The new file of a file that others may not read is closed to them from the start, so that none can hold it
-        // open before it has the old one's mode; a new file gets what the user's umask gives.
-        if (!Create(names, hasFormer ? S_IRUSR | S_IWUSR : 0666))
+        // open before it has the old one's rights; a new file gets what the user's umask gives.
+        if (!Create(names, rights ? S_IRUSR | S_IWUSR : 0666))
             return Failed(m_path, CauseOfError(errno));
-        if (hasFormer)
-            KeepOwnerAndModeOf(former);
+        if (rights)
+            rights->GiveOwnerAndGroupTo(m_file);
         while (!bytes.empty()) {
             if (EndingSignal() != 0)
                 return Interrupted();
@@ -114,6 +119,10 @@ public:
                 return Failed(m_path, CauseOfError(written < 0 ? errno : ENOSPC));
             bytes.remove_prefix(static_cast<size_t>(written));
         }
+        if (const auto refusal = rights ? rights->GiveTheRestTo(m_file) : std::nullopt)
+            return Failed(m_path, *refusal);
+        if (const auto note = rights ? rights->Note(m_path) : std::nullopt)
+            m_notes.push_back(*note);
         // EINVAL: the file system has no sync of its own, and the bytes are as safe as it can make them.
         if (fsync(m_file) != 0 && errno != EINVAL)
             return Failed(m_path, CauseOfError(errno));
@@ -179,6 +188,16 @@ public:
         return std::nullopt;
     }
 
+    // Once the whole save has taken its place: the old file put aside goes. What the save could not keep, and an old
+    // file that stays, are told.
+    CStringArray Finish() {
+        if (!m_aside.empty() && unlink(m_aside.c_str()) != 0 && errno != ENOENT)
+            m_notes.push_back(Format("%s 已保存，但原来的文件仍在 %s，未能删除（%s）", m_path, m_aside.string(),
+                                     CauseOfError(errno)));
+        m_aside.clear();
+        return std::move(m_notes);
+    }
+
     const CString& Path() const { return m_path; }
 
 private:
@@ -219,20 +238,6 @@ private:
         return fstat(file, &opened) == 0 && lstat(name.c_str(), &named) == 0 && SameFile(opened, named);
     }
 
-    // A file of a shared folder stays with those it was shared with: the new file gets the old one's group where the
-    // saver may give it that (a member of the group may), its owner too where the saver may (root), and its mode.
-    void KeepOwnerAndModeOf(const struct stat& former) const {
-        const uid_t owner = geteuid() == 0 ? former.st_uid : static_cast<uid_t>(-1);
-        mode_t mode = former.st_mode & 07777;
-        // Refused where the saver is no member of the group: the file then has the saver's own group (or the folder's),
-        // which gets no more than others had, since the old group's right was never its own.
-        struct stat made {};
-        if (fchown(m_file, owner, former.st_gid) != 0 && fstat(m_file, &made) == 0 && made.st_gid != former.st_gid)
-            mode = (mode & ~(S_ISGID | S_IRWXG)) | ((mode & S_IRWXO) << 3);
-        // After the owner, since a change of owner clears the set-id bits.
-        fchmod(m_file, mode);
-    }
-
     bool Interrupted() {
         SetLastSaveError(Format("无法保存 %s：保存被中断", m_path));
         return false;
@@ -252,6 +257,7 @@ private:
     fs::path m_aside;
     int m_file = -1;  // the new file, held
     bool m_hadOld = false;
+    CStringArray m_notes;  // what the save could not keep
 };
 
 // Takes back the first `committed` files, which have taken their place; tells what could not be taken back.
@@ -306,6 +312,12 @@ bool SaveWholeFiles(const std::vector<std::pair<CString, std::string_view>>& fil
         }
     }
     // Saved: a signal that arrived meanwhile ends the program as the save is left.
+    for (PendingFile& file : pending) {
+        for (const CString& note : file.Finish()) {
+            if (g_note)
+                g_note(note);
+        }
+    }
     return true;
 }
 
@@ -321,4 +333,8 @@ const CString& LastSaveError() {
 
 void SetFailedSaveReporter(void (*report)(const CString&)) {
     g_report = report;
+}
+
+void SetSaveNoteReporter(void (*report)(const CString&)) {
+    g_note = report;
 }

@@ -1,5 +1,6 @@
 // Loaded into a program under test (LD_PRELOAD), holds it inside one step of a save, so that a test can act at that
-// very moment: send the program a signal, run another save beside it, take the folder's write access away.
+// very moment: send the program a signal, run another save beside it, take the folder's write access away; or makes
+// one step fail.
 // TALMIRO_HOLD says where:
 //   "fsync NAME"   in the sync of the file or folder whose name begins with NAME
 //   "rename NAME"  in the rename onto a file whose name begins with NAME
@@ -7,11 +8,16 @@
 //   "fclose NAME"  in the closing of a stream of the file whose name begins with NAME
 // Arriving there the first time, the program writes its process id into the file named by TALMIRO_HOLD_MARK. It goes
 // on when the test removes that file, when a signal arrives, or after a minute.
+// TALMIRO_FAIL makes a step fail as the system would refuse it (EPERM), for the file whose name begins with NAME:
+//   "fchmod NAME"     the change of its mode
+//   "fsetxattr NAME"  the setting of an extended attribute, such as its ACL
+//   "unlink NAME"     its removal
 
 #include <dlfcn.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,8 +31,8 @@ Function* SystemOwn(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
-bool HoldsIn(std::string_view call, std::string_view path) {
-    const char* hold = std::getenv("TALMIRO_HOLD");
+bool Names(const char* variable, std::string_view call, std::string_view path) {
+    const char* hold = std::getenv(variable);
     if (!hold)
         return false;
     const std::string_view where(hold);
@@ -34,6 +40,10 @@ bool HoldsIn(std::string_view call, std::string_view path) {
     const std::string_view name = path.substr(path.rfind('/') + 1);
     return blank != std::string_view::npos && where.substr(0, blank) == call &&
            name.starts_with(where.substr(blank + 1));
+}
+
+bool HoldsIn(std::string_view call, std::string_view path) {
+    return Names("TALMIRO_HOLD", call, path);
 }
 
 void Hold() {
@@ -56,12 +66,24 @@ void Hold() {
     }
 }
 
-void HoldOnFile(std::string_view call, int file) {
+std::string PathOf(int file) {
     const std::string link = "/proc/self/fd/" + std::to_string(file);
     char path[4096];
     const ssize_t length = readlink(link.c_str(), path, sizeof path);
-    if (length > 0 && HoldsIn(call, std::string_view(path, static_cast<size_t>(length))))
+    return length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string();
+}
+
+void HoldOnFile(std::string_view call, int file) {
+    if (HoldsIn(call, PathOf(file)))
         Hold();
+}
+
+// True, with errno set, where the test wants the call to fail.
+bool Refused(std::string_view call, std::string_view path) {
+    if (!Names("TALMIRO_FAIL", call, path))
+        return false;
+    errno = EPERM;
+    return true;
 }
 
 }  // namespace
@@ -86,4 +108,18 @@ extern "C" int rename(const char* from, const char* to) noexcept {
     if (HoldsIn("rename", to))
         Hold();
     return SystemOwn<int(const char*, const char*)>("rename")(from, to);
+}
+
+extern "C" int fchmod(int file, mode_t mode) noexcept {
+    return Refused("fchmod", PathOf(file)) ? -1 : SystemOwn<int(int, mode_t)>("fchmod")(file, mode);
+}
+
+extern "C" int fsetxattr(int file, const char* name, const void* value, size_t size, int flags) noexcept {
+    return Refused("fsetxattr", PathOf(file)) ? -1
+                                              : SystemOwn<int(int, const char*, const void*, size_t, int)>("fsetxattr")(
+                                                    file, name, value, size, flags);
+}
+
+extern "C" int unlink(const char* path) noexcept {
+    return Refused("unlink", path) ? -1 : SystemOwn<int(const char*)>("unlink")(path);
 }
