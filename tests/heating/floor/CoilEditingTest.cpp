@@ -205,6 +205,50 @@ TEST_F(CoilEditing, AnEditThatMovesAPortTakesItsPipeAlong) {
     }
 }
 
+// An edit that takes a port back, past or onto the pieces that the first laid, leaves the runs as they were before.
+TEST_F(CoilEditing, ASecondEditTakesBackThePiecesOfTheFirst) {
+    struct Case {
+        const char* what;
+        bool polygon;
+        std::vector<const char*> there, back;
+        std::vector<testing::Matcher<const AcDbCurve*>> pieces;  // beside the pipes that led to the ports
+    };
+    const Case cases[] = {
+        {"spacing",
+         false,
+         {":click 228", ":set 220 400"},
+         {":click 228", ":set 220 200"},
+         {Joins({0, 1200}, {0, 1300})}},
+        {"elevation", false, {":set 236 1"}, {":set 236 0"}, {}},
+        {"single line", true, {":click 221"}, {":click 222"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run("ERASE", ":all", "");
+        if (c.polygon)
+            Run("OrvoDrawSpecialShapeCoils", ":set 218 300", ":click 222", "0,0", "5000,0", "0,4000", "", ":esc");
+        else
+            DrawRoomCoil();
+        const KyDbHvacCoilPipe& coil = Only<KyDbHvacCoilPipe>();
+        const AcGePoint3d supply = coil.GetPortEnter() - AcGeVector3d(250, 0);
+        std::vector<testing::Matcher<const AcDbCurve*>> pipes = c.pieces;
+        for (const auto& [port, name] :
+             {std::pair(coil.GetPortEnter(), "供水"), std::pair(coil.GetPortExit(), "回水")}) {
+            AddPipe(port - AcGeVector3d(500, 0), port, name);
+            pipes.push_back(Runs(port - AcGeVector3d(500, 0), port));
+        }
+        for (const std::vector<const char*>* edit : {&c.there, &c.back}) {
+            CStringArray lines{":edit 2000,100"};
+            lines.insert(lines.end(), edit->begin(), edit->end());
+            lines.push_back(":click 1");
+            RunLines(lines);
+        }
+        EXPECT_THAT(All<KyDbHvacPipe>(), UnorderedElementsAreArray(pipes));
+        Run("OrvoDelCoils", Format("%g,%g", supply.x, supply.y), "");
+        EXPECT_THAT(All(), IsEmpty());
+    }
+}
+
 TEST_F(CoilEditing, APipeAlongTheSideIsLengthenedAndSeveralAreBridgedOnce) {
     DrawRoomCoil();
     AddPipe({0, 2500}, {0, 1300}, "回水");
