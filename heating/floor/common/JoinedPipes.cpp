@@ -54,24 +54,27 @@ bool TakeBackTo(KyDbHvacPipe& first, const AcGePoint3d& from, const AcGePoint3d&
     AcDbObjectIdArray passed;
     AcGePoint3d at = from;
     for (AcDbObjectId id = first.objectId(); std::ranges::find(passed, id) == passed.end();) {
-        const auto pipe = OpenForWrite<KyDbHvacPipe>(id == first.objectId() ? AcDbObjectId() : id);
-        KyDbHvacPipe& here = pipe ? *pipe : first;
-        const AcGePoint3d far = FarEnd(here, at);
-        if (Holds(here, to)) {
-            if (!to.Equal3d(far) && !MoveEnd(here, at, to))
-                return false;
-            if (to.Equal3d(far))
-                here.erase();
+        const KyDbHvacPipe* pipe = id == first.objectId() ? &first : Peek<KyDbHvacPipe>(id);
+        if (!pipe)
+            return false;
+        const AcGePoint3d far = FarEnd(*pipe, at);
+        if (Holds(*pipe, to)) {
+            if (to.Equal3d(far)) {
+                passed.push_back(id);
+            } else {
+                const bool isFirst = id == first.objectId();
+                const auto holding = OpenForWrite<KyDbHvacPipe>(isFirst ? AcDbObjectId() : id);
+                if ((!isFirst && !holding) || !MoveEnd(isFirst ? first : *holding, at, to))
+                    return false;
+            }
             for (const AcDbObjectId erased : passed) {
                 if (erased == first.objectId())
                     first.erase();
-                else
-                    OpenForWrite<KyDbHvacPipe>(erased)->erase();
+                else if (const auto gone = OpenForWrite<KyDbHvacPipe>(erased))
+                    gone->erase();
             }
             return true;
         }
-        if (!pipe && id != first.objectId())
-            return false;
         passed.push_back(id);
         AcDbObjectIdArray next = PipesEndingAt(far);
         std::erase(next, id);
