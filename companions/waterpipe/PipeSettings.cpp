@@ -118,14 +118,15 @@ void PipeSettings::AskSystem() {
     for (int number = 0; acedGetInt(prompt, number) == RTNORM; PrintLine("没有这个系统编号。")) {
         if (!std::in_range<short>(number) || !TitleOf(static_cast<SystemId>(number)))
             continue;
-        const std::pair<SystemId, CString> was{system, m_name};
+        // The system that the pipe has changes nothing: not a name of the user's own, nor the material and the size
+        // that the user chose.
+        if (static_cast<SystemId>(number) == system)
+            return;
         system = static_cast<SystemId>(number);
         const CStringArray names = KyHvacDuctLayerManager::GetAllSystemName(system);
         if (!names.empty() && std::ranges::find(names, m_name) == names.end())
             m_name = names.front();
-        // The material and the size that the user chose stay while the pipe stays what it was.
-        if (std::pair(system, m_name) != was)
-            SuitMaterialToName();
+        SuitMaterialToName();
         return;
     }
 }

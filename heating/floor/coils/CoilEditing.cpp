@@ -35,26 +35,12 @@ std::vector<Joint> JointsOf(const KyDbHvacCoilPipe& coil) {
     return joints;
 }
 
-// A lone pipe follows its port. Several stay where they meet, and one bridge joins them to the port, so that none
-// covers another.
+// Several pipes on a port stay where they meet, and one bridge joins them to it, so that none covers another.
 void FollowPorts(const std::vector<Joint>& joints, const KyDbHvacCoilPipe& coil) {
     if (!coil.IsValidArea())
         return;
-    for (const Joint& joint : joints) {
-        const AcGePoint3d port = PortOf(coil, joint.inlet);
-        if (port.Equal3d(joint.port))
-            continue;
-        for (const AcDbObjectId id : joint.pipes) {
-            const auto pipe = OpenForWrite<KyDbHvacPipe>(id);
-            if (!pipe || !pipe->EndsAt(joint.port))
-                continue;
-            if (joint.pipes.size() > 1)
-                BridgeEnd(*pipe, joint.port, port);
-            else
-                FollowEnd(*pipe, joint.port, port);
-            break;
-        }
-    }
+    for (const Joint& joint : joints)
+        FollowPoint(joint.pipes, joint.port, PortOf(coil, joint.inlet));
 }
 
 }  // namespace

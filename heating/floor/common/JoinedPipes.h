@@ -13,8 +13,11 @@ AcDbObjectIdArray PipesEndingAt(const AcGePoint3d& point);
 // Moves the end that lies at `from`, unless that would turn the pipe round or leave nothing of it.
 bool MoveEnd(KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to);
 
-// Joins the pipe, whose end lies at `from`, at `to` instead. A straight pipe on whose line `to` lies reaches there
-// itself, unless it would be turned round; any other is bridged.
+// Joins what ends at `from` at `to` instead: a lone pipe follows, several stay where they meet and are bridged once.
+void FollowPoint(const AcDbObjectIdArray& pipes, const AcGePoint3d& from, const AcGePoint3d& to);
+// Joins the pipe, whose end lies at `from`, at `to` instead. A straight pipe, or a riser, on whose line `to` lies
+// reaches there itself; past its far end it goes, and what it joined there follows. Where its run reaches `to` before
+// a branch, as over the pieces that an earlier move laid, the run is taken back to there. Any other is bridged.
 void FollowEnd(KyDbHvacPipe& pipe, const AcGePoint3d& from, const AcGePoint3d& to);
 // Pieces like the pipe, which keeps its course, from `to` to its end at `from`: up or down to its height, on in its
 // own direction until abreast of its end, and across to it.

@@ -107,6 +107,17 @@ TEST_F(Layout, AnAnswerThatChangesNothingKeepsTheChosenMaterial) {
     EXPECT_THAT(drawn, AllOf(SizeIs(4), Each(Pair("紫铜管", 9.52))));
 }
 
+// A name of the user's own, which the system does not list, stays when the system is answered again, and so do the
+// material and the size.
+TEST_F(Layout, AnAnswerOfTheSameSystemKeepsANameOfTheUsersOwn) {
+    Run("PIPE", "Y", "11201", "N", "排水", "D", "25", "Y", "11201", "0,0", "1000,0", "");
+    Run("RISER", "Y", "11201", "N", "排水", "D", "25", "Y", "11201", "0,1000", "");
+    std::vector<std::tuple<CString, CString, double>> drawn;
+    for (const KyDbHvacPipe* pipe : All<KyDbHvacPipe>())
+        drawn.emplace_back(pipe->GetSystemName(), pipe->GetMaterial(), pipe->GetDiameter());
+    EXPECT_THAT(drawn, AllOf(SizeIs(2), Each(std::tuple(CString("排水"), CString("镀锌钢管"), 25.0))));
+}
+
 TEST_F(Layout, RisersAreNumberedAndLabelledOnceForEachPlace) {
     Run("ORVOCZLGBZ", "B", "E", "6", "T", "0", "0,0", "9000,0", "U", "S", "3000,0", "");
     const auto risers = All<KyDbHvacPipe>();

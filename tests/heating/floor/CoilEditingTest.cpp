@@ -14,6 +14,36 @@ protected:
         pipe->SetPipeType(PipeType::Polyline);
         pipe->SetBasePoly(course);
     }
+
+    // A coil in the room's rectangle, or in a polygon, and a pipe of 500 that leads to each of its ports from the left,
+    // the supply first.
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> DrawCoilWithLeads(bool polygon) {
+        Run("ERASE", ":all", "");
+        if (polygon)
+            Run("OrvoDrawSpecialShapeCoils", ":set 218 300", ":click 222", "0,0", "5000,0", "0,4000", "", ":esc");
+        else
+            DrawRoomCoil();
+        const KyDbHvacCoilPipe& coil = Only<KyDbHvacCoilPipe>();
+        const std::vector<std::pair<AcGePoint3d, AcGePoint3d>> leads = {
+            {coil.GetPortEnter() - AcGeVector3d(500, 0), coil.GetPortEnter()},
+            {coil.GetPortExit() - AcGeVector3d(500, 0), coil.GetPortExit()}};
+        AddPipe(leads[0].first, leads[0].second);
+        AddPipe(leads[1].first, leads[1].second, "回水");
+        return leads;
+    }
+
+    // Applies the changes in the coil's panel.
+    void EditCoil(const std::vector<const char*>& changes) {
+        CStringArray lines{":edit 2000,100"};
+        lines.insert(lines.end(), changes.begin(), changes.end());
+        lines.push_back(":click 1");
+        RunLines(lines);
+    }
+    // 删除相连盘管 from the middle of the lead.
+    void DeleteFrom(const std::pair<AcGePoint3d, AcGePoint3d>& lead) {
+        const AcGePoint3d middle = lead.first + (lead.second - lead.first) / 2;
+        Run("OrvoDelCoils", Format("%g,%g", middle.x, middle.y), "");
+    }
 };
 
 TEST_F(CoilEditing, FilletReplacesTheBendsOfConnectedPipes) {
@@ -186,22 +216,42 @@ TEST_F(CoilEditing, AnEditThatMovesAPortTakesItsPipeAlong) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Run("ERASE", ":all", "");
-        if (c.polygon)
-            Run("OrvoDrawSpecialShapeCoils", ":set 218 300", ":click 222", "0,0", "5000,0", "0,4000", "", ":esc");
-        else
-            DrawRoomCoil();
-        const KyDbHvacCoilPipe& coil = Only<KyDbHvacCoilPipe>();
-        const AcGePoint3d supply = coil.GetPortEnter() - AcGeVector3d(250, 0);
-        AddPipe(coil.GetPortEnter() - AcGeVector3d(500, 0), coil.GetPortEnter());
-        AddPipe(coil.GetPortExit() - AcGeVector3d(500, 0), coil.GetPortExit(), "回水");
-        CStringArray lines{":edit 2000,100"};
-        lines.insert(lines.end(), c.edit.begin(), c.edit.end());
-        lines.push_back(":click 1");
-        RunLines(lines);
+        const auto leads = DrawCoilWithLeads(c.polygon);
+        EditCoil(c.edit);
         EXPECT_THAT(All<KyDbHvacPipe>(), IsSupersetOf(c.pieces));
-        Run("OrvoDelCoils", Format("%g,%g", supply.x, supply.y), "");
+        DeleteFrom(leads.front());
         EXPECT_THAT(All(), IsEmpty()) << "the coil and both its runs, joined end to end";
+    }
+}
+
+// An edit that takes a port back, past or onto the pieces that the first laid, leaves the runs as they were before.
+TEST_F(CoilEditing, ASecondEditTakesBackThePiecesOfTheFirst) {
+    struct Case {
+        const char* what;
+        bool polygon;
+        std::vector<const char*> there, back;
+        std::vector<testing::Matcher<const AcDbCurve*>> pieces;  // beside the pipes that led to the ports
+    };
+    const Case cases[] = {
+        {"spacing",
+         false,
+         {":click 228", ":set 220 400"},
+         {":click 228", ":set 220 200"},
+         {Joins({0, 1200}, {0, 1300})}},
+        {"elevation", false, {":set 236 1"}, {":set 236 0"}, {}},
+        {"single line", true, {":click 221"}, {":click 222"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto leads = DrawCoilWithLeads(c.polygon);
+        std::vector<testing::Matcher<const AcDbCurve*>> pipes = c.pieces;
+        for (const auto& [start, end] : leads)
+            pipes.push_back(Runs(start, end));
+        EditCoil(c.there);
+        EditCoil(c.back);
+        EXPECT_THAT(All<KyDbHvacPipe>(), UnorderedElementsAreArray(pipes));
+        DeleteFrom(leads.front());
+        EXPECT_THAT(All(), IsEmpty());
     }
 }
 
