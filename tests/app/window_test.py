@@ -232,7 +232,8 @@ def write_large_plan(path, count):
                    "0\nSECTION\n2\nENTITIES\n")
         for number in range(count):
             x, y = number % 500 * 100, number // 500 * 100
-            file.write(f"0\nLINE\n5\n{number + 256:X}\n8\n0\n10\n{x}\n20\n{y}\n30\n0\n11\n{x + 80}\n21\n{y + 50}\n31\n0\n")
+            file.write(f"0\nLINE\n5\n{number + 256:X}\n8\n0\n10\n{x}\n20\n{y}\n30\n0\n"
+                       f"11\n{x + 80}\n21\n{y + 50}\n31\n0\n")
         file.write("0\nENDSEC\n0\nEOF\n")
 
 
@@ -287,13 +288,13 @@ def takes_what_is_typed(program, folder):
         click(window, 600, 300)
         click(window, 600, 300, button=3)
         assert [kind for kind, _ in saved_entities(path)] == ["LINE"], "LINE did not start"
-
-        # The same within a command: ALL typed there selects everything.
+        # Other text is refused, and the window goes on: it selects the line for ERASE.
+        click(window, 350, 250)
+        xdotool("type", "xyz")
+        xdotool("key", "Return")
+        click(window, 650, 350)
         xdotool("type", "erase ")
-        click(window, 700, 400)
-        xdotool("type", "all")
-        xdotool("key", "Return", "Return")
-        assert not saved_entities(path), "ALL did not select"
+        assert not saved_entities(path), "the window ended at the text"
 
         # D asks for the size, where letters are text; B takes the pair. Each waits for its prompt first.
         xdotool("type", "ORVOFHGGBZ ")
@@ -307,8 +308,16 @@ def takes_what_is_typed(program, folder):
         click(window, 400, 500)
         click(window, 800, 500)
         xdotool("key", "Return", "Escape")
-        pipes = [fields for kind, fields in saved_entities(path) if fields.get("type") == 0]
-        assert sorted((pipe["systemName"], pipe["diameter"]) for pipe in pipes) == [("供水", 32), ("回水", 32)], pipes
+        pipes = [fields for _, fields in saved_entities(path) if fields.get("type") == 0]
+        mains = sorted((pipe["systemName"], pipe["diameter"]) for pipe in pipes)
+        assert mains == [("供水", 32), ("回水", 32)], pipes
+
+        # Within a command, what its selection takes ends the window too: ALL selects everything.
+        xdotool("type", "erase ")
+        click(window, 700, 300)
+        xdotool("type", "all")
+        xdotool("key", "Return", "Return")
+        assert not saved_entities(path), "ALL did not select"
         xdotool("key", "ctrl+q")
         assert process.wait(PATIENCE) == 0
     finally:
