@@ -16,7 +16,8 @@ AcDbObjectIdArray DragWindow(const AcGePoint3d& corner, const ResBufList& filter
         ReceivedInput input = prompt.Wait();
         const bool ended = prompt.AcceptPoint(input).has_value();
         const bool isText = !ended && input.kind == Event::Line && !input.text.IsEmpty();
-        if (isText && typed.takes(input.text)) {
+        // What the program sends, as a hot key's Enter or a panel's Esc, is meant for the prompt under the window.
+        if ((input.sent && input.kind != Event::Move) || (isText && typed.takes(input.text))) {
             PutBackInput(std::move(input));
             return {};
         }

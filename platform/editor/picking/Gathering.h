@@ -28,7 +28,7 @@ struct TypedAnswers {
 };
 
 // What an event selects; nothing if it is no way of selecting. A click on empty space opens a window and waits for
-// its other corner, unless `picksOnly`. A text that the prompt takes ends the window with nothing selected and is the
-// prompt's next input; any other is refused, and the window goes on.
+// its other corner, unless `picksOnly`. A text that the prompt takes, or any input that the program sends, ends the
+// window with nothing selected and is the prompt's next input; any other text is refused, and the window goes on.
 std::optional<AcDbObjectIdArray> SelectionBy(const ReceivedInput& input, const ActivePrompt& prompt,
                                              const ResBufList& filter, bool picksOnly, const TypedAnswers& typed);
