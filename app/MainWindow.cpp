@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -10,9 +12,11 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
+#include <QWindow>
 
 #include "app/Canvas.h"
 #include "app/CommandPane.h"
@@ -30,6 +34,9 @@ constexpr QSize kWindowSize(1500, 940);
 constexpr int kCommandPaneHeight = 120;
 constexpr int kStatusMargin = 8;
 constexpr int kProgressWidth = 240;
+// A window manager may keep the window hidden: the drawing is opened all the same after this long.
+constexpr std::chrono::seconds kLongestWaitToBeShown(5);
+constexpr std::chrono::milliseconds kShownCheckInterval(10);
 
 std::function<void()> AtCommandPrompt(std::function<void()> action) {
     return [action = std::move(action)] { CancelCommandThen(action); };
@@ -65,14 +72,35 @@ public:
         SetEditorWindow(nullptr);
     }
 
+    // Returns once the window is on the screen, so that what comes next, such as opening the drawing that was named
+    // on the command line with its progress, its questions and its messages, has a window to show itself over.
     void Start() {
         ScreenChanged();
         show();
+        WaitUntilShown();
         m_canvas->ZoomToExtents();
         FocusCommandLine();
     }
 
 private:
+    // The window is shown once it has been painted: from then on its backing store has a picture to paint into.
+    bool IsShown() const {
+        const QWindow* handle = windowHandle();
+        return handle && handle->isExposed() && backingStore() && !backingStore()->size().isEmpty();
+    }
+
+    void WaitUntilShown() {
+        QEventLoop loop;
+        QTimer check;
+        const QDeadlineTimer deadline(kLongestWaitToBeShown);
+        check.callOnTimeout([&] {
+            if (IsShown() || deadline.hasExpired())
+                loop.quit();
+        });
+        check.start(kShownCheckInterval);
+        loop.exec();
+    }
+
     void ScreenChanged() override {
         setWindowTitle(ToQString(DrawingName() + (HasUnsavedChanges() ? "*" : "") + " - Talmiro"));
         const AcGePoint3d cursor = WcsToUcs(CurrentScreen().cursor);
@@ -173,9 +201,9 @@ private:
     void ShowProgress(const std::optional<ProgressReport>& report) {
         if (!report)
             return statusBar()->update();
-        // Work met while the canvas is being painted waits for its next report, outside that paint.
-        QBackingStore* store = backingStore();
-        if (!store || m_canvas->paintingActive())
+        // Work met while the canvas is being painted waits for its next report, outside that paint, and work before
+        // the window is shown has nothing to paint on.
+        if (!IsShown() || m_canvas->paintingActive())
             return;
         m_progress.setFormat(ToQString(report->activity) + " %p%");
         m_progress.setValue(report->percent);
@@ -190,10 +218,14 @@ private:
             m_progress.resize(kProgressWidth, place.height());
             m_progress.render(&painter, place.topLeft() + QPoint(kStatusMargin, 0));
         }
+        QBackingStore* store = backingStore();
         store->beginPaint(area);
-        QPainter(store->paintDevice()).drawImage(area.topLeft(), picture);
+        QPaintDevice* device = store->paintDevice();
+        if (device)
+            QPainter(device).drawImage(area.topLeft(), picture);
         store->endPaint();
-        store->flush(area);
+        if (device)
+            store->flush(area);
     }
 
     void SetMode(const CString& variable, int value) {

@@ -68,7 +68,8 @@ std::optional<ReceivedInput> ReadCommandInput() {
     // A typed point that picks nothing is more likely left over from a command that has ended.
     if (input.kind == Event::Line && !(point && PickEntity(*point)))
         return input;
-    const std::optional<AcDbObjectIdArray> selected = SelectionBy(input, prompt, {}, false);
+    const std::optional<AcDbObjectIdArray> selected =
+        SelectionBy(input, prompt, {}, false, {IsRunnable, "需要对角点或命令名。"});
     if (!selected)
         return input;
     // A selection that was written out is refused aloud where it would be dropped.

@@ -164,6 +164,10 @@ bool RunCommand(const CString& name) {
     return runnable.has_value();
 }
 
+bool IsRunnable(const CString& name) {
+    return FindRunnable(name).has_value();
+}
+
 void RunAsCommand(const std::function<void()>& work) {
     Run({work});
 }

@@ -109,6 +109,7 @@ int acedGetString(bool allowBlanks, const CString& text, CString& result) {
 int acedEntSel(const CString& text, AcDbObjectId& entity, AcGePoint3d& pickPoint) {
     const ValueRequest request = TakeRequest();
     ActivePrompt prompt(text, CursorShape::PickBox);
+    prompt.Display().hotKeys = request.keywords.HotKeys();
     for (;;) {
         const ReceivedInput input = prompt.Next();
         if (input.kind == Event::Escape)

@@ -28,6 +28,7 @@ struct SelectionBox {
 struct PromptDisplay {
     CString text;              // empty while no prompt waits, as during long work
     bool takesBlanks = false;  // Space is a character here, not Enter
+    CString hotKeys;           // letters that answer at once, as their keyword typed with Enter would
     CursorShape cursorShape = CursorShape::CrosshairAndPickBox;
     std::optional<AcGePoint3d> rubberBandBase;
     std::optional<SelectionBox> selectionBox;

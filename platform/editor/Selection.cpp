@@ -19,6 +19,9 @@ CString PromptText(const SelectionPrompt& request, bool removing) {
 bool Gather(const SelectionPrompt& request, const ResBufList& filter, GatheredEntities& gathered) {
     const Keywords keywords(request.keywords);
     const Keywords modes(request.single ? "" : "Add Remove");
+    const TypedAnswers typed{
+        [&](const CString& text) { return keywords.Find(text) || modes.Find(text) || text.EqualsNoCase("ALL"); },
+        "需要对角点、选项关键字或 ALL。"};
     ActivePrompt prompt(PromptText(request, false), CursorShape::PickBox);
     for (bool removing = false;;) {
         const ReceivedInput input = prompt.Next();
@@ -33,7 +36,8 @@ bool Gather(const SelectionPrompt& request, const ResBufList& filter, GatheredEn
         } else if (const std::optional<int> mode = modes.Find(input.text)) {
             removing = modes.Name(*mode) == "Remove";
             prompt.SetText(PromptText(request, removing));
-        } else if (const std::optional<AcDbObjectIdArray> found = SelectionBy(input, prompt, filter, request.single)) {
+        } else if (const std::optional<AcDbObjectIdArray> found =
+                       SelectionBy(input, prompt, filter, request.single, typed)) {
             removing ? gathered.Remove(*found) : gathered.Add(*found);
             if (!request.single)
                 EchoLine(Format("找到 %d 个，总计 %d 个", found->size(), gathered.Ids().size()));

@@ -225,9 +225,115 @@ def refuses_what_it_cannot_open(program, sanitized):
         assert os.path.getsize(large) == 6 << 30
 
 
+def write_large_plan(path, count):
+    """A plan of that many lines in millimetres, written straight: ezdxf takes long for so many."""
+    with open(path, "w", encoding="utf-8") as file:
+        file.write("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1027\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n"
+                   "0\nSECTION\n2\nENTITIES\n")
+        for number in range(count):
+            x, y = number % 500 * 100, number // 500 * 100
+            file.write(f"0\nLINE\n5\n{number + 256:X}\n8\n0\n10\n{x}\n20\n{y}\n30\n0\n"
+                       f"11\n{x + 80}\n21\n{y + 50}\n31\n0\n")
+        file.write("0\nENDSEC\n0\nEOF\n")
+
+
+def opens_a_large_plan_named_on_the_command_line(program):
+    """The opening shows its progress over the window, which is there before the first report."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "large.dxf")
+        write_large_plan(path, 200_000)
+        process = start(program, path, folder)
+        try:
+            progress_seen = []
+
+            def opened():
+                titles = visible_titles()
+                if any(title.endswith(" large.dxf") for title in titles):
+                    assert any(title.endswith(" - Talmiro") for title in titles), "the progress came before the window"
+                    progress_seen.append(True)
+                assert process.poll() is None, f"the window ended with status {process.returncode}"
+                return any(title.startswith("large.dxf - Talmiro") for title in titles)
+
+            wait_until(opened, "the plan")
+            assert progress_seen, "the opening showed no progress"
+            focus(r"^large\.dxf - Talmiro")
+            xdotool("key", "ctrl+q")
+            assert process.wait(PATIENCE) == 0
+        finally:
+            process.kill()
+
+
+def saved_entities(path):
+    """Each entity of the saved drawing as its kind and, for a pipe, its fields."""
+    entities = []
+    for entity in save_and_read(path).modelspace():
+        data = [tag.value for tag in entity.get_xdata("TALMIRO")][2:] if entity.has_xdata("TALMIRO") else []
+        entities.append((entity.dxftype(), dict(zip(data[0::2], data[1::2]))))
+    return entities
+
+
+def takes_what_is_typed(program, folder):
+    """A command typed while a click's selection window waits starts; a one-letter keyword acts without Enter."""
+    path = os.path.join(folder, "plan.dxf")
+    doc = ezdxf.new("R2013")
+    doc.units = ezdxf.units.MM
+    doc.saveas(path)
+    process = start(program, path, folder)
+    try:
+        window = focus(r"^plan\.dxf - Talmiro")
+        click(window, 700, 400)  # empty space: the other corner of a window is asked for
+        xdotool("type", "LINE")
+        xdotool("key", "Return")
+        click(window, 400, 300)
+        click(window, 600, 300)
+        click(window, 600, 300, button=3)
+        assert [kind for kind, _ in saved_entities(path)] == ["LINE"], "LINE did not start"
+        # Other text is refused, and the window goes on: it selects the line for ERASE.
+        click(window, 350, 250)
+        xdotool("type", "xyz")
+        xdotool("key", "Return")
+        click(window, 650, 350)
+        xdotool("type", "erase ")
+        assert not saved_entities(path), "the window ended at the text"
+
+        # D asks for the size, where letters are text; B takes the pair. Each waits for its prompt first.
+        xdotool("type", "ORVOFHGGBZ ")
+        time.sleep(1)
+        xdotool("key", "d")
+        xdotool("type", "dn32")
+        xdotool("key", "Return")
+        time.sleep(1)
+        xdotool("key", "b")
+        time.sleep(1)
+        click(window, 400, 500)
+        click(window, 800, 500)
+        xdotool("key", "Return", "Escape")
+        pipes = [fields for _, fields in saved_entities(path) if fields.get("type") == 0]
+        mains = sorted((pipe["systemName"], pipe["diameter"]) for pipe in pipes)
+        assert mains == [("供水", 32), ("回水", 32)], pipes
+
+        # Within a command, what its selection takes ends the window too: ALL selects everything.
+        xdotool("type", "erase ")
+        click(window, 700, 300)
+        xdotool("type", "all")
+        xdotool("key", "Return", "Return")
+        assert not saved_entities(path), "ALL did not select"
+        xdotool("key", "ctrl+q")
+        assert process.wait(PATIENCE) == 0
+    finally:
+        process.kill()
+
+
+def takes_what_is_typed_in_a_folder_of_its_own(program, hold):
+    with tempfile.TemporaryDirectory() as scratch:
+        takes_what_is_typed(program, scratch)
+
+
 SCENARIOS = {
     "draws": draws_and_is_signalled,
     "units": converts_in_a_folder_of_its_own,
     "refusals": lambda program, hold: refuses_what_it_cannot_open(program, sys.argv[4:5] == ["ON"]),
+    "large": lambda program, hold: opens_a_large_plan_named_on_the_command_line(program),
+    "typing": takes_what_is_typed_in_a_folder_of_its_own,
 }
 SCENARIOS[sys.argv[3] if len(sys.argv) > 3 else "draws"](sys.argv[1], sys.argv[2])

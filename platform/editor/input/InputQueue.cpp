@@ -93,8 +93,15 @@ void CutAtFirstBlank(CString& text) {
     text = text.Left(blank);
 }
 
+bool IsTakenByKeyHook(const KeyPress& key) {
+    if (!g_input.keyHook || !g_input.keyHook(key))
+        return false;
+    g_input.hotKey = CString(static_cast<char16_t>(key.code)).Trimmed();
+    return true;
+}
+
 bool IsTakenByKeyHook(const CString& text) {
-    return text.GetLength() <= 1 && OfferKey({text.IsEmpty() ? kEnter : text.Upper()[0]});
+    return text.GetLength() <= 1 && IsTakenByKeyHook(KeyPress{text.IsEmpty() ? kEnter : text.Upper()[0]});
 }
 
 std::optional<ReceivedInput> TakePosted(bool takesBlanks) {
@@ -139,9 +146,14 @@ void PostInput(InputEvent event) {
 }
 
 bool OfferKey(const KeyPress& key) {
-    if (!g_input.keyHook || !g_input.keyHook(key))
+    if (IsTakenByKeyHook(key))
+        return true;
+    // A line that holds only the letter answers the prompt as soon as the events before it have been handled.
+    const CString letter(static_cast<char16_t>(key.code));
+    if (key.isRepeat || key.withAlt || !CurrentScreen().prompt.hotKeys.Contains(letter))
         return false;
-    g_input.hotKey = CString(static_cast<char16_t>(key.code)).Trimmed();
+    PostInput({.kind = Kind::Line, .text = letter});
+    CurrentScreen().prompt.hotKeys.Empty();  // the prompt has its answer
     return true;
 }
 
@@ -193,6 +205,13 @@ ReceivedInput NextInput(bool takesBlanks) {
     }
     CountForcedEscape();
     return {{Kind::Escape}, true};
+}
+
+void PutBackInput(ReceivedInput input) {
+    if (g_input.feed)
+        g_input.feed->PutBack(std::move(input));
+    else
+        g_input.sent.push_front(std::move(input));
 }
 
 int ModalWaitsBegun() {

@@ -13,6 +13,8 @@ struct ReceivedInput : InputEvent {
 
 // Waits for the next event. A right click comes as Enter, and a line ends at its first blank unless `takesBlanks`.
 ReceivedInput NextInput(bool takesBlanks);
+// The next NextInput gives it again: for a prompt that ends on an input that belongs to the prompt it stands in.
+void PutBackInput(ReceivedInput input);
 
 // While it lives, prompts are answered from its events alone, and then with Esc.
 class InputFeed {
@@ -25,6 +27,7 @@ public:
     bool IsUsedUp() const { return m_events.empty(); }
     bool RanDry() const { return m_ranDry; }
     InputEvent Take();
+    void PutBack(InputEvent event) { m_events.push_front(std::move(event)); }
 
 private:
     std::deque<InputEvent> m_events;

@@ -1,5 +1,8 @@
 #include "platform/editor/input/Keywords.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace {
 
 bool IsAbbreviation(const CString& typed, const CString& keyword) {
@@ -39,6 +42,21 @@ std::optional<int> Keywords::Find(const CString& typed) const {
         }
     }
     return std::nullopt;
+}
+
+CString Keywords::HotKeys() const {
+    CString keys;
+    for (int i = 0; i < std::ssize(m_local); ++i) {
+        const CString letter = m_local[i].Upper();
+        if (letter.GetLength() != 1 || letter[0] < u'A' || letter[0] > u'Z')
+            continue;
+        const auto beginsWithIt = [&](int other) {
+            return other != i && (m_local[other].Upper().StartsWith(letter) || Name(other).Upper().StartsWith(letter));
+        };
+        if (std::ranges::none_of(std::views::iota(0, int(std::ssize(m_local))), beginsWithIt))
+            keys += letter;
+    }
+    return keys;
 }
 
 const CString& Keywords::Name(int index) const {

@@ -10,11 +10,22 @@ namespace {
 using Event = InputEvent::Kind;
 
 // Dragged to the left it is a crossing.
-AcDbObjectIdArray DragWindow(const AcGePoint3d& corner, const ResBufList& filter) {
+AcDbObjectIdArray DragWindow(const AcGePoint3d& corner, const ResBufList& filter, const TypedAnswers& typed) {
     ActivePrompt prompt("指定对角点: ", CursorShape::PickBox);
     for (;;) {
-        const ReceivedInput input = prompt.Next();
+        ReceivedInput input = prompt.Wait();
         const bool ended = prompt.AcceptPoint(input).has_value();
+        const bool isText = !ended && input.kind == Event::Line && !input.text.IsEmpty();
+        // What the program sends, as a hot key's Enter or a panel's Esc, is meant for the prompt under the window.
+        if ((input.sent && input.kind != Event::Move) || (isText && typed.takes(input.text))) {
+            PutBackInput(std::move(input));
+            return {};
+        }
+        prompt.Echo(input);
+        if (isText) {
+            RefuseInput(input, typed.wanted);
+            continue;
+        }
         if (!ended && input.kind != Event::Move)
             return {};
         const AcGePoint3d& opposite = CurrentScreen().cursor;
@@ -67,7 +78,7 @@ AcDbObjectIdArray GatheredEntities::Take() {
 }
 
 std::optional<AcDbObjectIdArray> SelectionBy(const ReceivedInput& input, const ActivePrompt& prompt,
-                                             const ResBufList& filter, bool picksOnly) {
+                                             const ResBufList& filter, bool picksOnly, const TypedAnswers& typed) {
     if (input.kind == Event::All || input.text.EqualsNoCase("ALL"))
         return SelectAll(filter);
     if (input.kind == Event::Window || input.kind == Event::Crossing)
@@ -80,5 +91,5 @@ std::optional<AcDbObjectIdArray> SelectionBy(const ReceivedInput& input, const A
         return std::nullopt;
     if (const AcDbObjectId picked = PickEntity(*point, filter))
         return AcDbObjectIdArray{picked};
-    return picksOnly || input.kind == Event::Line ? AcDbObjectIdArray() : DragWindow(*point, filter);
+    return picksOnly || input.kind == Event::Line ? AcDbObjectIdArray() : DragWindow(*point, filter, typed);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/editor/EntitySet.h"
 #include "platform/editor/input/ActivePrompt.h"
 
@@ -19,7 +21,14 @@ private:
     EntitySet m_entities;
 };
 
+// What the prompt that selects takes as typed text besides a way of selecting, and the message for any other text.
+struct TypedAnswers {
+    std::function<bool(const CString& text)> takes;
+    CString wanted;
+};
+
 // What an event selects; nothing if it is no way of selecting. A click on empty space opens a window and waits for
-// its other corner, unless `picksOnly`.
+// its other corner, unless `picksOnly`. A text that the prompt takes, or any input that the program sends, ends the
+// window with nothing selected and is the prompt's next input; any other text is refused, and the window goes on.
 std::optional<AcDbObjectIdArray> SelectionBy(const ReceivedInput& input, const ActivePrompt& prompt,
-                                             const ResBufList& filter, bool picksOnly);
+                                             const ResBufList& filter, bool picksOnly, const TypedAnswers& typed);

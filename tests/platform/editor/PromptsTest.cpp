@@ -18,6 +18,18 @@ TEST(Keywords, AreFoundByTheirCapitalsInEitherCase) {
     EXPECT_EQ(Keywords("上 下 _ Up Down").Name(1), "Down");
 }
 
+TEST(Keywords, OfOneLetterAreHotKeysWhereNoOtherBeginsWithTheLetter) {
+    const std::pair<const char*, const char*> cases[] = {{"S R b G", "SRBG"},
+                                                         {"Close Undo", ""},
+                                                         {"S Setup X", "X"},
+                                                         {"S X _ S X", "SX"},
+                                                         {"D DN 1", ""},
+                                                         {"A B _ Bee Apple", ""},
+                                                         {"Yes No 是 否 _ Yes No Yes No", ""}};
+    for (const auto& [keywords, hotKeys] : cases)
+        EXPECT_EQ(Keywords(keywords).HotKeys(), hotKeys) << keywords;
+}
+
 TEST_F(Prompts, BadInputGetsAMessageAndThePromptAgain) {
     Run("LINE", "here", "nan,0", "1e999,0", "1e300,0", "1,2,3,4", "1,", "5, 6", ":move 5,100", "4", "");
     EXPECT_THAT(All<AcDbLine>(), ElementsAre(Runs({5, 6}, {5, 10})));

@@ -144,6 +144,33 @@ TEST_F(Selection, AKeywordReachesItsCallback) {
     EXPECT_EQ(keyword, "ChangeR");
 }
 
+TEST_F(Selection, WhatTheProgramSendsWhileAWindowWaitsAnswersTheSelection) {
+    // A hot key sends Enter, as a panel may send Esc: for the selection, not for the window that the click opened.
+    // The line after it would answer the selection otherwise; at the command prompt it does no harm, or repeats the
+    // command, which then asks nothing.
+    static void (*send)();
+    const std::tuple<void (*)(), const char*, int> cases[] = {{KySendRETURN, ":esc", RTERROR}, {KySendESC, "", RTCAN}};
+    for (const auto& [sent, next, status] : cases) {
+        send = sent;
+        std::optional<int> selected;
+        Call(
+            [&] {
+                if (selected)
+                    return;
+                acedSetKeyHook([](const KeyPress& key) {
+                    if (key.code == 'S')
+                        send();
+                    return key.code == 'S';
+                });
+                PostInput({InputEvent::Kind::Click, {5000, 5000}});
+                selected = acedSSGet({}, {}, m_selected);
+                acedSetKeyHook(nullptr);
+            },
+            "s", next);
+        EXPECT_EQ(selected, status) << next;
+    }
+}
+
 TEST_F(Selection, APreselectionAnswersOnlyACommandThatAsksForIt) {
     int status = 0;
     Run(":crossing -5,-5 3000,5");
