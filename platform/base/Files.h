@@ -59,8 +59,9 @@ const CString& LastSaveError();
 void SetFailedSaveReporter(void (*report)(const CString& message));
 // For a save that failed before it reached SaveWholeFile: sets LastSaveError and tells of it. Returns false.
 bool ReportFailedSave(const CString& message);
-// The cause of a system error, in words for the user ("磁盘空间不足"); one without words of ours gets the system's own
-// text, never a bare number.
+// The cause of a system error, in words for the user: "磁盘空间不足", or, for one that tells of the system's inside,
+// the words and then the system's own text ("网络文件已失效（Stale file handle）"). Every error that Linux defines has
+// words; a number beyond them gets the system's text, never a bare number.
 CString CauseOfError(int error);
 
 // Why bytes given as a file name (an argument) cannot be one here, or nothing. Names are UTF-8 from the arguments to

@@ -282,7 +282,7 @@ TEST_F(Batch, ASaveBeyondTheFileSizeLimitFailsAndLeavesAllAsItWas) {
         circles += "CIRCLE 0,0 " + std::to_string(i) + "\n";
     // 40 blocks of 512 or 1024 bytes, as the shell counts them; the drawing is about 100 kB.
     EXPECT_EQ(FromShell("--script in.scr --output drawings/a.dxf", circles, {}, {}, "ulimit -f 40"), 1) << m_errors;
-    EXPECT_THAT(m_errors, HasSubstr("无法保存 drawings/a.dxf："));
+    EXPECT_THAT(m_errors, HasSubstr("无法保存 drawings/a.dxf：文件超过了允许的大小"));
     EXPECT_EQ(ReadWholeFile(m_home.Path("drawings/a.dxf")).bytes, "former drawing");
     EXPECT_THAT(NamesIn("drawings"), UnorderedElementsAre("a.dxf"));
 }
@@ -435,6 +435,31 @@ TEST_F(Batch, ASavedFileKeepsItsOwnerAndGroupWhereTheSaverMayGiveThem) {
         EXPECT_EQ(saved.st_uid, each.ownerAfter) << each.saver;
         EXPECT_EQ(saved.st_gid, each.groupAfter) << each.saver;
         EXPECT_EQ(saved.st_mode & 07777, each.modeAfter) << each.saver;
+    }
+}
+
+// A file that the saver may write is still kept by a folder that does not let it be replaced, and that is told before
+// the script runs, as every other refusal.
+TEST_F(Batch, AFileThatItsFolderKeepsIsRefusedBeforeTheScriptRuns) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a folder and a file of another user need root to be set up";
+    const std::pair<mode_t, const char*> cases[] = {
+        {0555, "（没有文件夹的写入权限）"},
+        {01777, "（文件夹设有粘滞位，只有文件的主人能替换它）"},
+    };
+    ASSERT_EQ(chmod(m_home.Path("").ToUtf8().c_str(), 0777), 0);
+    ASSERT_TRUE(CreateFolders(m_home.Path("drawings")));
+    const std::string path = m_home.Path("drawings/a.dxf").ToUtf8();
+    for (const auto& [folderMode, reason] : cases) {
+        ASSERT_TRUE(SaveWholeFile(path, "former"));
+        ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+        ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), folderMode), 0);
+        EXPECT_EQ(FromShell("--script in.scr --output drawings/a.dxf", "CIRCLE 0,0 5\n", {}, NotRoot()), 1) << reason;
+        EXPECT_THAT(m_errors,
+                    HasSubstr(std::string("无法保存 drawings/a.dxf：所在的文件夹不允许替换这个文件") + reason));
+        EXPECT_THAT(m_output, Not(HasSubstr("CIRCLE"))) << reason;
+        ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), 0755), 0);
+        EXPECT_EQ(ReadWholeFile(path).bytes, "former") << reason;
     }
 }
 
