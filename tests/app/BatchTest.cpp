@@ -610,6 +610,18 @@ TEST_F(Batch, AFailedSaveSaysItsCause) {
     EXPECT_THAT(m_errors, HasSubstr("无法保存 /dev/stdout：这不是普通文件"));
 }
 
+// A material list is written through a scratch folder in TMPDIR, as a book is, and never in another folder.
+TEST_F(Batch, AMaterialListWhoseTemporaryFolderCannotServeSaysWhy) {
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("tmp"), ""));
+    m_environment = {{"TMPDIR", ToQString(m_home.Path("tmp"))}};
+    EXPECT_EQ(Talmiro("--script in.scr", "KNT_CLBTJ\n:click 204\n:cell 214 0 1 a\n:click 212\n:file list\n"), 1);
+    EXPECT_THAT(
+        m_errors,
+        HasSubstr(
+            ("无法保存 list.xlsx：临时文件夹 " + m_home.Path("tmp") + "（TMPDIR）不能用（这不是文件夹）").ToUtf8()));
+    EXPECT_FALSE(FileExists(m_home.Path("list.xlsx")));
+}
+
 // A file system mounted for the length of a test, where the test may mount.
 class Mount {
 public:
