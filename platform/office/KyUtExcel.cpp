@@ -69,7 +69,7 @@ std::optional<PrintedFigure> ReadPrintedFigure(const CString& text) {
 // told as ours, from the error that it leaves.
 class QuietStandardError {
 public:
-    QuietStandardError() : m_kept(dup(STDERR_FILENO)) {
+    QuietStandardError() : m_kept(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
         std::fflush(stderr);
         const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (m_kept >= 0 && nowhere >= 0)
