@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/base/Files.h"
-#include "platform/base/files/FileSteps.h"
 
 ScratchFolder::ScratchFolder() {
     const char* const given = std::getenv("TMPDIR");
