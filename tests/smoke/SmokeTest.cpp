@@ -46,11 +46,11 @@ protected:
         return AddLocation(project.naturalExhaust, place, g_strPaiYanLocArr[place]);
     }
 
-    // What the program says goes to `errors`. The shell first reads `before`, such as "ulimit -f 1;" or "TMPDIR=x".
-    int RunProgram(const CString& projectFile, const CString& book, const CString& before = {}) {
+    // What the program says goes to `errors`. The shell sets the variables first, such as "TALMIRO_FAIL=…".
+    int RunProgram(const CString& projectFile, const CString& book, const CString& variables = {}) {
         const CString said = home.Path("said.txt");
         const int status = std::system(
-            Format("%s %s '%s' '%s' 2>'%s'", before, SMOKE_PROGRAM, projectFile, book, said).ToUtf8().c_str());
+            Format("%s %s '%s' '%s' 2>'%s'", variables, SMOKE_PROGRAM, projectFile, book, said).ToUtf8().c_str());
         errors = ReadWholeFile(said).bytes;
         return WEXITSTATUS(status);
     }
@@ -311,38 +311,6 @@ TEST_F(Smoke, TheProgramSaysWhatAProjectThatIsNoFileIs) {
     EXPECT_FALSE(FileExists(home.Path("a.xlsx")));
 }
 
-#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer needs more address space than the limit leaves
-TEST_F(Smoke, AProjectTooLargeForMemoryIsToldAsSuch) {
-    ASSERT_TRUE(SaveWholeFile(file, ""));
-    ASSERT_EQ(truncate(file.ToUtf8().c_str(), off_t{6} << 30), 0);  // sparse: it takes no disk
-    const CString said = home.Path("said.txt");
-    const int status =
-        std::system(Format("ulimit -v 2000000; %s '%s' '%s' 2>'%s'", SMOKE_PROGRAM, file, home.Path("a.xlsx"), said)
-                        .ToUtf8()
-                        .c_str());
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_THAT(ReadWholeFile(said).bytes, HasSubstr("：文件太大，内存不足以读取它。"));
-}
-#endif
-
-TEST_F(Smoke, TheSampleProjectSavesAsItWasAndBothBooksAgree) {
-    const CString sample = SOURCE_ROOT "/examples/smoke-project.idp";
-    const auto read = CFPYStorage::ReadProject(sample);
-    ASSERT_TRUE(read);
-    project = *read;
-    std::vector<std::set<std::string>> figures;
-    for (const std::string& book : Books()) {
-        figures.emplace_back();
-        const std::regex figure(R"(\d+\.\d{3})");
-        const std::string systems = book.substr(book.find("计算汇总"));
-        for (std::sregex_token_iterator found(systems.begin(), systems.end(), figure), end; found != end; ++found)
-            figures.back().insert(*found);
-    }
-    EXPECT_THAT(figures[0], SizeIs(Gt(100u)));
-    EXPECT_EQ(figures[0], figures[1]);
-    EXPECT_EQ(ReadWholeFile(file).bytes, ReadWholeFile(sample).bytes);
-}
-
 // The library's own lines stay off the screen: the cause is told once, in words.
 TEST_F(Smoke, ABookBeyondTheFileSizeLimitIsToldAsSuch) {
     ASSERT_TRUE(CFPYStorage::SaveProject(&project, file));
@@ -383,6 +351,38 @@ TEST_F(Smoke, ATemporaryFolderThatCannotServeIsNamedWithWhatIsWrong) {
         EXPECT_THAT(errors, StartsWith(("talmiro-smoke: 无法保存 " + book + "：" + cause).ToUtf8()));
         EXPECT_FALSE(FileExists(book));
     }
+}
+
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer needs more address space than the limit leaves
+TEST_F(Smoke, AProjectTooLargeForMemoryIsToldAsSuch) {
+    ASSERT_TRUE(SaveWholeFile(file, ""));
+    ASSERT_EQ(truncate(file.ToUtf8().c_str(), off_t{6} << 30), 0);  // sparse: it takes no disk
+    const CString said = home.Path("said.txt");
+    const int status =
+        std::system(Format("ulimit -v 2000000; %s '%s' '%s' 2>'%s'", SMOKE_PROGRAM, file, home.Path("a.xlsx"), said)
+                        .ToUtf8()
+                        .c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_THAT(ReadWholeFile(said).bytes, HasSubstr("：文件太大，内存不足以读取它。"));
+}
+#endif
+
+TEST_F(Smoke, TheSampleProjectSavesAsItWasAndBothBooksAgree) {
+    const CString sample = SOURCE_ROOT "/examples/smoke-project.idp";
+    const auto read = CFPYStorage::ReadProject(sample);
+    ASSERT_TRUE(read);
+    project = *read;
+    std::vector<std::set<std::string>> figures;
+    for (const std::string& book : Books()) {
+        figures.emplace_back();
+        const std::regex figure(R"(\d+\.\d{3})");
+        const std::string systems = book.substr(book.find("计算汇总"));
+        for (std::sregex_token_iterator found(systems.begin(), systems.end(), figure), end; found != end; ++found)
+            figures.back().insert(*found);
+    }
+    EXPECT_THAT(figures[0], SizeIs(Gt(100u)));
+    EXPECT_EQ(figures[0], figures[1]);
+    EXPECT_EQ(ReadWholeFile(file).bytes, ReadWholeFile(sample).bytes);
 }
 
 TEST_F(Smoke, ASignalWhileTheBookIsWrittenLeavesTheFormerBookAndNoScratchFile) {
