@@ -4,6 +4,7 @@
 #include "app/Batch.h"
 #include "app/MainWindow.h"
 #include "app/Modules.h"
+#include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/editor/Screen.h"
 #include "platform/editor/Session.h"
@@ -32,6 +33,7 @@ int Run(const Arguments& arguments, char** programName) {
         // Qt's own dialogs write dates and the kinds of files by the locale: in Chinese, as the rest of the window.
         qputenv("LC_ALL", "zh_CN.UTF-8");
         qputenv("LANGUAGE", "zh_CN");
+        LetInterruptsEndTheWindow();
     }
     int count = 1;
     const QApplication application(count, programName);

@@ -48,6 +48,34 @@ public:
     ~SaveUnderWay();
 };
 
+// A folder of the program's own for scratch files, in TMPDIR (or /tmp where that is not set), removed with all that it
+// holds when it goes. A TMPDIR that cannot serve is never passed over for another folder: where the folder could not be
+// made, Cause says why, naming the folder that TMPDIR gives.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder();
+
+    explicit operator bool() const { return !m_path.empty(); }
+    const std::string& Path() const { return m_path; }
+    // Where it was made, or was to be made: TMPDIR as the user reads it.
+    const CString& Place() const { return m_place; }
+    const CString& Cause() const { return m_cause; }
+
+private:
+    std::string m_path;
+    CString m_place;
+    CString m_cause;
+};
+
+// For a window, which no terminal has among its jobs: SIGINT and SIGQUIT, which a shell that has no job control makes
+// its background commands ignore, end it as they end a program started in the foreground, a save under way first
+// taking back what it has done. A signal that the user made the program ignore, such as SIGHUP under nohup, stays
+// ignored. Called before the window shows.
+void LetInterruptsEndTheWindow();
+
 // Why the file could not be saved now, such as "无法保存 a.dxf：文件夹不存在", or nothing when it seems it can.
 std::optional<CString> WhyUnsavable(const CString& path);
 
@@ -63,8 +91,9 @@ void SetFailedSaveReporter(void (*report)(const CString& message));
 void SetSaveNoteReporter(void (*report)(const CString& note));
 // For a save that failed before it reached SaveWholeFile: sets LastSaveError and tells of it. Returns false.
 bool ReportFailedSave(const CString& message);
-// The cause of a system error, in words for the user ("磁盘空间不足"); one without words of ours gets the system's own
-// text, never a bare number.
+// The cause of a system error, in words for the user: "磁盘空间不足", or, for one that tells of the system's inside,
+// the words and then the system's own text ("网络文件已失效（Stale file handle）"). Every error that Linux defines has
+// words; a number beyond them gets the system's text, never a bare number.
 CString CauseOfError(int error);
 
 // Why bytes given as a file name (an argument) cannot be one here, or nothing. Names are UTF-8 from the arguments to

@@ -1,7 +1,13 @@
 #include "platform/office/KyUtExcel.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <filesystem>
 
 #include <xlsxwriter.h>
 
@@ -57,6 +63,41 @@ std::optional<PrintedFigure> ReadPrintedFigure(const CString& text) {
     if (!suffix.empty())
         format += '"' + suffix + '"';
     return PrintedFigure{negative ? -value : value, std::move(format)};
+}
+
+// The library tells of what it meets on standard error, in lines of its own among the user's messages; its failure is
+// told as ours, from the error that it leaves.
+class QuietStandardError {
+public:
+    QuietStandardError() : m_kept(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_kept >= 0 && nowhere >= 0)
+            dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0)
+            close(nowhere);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+    ~QuietStandardError() {
+        const int error = errno;
+        std::fflush(stderr);
+        if (m_kept >= 0) {
+            dup2(m_kept, STDERR_FILENO);
+            close(m_kept);
+        }
+        errno = error;
+    }
+
+private:
+    const int m_kept;
+};
+
+// What the library's error was, as an error of the system.
+bool Succeeded(lxw_error error) {
+    if (error == LXW_ERROR_MEMORY_MALLOC_FAILED)
+        errno = ENOMEM;
+    return error == LXW_NO_ERROR;
 }
 
 bool IsDark(int rgb) {
@@ -136,7 +177,12 @@ void KyUtExcel::SetCellHAlign(const Range& range, Align align) {
 }
 
 bool KyUtExcel::Write(const std::string& path) const {
-    lxw_workbook* book = workbook_new(path.c_str());
+    const QuietStandardError quiet;
+    // Its own scratch files go beside the workbook's, and with them.
+    std::string scratchFolder = std::filesystem::path(path).parent_path().string();
+    lxw_workbook_options options{};
+    options.tmpdir = scratchFolder.data();
+    lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
     if (!book)
         return false;
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
@@ -180,5 +226,5 @@ bool KyUtExcel::Write(const std::string& path) const {
                                                          formatOf(cell.style))) == LXW_NO_ERROR;
     }
     worksheet_ignore_errors(sheet, LXW_IGNORE_NUMBER_STORED_AS_TEXT, "A1:XFD1048576");
-    return workbook_close(book) == LXW_NO_ERROR && written;
+    return Succeeded(workbook_close(book)) && written;
 }

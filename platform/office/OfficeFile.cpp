@@ -1,25 +1,23 @@
 #include "platform/office/OfficeFile.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <cerrno>
 
 #include "platform/base/Files.h"
-#include "platform/base/QtString.h"
 
 bool SaveThroughScratchFile(const CString& path, const std::function<bool(const std::string&)>& write) {
     if (const auto refusal = WhyUnsavable(path))
         return ReportFailedSave(*refusal);
     // Made before the scratch folder, so that a signal ends the program only once that has gone.
     const SaveUnderWay underWay;
-    const QTemporaryDir folder;
-    const std::string scratch = folder.filePath("scratch").toStdString();
+    const ScratchFolder folder;
+    if (!folder)
+        return ReportFailedSave(Format("无法保存 %s：%s", path, folder.Cause()));
+    const std::string scratch = folder.Path() + "/scratch";
     errno = 0;
-    if (!folder.isValid() || !write(scratch)) {
+    if (!write(scratch)) {
         // The libraries say only that they failed; what they met is left in errno.
         const int error = errno != 0 ? errno : EIO;
-        return ReportFailedSave(
-            Format("无法保存 %s：%s（临时文件夹 %s）", path, CauseOfError(error), ToCString(QDir::tempPath())));
+        return ReportFailedSave(Format("无法保存 %s：%s（临时文件夹 %s）", path, CauseOfError(error), folder.Place()));
     }
     const FileContent content = ReadWholeFile(scratch);
     if (!content)

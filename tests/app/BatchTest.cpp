@@ -286,7 +286,7 @@ TEST_F(Batch, ASaveBeyondTheFileSizeLimitFailsAndLeavesAllAsItWas) {
         circles += "CIRCLE 0,0 " + std::to_string(i) + "\n";
     // 40 blocks of 512 or 1024 bytes, as the shell counts them; the drawing is about 100 kB.
     EXPECT_EQ(FromShell("--script in.scr --output drawings/a.dxf", circles, {}, {}, "ulimit -f 40"), 1) << m_errors;
-    EXPECT_THAT(m_errors, HasSubstr("无法保存 drawings/a.dxf："));
+    EXPECT_THAT(m_errors, HasSubstr("无法保存 drawings/a.dxf：文件超过了允许的大小"));
     EXPECT_EQ(ReadWholeFile(m_home.Path("drawings/a.dxf")).bytes, "former drawing");
     EXPECT_THAT(NamesIn("drawings"), UnorderedElementsAre("a.dxf"));
 }
@@ -697,6 +697,43 @@ TEST_F(Batch, AFailedSaveSaysItsCause) {
     // Standard output is a pipe here.
     EXPECT_EQ(Talmiro("--script in.scr --output /dev/stdout", "CIRCLE 0,0 5"), 1);
     EXPECT_THAT(m_errors, HasSubstr("无法保存 /dev/stdout：这不是普通文件"));
+}
+
+// A file that the saver may write is still kept by a folder that does not let it be replaced, and that is told before
+// the script runs, as every other refusal.
+TEST_F(Batch, AFileThatItsFolderKeepsIsRefusedBeforeTheScriptRuns) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a folder and a file of another user need root to be set up";
+    const std::pair<mode_t, const char*> cases[] = {
+        {0555, "（没有文件夹的写入权限）"},
+        {01777, "（文件夹设有粘滞位，只有文件的主人能替换它）"},
+    };
+    ASSERT_EQ(chmod(m_home.Path("").ToUtf8().c_str(), 0777), 0);
+    ASSERT_TRUE(CreateFolders(m_home.Path("drawings")));
+    const std::string path = m_home.Path("drawings/a.dxf").ToUtf8();
+    for (const auto& [folderMode, reason] : cases) {
+        ASSERT_TRUE(SaveWholeFile(path, "former"));
+        ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+        ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), folderMode), 0);
+        EXPECT_EQ(FromShell("--script in.scr --output drawings/a.dxf", "CIRCLE 0,0 5\n", {}, NotRoot()), 1) << reason;
+        EXPECT_THAT(m_errors,
+                    HasSubstr(std::string("无法保存 drawings/a.dxf：所在的文件夹不允许替换这个文件") + reason));
+        EXPECT_THAT(m_output, Not(HasSubstr("CIRCLE"))) << reason;
+        ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), 0755), 0);
+        EXPECT_EQ(ReadWholeFile(path).bytes, "former") << reason;
+    }
+}
+
+// A material list is written through a scratch folder in TMPDIR, as a book is, and never in another folder.
+TEST_F(Batch, AMaterialListWhoseTemporaryFolderCannotServeSaysWhy) {
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("tmp"), ""));
+    m_environment = {{"TMPDIR", ToQString(m_home.Path("tmp"))}};
+    EXPECT_EQ(Talmiro("--script in.scr", "KNT_CLBTJ\n:click 204\n:cell 214 0 1 a\n:click 212\n:file list\n"), 1);
+    EXPECT_THAT(
+        m_errors,
+        HasSubstr(
+            ("无法保存 list.xlsx：临时文件夹 " + m_home.Path("tmp") + "（TMPDIR）不能用（这不是文件夹）").ToUtf8()));
+    EXPECT_FALSE(FileExists(m_home.Path("list.xlsx")));
 }
 
 // A file system mounted for the length of a test, where the test may mount.

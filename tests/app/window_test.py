@@ -147,7 +147,8 @@ def converts_a_plan_in_metres_when_asked(program, folder):
 
 def signal_while_saving(program, hold, folder):
     """A signal while the window saves leaves the drawing as it was and nothing beside it; outside a save it ends the
-    program as it always does."""
+    program as it always does. The window is started as a script starts a command in the background, with SIGINT and
+    SIGQUIT ignored: a window is no job of a terminal, and they end it all the same."""
     path = os.path.join(folder, "held.dxf")
     doc = ezdxf.new("R2013")
     doc.units = ezdxf.units.MM  # in metres it would be asked about first
@@ -158,8 +159,14 @@ def signal_while_saving(program, hold, folder):
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1", TALMIRO_HOME=folder)
     held = dict(environment, LD_PRELOAD=hold, TALMIRO_HOLD="fsync .held.dxf.", TALMIRO_HOLD_MARK=mark,
                 ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
-    for during_save in (True, False):
-        process = subprocess.Popen([program, path], env=held if during_save else environment)
+
+    def in_the_background():
+        for ignored in (signal.SIGINT, signal.SIGQUIT):
+            signal.signal(ignored, signal.SIG_IGN)
+
+    for sent, during_save in ((signal.SIGTERM, True), (signal.SIGINT, True), (signal.SIGINT, False)):
+        process = subprocess.Popen([program, path], env=held if during_save else environment,
+                                   preexec_fn=in_the_background)
         try:
             window = focus(r"^held\.dxf - Talmiro")
             draw_line(window, (400, 300), (600, 300))
@@ -169,12 +176,12 @@ def signal_while_saving(program, hold, folder):
                 wait_until(lambda: os.path.exists(mark), "the save to be held")
             else:
                 focus(r"^held\.dxf - Talmiro")
-            process.send_signal(signal.SIGTERM)
+            process.send_signal(sent)
             if during_save:
                 # The signal may reach another of the window's threads, which leaves the held one asleep: let it go on.
                 time.sleep(0.2)
                 os.remove(mark)
-            assert process.wait(PATIENCE) == -signal.SIGTERM
+            assert process.wait(PATIENCE) == -sent, sent
         finally:
             process.kill()
         with open(path, "rb") as file:

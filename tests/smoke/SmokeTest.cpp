@@ -311,6 +311,48 @@ TEST_F(Smoke, TheProgramSaysWhatAProjectThatIsNoFileIs) {
     EXPECT_FALSE(FileExists(home.Path("a.xlsx")));
 }
 
+// The library's own lines stay off the screen: the cause is told once, in words.
+TEST_F(Smoke, ABookBeyondTheFileSizeLimitIsToldAsSuch) {
+    ASSERT_TRUE(CFPYStorage::SaveProject(&project, file));
+    for (const char* extension : {"xlsx", "docx"}) {
+        const CString book = home.Path("book.") + extension;
+        EXPECT_EQ(RunProgram(file, book, Format("ulimit -f 1; TMPDIR='%s'", home.Path(""))), 1) << extension;
+        EXPECT_EQ(errors,
+                  ("talmiro-smoke: 无法保存 " + book + "：文件超过了允许的大小（临时文件夹 " + home.Path("") + "）\n")
+                      .ToUtf8());
+        EXPECT_FALSE(FileExists(book));
+    }
+}
+
+// The scratch folder is made where TMPDIR says, or the book is not written: never in another folder, such as /.
+TEST_F(Smoke, ATemporaryFolderThatCannotServeIsNamedWithWhatIsWrong) {
+    ASSERT_TRUE(CFPYStorage::SaveProject(&project, file));
+    ASSERT_TRUE(SaveWholeFile(home.Path("file"), ""));
+    ASSERT_TRUE(CreateFolders(home.Path("closed")));
+    ASSERT_EQ(chmod(home.Path("closed").ToUtf8().c_str(), 0555), 0);
+    ASSERT_EQ(chmod(home.Path("").ToUtf8().c_str(), 0777), 0);
+    ASSERT_EQ(chmod(file.ToUtf8().c_str(), 0644), 0);
+    // Root may write in a folder that is closed to others: someone else runs the program.
+    const CString someone = geteuid() == 0 ? "setpriv --reuid=4321 --regid=4321 --clear-groups" : "";
+    const auto unusable = [&](const char* name, const char* cause) {
+        return std::pair{Format("TMPDIR='%s' %s", home.Path(name), someone),
+                         Format("临时文件夹 %s（TMPDIR）不能用（%s）", home.Path(name), cause)};
+    };
+    const std::pair<CString, CString> cases[] = {
+        unusable("file", "这不是文件夹"),
+        unusable("none", "文件夹不存在"),
+        unusable("closed", "没有写入权限"),
+        {"TMPDIR=\"$(printf '\\262\\342\\312\\324')\"",
+         "临时文件夹（TMPDIR）的文件名不是 UTF-8 编码（按 GBK 读是“测试”）"},
+    };
+    const CString book = home.Path("book.xlsx");
+    for (const auto& [before, cause] : cases) {
+        EXPECT_EQ(RunProgram(file, book, before), 1) << cause;
+        EXPECT_THAT(errors, StartsWith(("talmiro-smoke: 无法保存 " + book + "：" + cause).ToUtf8()));
+        EXPECT_FALSE(FileExists(book));
+    }
+}
+
 #if !defined(__SANITIZE_ADDRESS__)  // the sanitizer needs more address space than the limit leaves
 TEST_F(Smoke, AProjectTooLargeForMemoryIsToldAsSuch) {
     ASSERT_TRUE(SaveWholeFile(file, ""));

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/base/CString.h"
 
@@ -23,6 +24,9 @@ CString CauseOfReadError(int error);
 fs::path TargetOf(const CString& path);
 fs::path FolderOf(const fs::path& target);
 bool SameFile(const struct stat& one, const struct stat& other);
+
+// Why the target cannot take a new file at all, before anything is written, or nothing.
+std::optional<CString> WhyRefused(const fs::path& target);
 
 // The signal that ends the program and arrived during a save, or 0.
 int EndingSignal();

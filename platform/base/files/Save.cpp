@@ -43,29 +43,6 @@ bool Failed(const CString& path, const CString& cause) {
     return ReportFailedSave(Format("无法保存 %s：%s", path, cause));
 }
 
-// Why the target cannot take a new file at all, before anything is written.
-std::optional<CString> WhyRefused(const fs::path& target) {
-    struct stat file {};
-    if (stat(target.c_str(), &file) == 0) {
-        if (S_ISDIR(file.st_mode))
-            return CauseOfError(EISDIR);
-        if (!S_ISREG(file.st_mode))
-            return CString(kNotRegular) + "，不会被替换";
-        // A file that its owner has made read-only is not replaced behind their back.
-        if (access(target.c_str(), W_OK) != 0)
-            return CauseOfError(errno);
-    } else if (errno != ENOENT) {
-        return CauseOfError(errno);
-    }
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    struct stat place {};
-    if (stat(folder.c_str(), &place) != 0 || !S_ISDIR(place.st_mode))
-        return CauseOfError(ENOENT);
-    if (access(folder.c_str(), W_OK | X_OK) != 0)
-        return CauseOfError(errno);
-    return std::nullopt;
-}
-
 // A file written beside its target, under a name of its own, until it replaces the target or is removed.
 class PendingFile {
 public:
@@ -319,12 +296,6 @@ bool SaveWholeFiles(const std::vector<std::pair<CString, std::string_view>>& fil
         }
     }
     return true;
-}
-
-std::optional<CString> WhyUnsavable(const CString& path) {
-    if (const auto refusal = WhyRefused(TargetOf(path)))
-        return Format("无法保存 %s：%s", path, *refusal);
-    return std::nullopt;
 }
 
 const CString& LastSaveError() {

@@ -35,8 +35,8 @@ void OnEndingSignal(int signal) {
 }
 
 // Only where a signal still has the system's own effect: one that the program was started to ignore (nohup, a
-// background job) stays ignored. A file that grows beyond the user's limit of file size (ulimit -f) is a failed write,
-// told as any other, rather than a signal that ends the program in the middle of a save.
+// background job of a script that is no window) stays ignored. A file that grows beyond the user's limit of file size
+// (ulimit -f) is a failed write, told as any other, rather than a signal that ends the program in the middle of a save.
 bool WatchEndingSignals() {
     struct sigaction sizeLimit {};
     if (sigaction(SIGXFSZ, nullptr, &sizeLimit) == 0 && !(sizeLimit.sa_flags & SA_SIGINFO) &&
@@ -58,6 +58,15 @@ bool WatchEndingSignals() {
 }
 
 }  // namespace
+
+void LetInterruptsEndTheWindow() {
+    for (const int signal : {SIGINT, SIGQUIT}) {
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+            current.sa_handler == SIG_IGN)
+            std::signal(signal, SIG_DFL);
+    }
+}
 
 int files::EndingSignal() {
     return g_endingSignal.load();

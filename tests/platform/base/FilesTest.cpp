@@ -121,10 +121,26 @@ TEST_F(Files, WhenTheLastOfThemCannotTakeItsPlaceTheOthersAreTakenBack) {
 }
 
 TEST_F(Files, ACauseIsAlwaysInWords) {
-    for (int error = 1; error < 134; ++error)
-        EXPECT_THAT(CauseOfError(error).ToUtf8(), Not(testing::ContainsRegex("^[^（]*[0-9]"))) << error;
-    EXPECT_EQ(CauseOfError(ELOOP), "链接层数过多");
-    EXPECT_EQ(CauseOfError(EPROTO), "系统错误（Protocol error）");
+    // Every error that Linux defines (41 and 58 are numbers that it left out) is told in words, the system's own text
+    // coming only after them.
+    for (int error = 1; error <= EHWPOISON; ++error) {
+        if (error == 41 || error == 58)
+            continue;
+        const std::string cause = CauseOfError(error).ToUtf8();
+        const std::string words = cause.substr(0, cause.find("（"));
+        EXPECT_TRUE(!words.empty() && std::ranges::none_of(words, [](unsigned char c) { return std::isalnum(c); }))
+            << cause;
+        EXPECT_TRUE(words == cause || cause.ends_with("）")) << cause;
+    }
+    const std::pair<int, const char*> cases[] = {
+        {ELOOP, "链接层数过多"},
+        {EFBIG, "文件超过了允许的大小"},
+        {ESTALE, "网络文件已失效（Stale file handle）"},
+        {ENOTSUP, "文件系统不支持这一操作（Operation not supported）"},
+        {EHWPOISON + 1, "系统错误（Unknown error 134）"},
+    };
+    for (const auto& [error, cause] : cases)
+        EXPECT_EQ(CauseOfError(error), cause);
 }
 
 TEST_F(Files, AFileThatCannotBeReadSaysWhy) {
