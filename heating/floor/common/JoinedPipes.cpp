@@ -92,8 +92,8 @@ class PipesAsTheyLie {
 public:
     PipesAsTheyLie() {
         for (const AcDbObjectId id : WorkingDatabase().entitiesOfClass(KyDbHvacPipe::desc())) {
-            const KyDbHvacPipe* pipe = Peek<KyDbHvacPipe>(id);
-            m_ends.emplace(id, std::pair(pipe->GetStartPoint(), pipe->GetEndPoint()));
+            if (const KyDbHvacPipe* pipe = Peek<KyDbHvacPipe>(id))
+                m_ends.emplace(id, std::pair(pipe->GetStartPoint(), pipe->GetEndPoint()));
         }
     }
 
@@ -103,6 +103,8 @@ public:
         for (const AcDbObjectId id : WorkingDatabase().entitiesOfClass(KyDbHvacPipe::desc())) {
             const KyDbHvacPipe* pipe = Peek<KyDbHvacPipe>(id);
             const auto was = m_ends.find(id);
+            if (!pipe)
+                continue;
             if (was == m_ends.end() || !was->second.first.Equal3d(pipe->GetStartPoint()) ||
                 !was->second.second.Equal3d(pipe->GetEndPoint()))
                 changed.push_back(id);
@@ -112,8 +114,8 @@ public:
 
     void TakeBack() const {
         for (const AcDbObjectId id : WorkingDatabase().entitiesOfClass(KyDbHvacPipe::desc())) {
-            if (!m_ends.contains(id))
-                OpenForWrite<KyDbHvacPipe>(id)->erase();
+            if (const auto added = OpenForWrite<KyDbHvacPipe>(m_ends.contains(id) ? AcDbObjectId() : id))
+                added->erase();
         }
         for (const auto& [id, ends] : m_ends) {
             const auto pipe = OpenForWrite<KyDbHvacPipe>(id, true);
