@@ -49,13 +49,41 @@ bool Holds(const KyDbHvacPipe& pipe, const AcGePoint3d& point) {
            std::abs(start.distanceTo(point) + point.distanceTo(end) - start.distanceTo(end)) <= g_distZero;
 }
 
+bool OnLineOf(const KyDbHvacPipe& pipe, const AcGePoint3d& point) {
+    const AcGeVector3d along = (pipe.GetEndPoint() - pipe.GetStartPoint()).normal();
+    return RunsAlongALine(pipe) && (point - pipe.GetStartPoint()).crossProduct(along).length() <= g_distZero;
+}
+
+// In plan in the box of the points, as the pieces are that a move between them laid.
+bool AllWithin(const AcDbObjectIdArray& pipes, const KyDbHvacPipe& first, const AcGePoint3dArray& corners) {
+    AcDbExtents box;
+    for (const AcGePoint3d& corner : corners)
+        box.addPoint(corner);
+    box = box.expandedBy(g_distZero);
+    return std::ranges::all_of(pipes, [&](AcDbObjectId id) {
+        const KyDbHvacPipe* pipe = id == first.objectId() ? &first : Peek<KyDbHvacPipe>(id);
+        return pipe && box.contains2d(pipe->GetStartPoint()) && box.contains2d(pipe->GetEndPoint());
+    });
+}
+
 // Where the run that leaves `from` through the pipe comes, before any branch, to `to`, as over the pieces that an
-// earlier edit laid to the port: the pipes up to there go, and the one that holds `to` ends there.
+// earlier edit laid to the port: the pipes up to there go, and the one that holds `to` ends there. So too where it
+// comes, within the box of `from`, `to` and there, onto a straight pipe on whose line `to` lies: that one reaches it.
 bool TakeBackTo(KyDbHvacPipe& first, const AcGePoint3d& from, const AcGePoint3d& to) {
     AcDbObjectIdArray passed;
+    const auto erasePassed = [&] {
+        for (const AcDbObjectId erased : passed) {
+            if (erased == first.objectId())
+                first.erase();
+            else if (const auto gone = OpenForWrite<KyDbHvacPipe>(erased))
+                gone->erase();
+        }
+        return true;
+    };
     AcGePoint3d at = from;
     for (AcDbObjectId id = first.objectId(); std::ranges::find(passed, id) == passed.end();) {
-        const KyDbHvacPipe* pipe = id == first.objectId() ? &first : Peek<KyDbHvacPipe>(id);
+        const bool isFirst = id == first.objectId();
+        const KyDbHvacPipe* pipe = isFirst ? &first : Peek<KyDbHvacPipe>(id);
         if (!pipe)
             return false;
         const AcGePoint3d far = FarEnd(*pipe, at);
@@ -63,18 +91,16 @@ bool TakeBackTo(KyDbHvacPipe& first, const AcGePoint3d& from, const AcGePoint3d&
             if (to.Equal3d(far)) {
                 passed.push_back(id);
             } else {
-                const bool isFirst = id == first.objectId();
                 const auto holding = OpenForWrite<KyDbHvacPipe>(isFirst ? AcDbObjectId() : id);
                 if ((!isFirst && !holding) || !MoveEnd(isFirst ? first : *holding, at, to))
                     return false;
             }
-            for (const AcDbObjectId erased : passed) {
-                if (erased == first.objectId())
-                    first.erase();
-                else if (const auto gone = OpenForWrite<KyDbHvacPipe>(erased))
-                    gone->erase();
-            }
-            return true;
+            return erasePassed();
+        }
+        if (!isFirst && OnLineOf(*pipe, to) && AllWithin(passed, first, {from, to, at})) {
+            const auto holding = OpenForWrite<KyDbHvacPipe>(id);
+            if (holding && MoveEnd(*holding, at, to))
+                return erasePassed();
         }
         passed.push_back(id);
         AcDbObjectIdArray next = PipesEndingAt(far);

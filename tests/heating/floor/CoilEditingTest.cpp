@@ -35,7 +35,8 @@ protected:
 
     // Applies the changes in the coil's panel.
     void EditCoil(const std::vector<const char*>& changes) {
-        CStringArray lines{":edit 2000,100"};
+        const AcGePoint3d on = Only<KyDbHvacCoilPipe>().path().PointAt(1.5);
+        CStringArray lines{Format(":edit %g,%g", on.x, on.y)};
         lines.insert(lines.end(), changes.begin(), changes.end());
         lines.push_back(":click 1");
         RunLines(lines);
@@ -241,6 +242,7 @@ TEST_F(CoilEditing, ASecondEditTakesBackThePiecesOfTheFirst) {
          {Joins({0, 1200}, {0, 1300})}},
         {"elevation", false, {":set 236 1"}, {":set 236 0"}, {}},
         {"single line", true, {":click 221"}, {":click 222"}, {}},
+        {"wall distance past the other port", true, {":set 219 400"}, {":set 219 100"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
