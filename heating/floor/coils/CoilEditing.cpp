@@ -1,6 +1,7 @@
 #include "heating/floor/coils/CoilEditing.h"
 
 #include "heating/floor/common/JoinedPipes.h"
+#include "platform/editor/CommandLine.h"
 #include "platform/hvac/Hvac.h"
 
 namespace {
@@ -35,12 +36,32 @@ std::vector<Joint> JointsOf(const KyDbHvacCoilPipe& coil) {
     return joints;
 }
 
-// Several pipes on a port stay where they meet, and one bridge joins them to it, so that none covers another.
-void FollowPorts(const std::vector<Joint>& joints, const KyDbHvacCoilPipe& coil) {
-    if (!coil.IsValidArea())
+// Several pipes on a port stay where they meet, and one bridge joins them to it, so that none covers another. Each
+// run keeps clear of the other and of its port: one that cannot may once the other has moved out of its way, or else
+// by pieces that join it halfway along its first pipe. Where both ports move the same way, the one ahead, whose run
+// lies in the other's way, makes way first.
+void FollowPorts(std::vector<Joint> joints, const KyDbHvacCoilPipe& coil) {
+    if (joints.size() != 2 || !coil.IsValidArea())
         return;
+    const AcGePoint3d middle = Lerp(joints[0].port, joints[1].port, 0.5);
+    std::ranges::sort(joints, std::greater{}, [&](const Joint& joint) {
+        return (joint.port - middle).dotProduct(PortOf(coil, joint.inlet) - joint.port);
+    });
+    const auto follow = [&](bool halfway) {
+        return [&, halfway](const Joint& joint) {
+            return FollowApart(joint.pipes, joint.port, PortOf(coil, joint.inlet), PortOf(coil, !joint.inlet), halfway);
+        };
+    };
+    while (!joints.empty()) {
+        if (std::erase_if(joints, follow(false)) > 0)
+            continue;
+        const auto made = std::ranges::find_if(joints, follow(true));
+        if (made == joints.end())
+            break;
+        joints.erase(made);
+    }
     for (const Joint& joint : joints)
-        FollowPoint(joint.pipes, joint.port, PortOf(coil, joint.inlet));
+        acutPrintf("\n盘管%s口移动后，所接管线无法跟随而不接到别的管线上，仍留在原处.", joint.inlet ? "供水" : "回水");
 }
 
 }  // namespace

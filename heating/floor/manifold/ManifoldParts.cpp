@@ -129,6 +129,22 @@ std::vector<Joined> TakeOffPipes(const KyDbHvacPipeEquipment& manifold) {
     return ports;
 }
 
+// Each pipe that ends at `from` reaches to `to` instead, in a slant if need be; one past whose far end `to` lies goes,
+// with its valves, and what it joined there follows.
+void DrawOn(const AcDbObjectIdArray& pipes, const AcGePoint3d& from, const AcGePoint3d& to) {
+    for (const AcDbObjectId id : pipes) {
+        const auto pipe = OpenForWrite<KyDbHvacPipe>(id);
+        if (!pipe || !pipe->EndsAt(from) || MoveEnd(*pipe, from, to))
+            continue;
+        const AcDbObjectIdArray valves = pipe->GetConnectEnt(KyDbHvacValve::desc());
+        GivePlace(*pipe, from, to, DrawOn);
+        if (pipe->isErased()) {
+            for (const AcDbObjectId valve : valves)
+                NT::Erase(valve);
+        }
+    }
+}
+
 // What went on from a port that stays goes on from the end of its new pipe.
 void JoinAgain(const std::vector<Joined>& before, const KyDbHvacPipeEquipment& manifold, const LaidPorts& laid) {
     for (int index = 0; const SFhFjSqPipeData& port : laid.ports) {
@@ -139,10 +155,7 @@ void JoinAgain(const std::vector<Joined>& before, const KyDbHvacPipeEquipment& m
         const AcGePoint3d end = LeadOf(manifold.GetPlacement(), port).end;
         if (end.Equal3d(was.end))
             continue;
-        for (const AcDbObjectId id : before[*old].pipes) {
-            if (const auto pipe = OpenForWrite<KyDbHvacPipe>(id); pipe && pipe->EndsAt(was.end))
-                MoveEnd(*pipe, was.end, end);
-        }
+        DrawOn(before[*old].pipes, was.end, end);
     }
 }
 

@@ -20,7 +20,8 @@ protected:
     std::vector<std::pair<AcGePoint3d, AcGePoint3d>> DrawCoilWithLeads(bool polygon) {
         Run("ERASE", ":all", "");
         if (polygon)
-            Run("OrvoDrawSpecialShapeCoils", ":set 218 300", ":click 222", "0,0", "5000,0", "0,4000", "", ":esc");
+            Run("OrvoDrawSpecialShapeCoils", ":set 218 300", ":set 219 100", ":click 222", "0,0", "5000,0", "0,4000",
+                "", ":esc");
         else
             DrawRoomCoil();
         const KyDbHvacCoilPipe& coil = Only<KyDbHvacCoilPipe>();
@@ -34,7 +35,8 @@ protected:
 
     // Applies the changes in the coil's panel.
     void EditCoil(const std::vector<const char*>& changes) {
-        CStringArray lines{":edit 2000,100"};
+        const AcGePoint3d on = Only<KyDbHvacCoilPipe>().path().PointAt(1.5);
+        CStringArray lines{Format(":edit %g,%g", on.x, on.y)};
         lines.insert(lines.end(), changes.begin(), changes.end());
         lines.push_back(":click 1");
         RunLines(lines);
@@ -240,6 +242,7 @@ TEST_F(CoilEditing, ASecondEditTakesBackThePiecesOfTheFirst) {
          {Joins({0, 1200}, {0, 1300})}},
         {"elevation", false, {":set 236 1"}, {":set 236 0"}, {}},
         {"single line", true, {":click 221"}, {":click 222"}, {}},
+        {"wall distance past the other port", true, {":set 219 400"}, {":set 219 100"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -253,6 +256,44 @@ TEST_F(CoilEditing, ASecondEditTakesBackThePiecesOfTheFirst) {
         DeleteFrom(leads.front());
         EXPECT_THAT(All(), IsEmpty());
     }
+}
+
+// A wall distance of one or two spacings more moves the supply port onto or past the end of the return's pipe, which
+// makes way for it, so that the two runs never meet.
+TEST_F(CoilEditing, RunsThatFollowTheirPortsKeepApart) {
+    struct Case {
+        const char* wall;
+        std::vector<testing::Matcher<const AcDbCurve*>> supply, back;
+    };
+    const Case cases[] = {
+        {":set 219 400",
+         {Runs({-500, 100}, {0, 100}), Joins({0, 400}, {0, 100})},
+         {Runs({-500, 400}, {-250, 400}), Joins({0, 700}, {-250, 700}), Joins({-250, 700}, {-250, 400})}},
+        {":set 219 700",
+         {Runs({-500, 100}, {0, 100}), Joins({0, 700}, {0, 100})},
+         {Runs({-500, 400}, {-250, 400}), Joins({0, 1000}, {-250, 1000}), Joins({-250, 1000}, {-250, 400})}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wall);
+        const auto leads = DrawCoilWithLeads(true);
+        EditCoil({c.wall});
+        EXPECT_THAT(Named("供水"), UnorderedElementsAreArray(c.supply));
+        EXPECT_THAT(Named("回水"), UnorderedElementsAreArray(c.back));
+        EXPECT_THAT(Output(), Not(HasSubstr("仍留在原处")));
+        DeleteFrom(leads.back());
+        EXPECT_THAT(All(), IsEmpty());
+    }
+}
+
+TEST_F(CoilEditing, ARunThatCannotFollowWithoutMeetingAnotherPipeStaysAndIsNamed) {
+    const auto leads = DrawCoilWithLeads(true);
+    AddPipe({0, 250}, {-100, 250});
+    EditCoil({":set 219 400"});
+    EXPECT_THAT(Output(), HasSubstr("盘管供水口移动后，所接管线无法跟随而不接到别的管线上，仍留在原处."));
+    EXPECT_THAT(Output(), Not(HasSubstr("回水口")));
+    EXPECT_THAT(Named("供水"),
+                UnorderedElementsAre(Runs(leads[0].first, leads[0].second), Runs({0, 250}, {-100, 250})));
+    EXPECT_THAT(Named("回水"), SizeIs(3));
 }
 
 TEST_F(CoilEditing, APipeAlongTheSideIsLengthenedAndSeveralAreBridgedOnce) {

@@ -266,6 +266,21 @@ TEST_F(Manifold, ASingleCoilDrawnOnFromAnOutletStaysAndItsValveIsNotDoubled) {
     EXPECT_THAT(All<KyDbHvacValve>(), SizeIs(8));
 }
 
+TEST_F(Manifold, AnOutletLongerThanTheFirstLegOfItsCoilTakesItsPlace) {
+    Run("OrvoDrawManifold", ":set 1013 1", "0,0", "", "OrvoHandDrawSingleCoils", ":set 2007 0", "175,300", "175,400",
+        "1000,400", "", "");
+    const std::vector<std::string> before = Drawn();
+    ASSERT_THAT(ReachingTo(400), ElementsAre(Runs({175, 100}, {175, 400}), Runs({175, 400}, {1000, 400})));
+    Run(":edit 0,-100", ":set 1016 500", ":click 1");
+    EXPECT_THAT(ReachingTo(400), ElementsAre(Joins({175, 600}, {1000, 400})));
+    EXPECT_TRUE(AnOutletEndsAt({175, 600}));
+    EXPECT_THAT(All<KyDbHvacValve>(), SizeIs(8));
+    Run("U");
+    EXPECT_EQ(Drawn(), before);
+    Run("REDO", "OrvoDelCoils", "1000,400", "");
+    EXPECT_THAT(ReachingTo(600), SizeIs(7)) << "the other outlets: the coil takes its own along";
+}
+
 TEST_F(Manifold, AnEditIsUndoneAndRedoneWhole) {
     DrawCoilsOnTheFirstPair();
     const std::vector<std::string> before = Drawn();
