@@ -61,7 +61,8 @@ void FollowPorts(std::vector<Joint> joints, const KyDbHvacCoilPipe& coil) {
         joints.erase(made);
     }
     for (const Joint& joint : joints)
-        acutPrintf("\n盘管%s口移动后，所接管线无法跟随而不接到别的管线上，仍留在原处.", joint.inlet ? "供水" : "回水");
+        acutPrintf("\n盘管%s口已移动，所接管线跟过去会接到别的管线上，仍留在原处，请重新连接。",
+                   joint.inlet ? "供水" : "回水");
 }
 
 }  // namespace

@@ -289,7 +289,7 @@ TEST_F(CoilEditing, ARunThatCannotFollowWithoutMeetingAnotherPipeStaysAndIsNamed
     const auto leads = DrawCoilWithLeads(true);
     AddPipe({0, 250}, {-100, 250});
     EditCoil({":set 219 400"});
-    EXPECT_THAT(Output(), HasSubstr("盘管供水口移动后，所接管线无法跟随而不接到别的管线上，仍留在原处."));
+    EXPECT_THAT(Output(), HasSubstr("盘管供水口已移动，所接管线跟过去会接到别的管线上，仍留在原处，请重新连接。"));
     EXPECT_THAT(Output(), Not(HasSubstr("回水口")));
     EXPECT_THAT(Named("供水"),
                 UnorderedElementsAre(Runs(leads[0].first, leads[0].second), Runs({0, 250}, {-100, 250})));
