@@ -19,8 +19,8 @@
 
 namespace {
 
-std::optional<CString> AskScript(const CString& title, const FileRequest& request) {
-    FileQuestion question(title);
+std::optional<CString> AskScript(const CString& title, const FileRequest& request, bool saves) {
+    FileQuestion question(title, saves);
     if (question.DoModal() != IDOK || question.m_path.IsEmpty())
         return {};
     const bool lacksExtension = !request.extension.IsEmpty() && !FileNameOf(question.m_path).Contains(".");
@@ -42,7 +42,7 @@ CString StartingPath(const CString& suggestion) {
 
 std::optional<CString> AskFile(const CString& title, const FileRequest& request, QFileDialog::AcceptMode mode) {
     if (!HasEditorWindow())
-        return AskScript(title, request);
+        return AskScript(title, request, mode == QFileDialog::AcceptSave);
     ChineseFileKinds kinds;
     QFileDialog dialog(FrameWindow(), ToQString(title), ToQString(StartingPath(request.suggestion)),
                        ToQString(request.filter));

@@ -26,9 +26,10 @@ private:
 // Stands for a file dialog while a script runs.
 class FileQuestion : public KyUiDialog {
 public:
-    using KyUiDialog::KyUiDialog;
+    FileQuestion(const CString& title, bool saves) : KyUiDialog(title), m_saves(saves) {}
 
     CString m_path;
+    const bool m_saves;  // asks where to save a file
 };
 
 // True once after a box with only OK was dismissed by itself, so that a script may still answer it.
