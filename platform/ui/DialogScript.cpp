@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "platform/drawing/AcDbDatabase.h"
 #include "platform/editor/Screen.h"
 #include "platform/ui/Questions.h"
@@ -125,7 +126,9 @@ ui::Refusal DialogScript::GiveFile() {
     auto* question = dynamic_cast<FileQuestion*>(m_dialog);
     if (!question)
         return "没有打开的文件对话框";
-    const CString path = m_rest.Trimmed();
+    CString path = m_rest.Trimmed();
+    if (!path.IsEmpty() && !question->m_extension.IsEmpty() && !FileNameOf(path).Contains("."))
+        path += "." + question->m_extension;
     if (const auto refusal = question->m_saves ? WhyKeptForTheEnd(path) : std::nullopt)
         return *refusal;
     question->m_path = path;

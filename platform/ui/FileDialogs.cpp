@@ -20,11 +20,10 @@
 namespace {
 
 std::optional<CString> AskScript(const CString& title, const FileRequest& request, bool saves) {
-    FileQuestion question(title, saves);
+    FileQuestion question(title, saves, request.extension);
     if (question.DoModal() != IDOK || question.m_path.IsEmpty())
         return {};
-    const bool lacksExtension = !request.extension.IsEmpty() && !FileNameOf(question.m_path).Contains(".");
-    return lacksExtension ? question.m_path + "." + request.extension : question.m_path;
+    return question.m_path;
 }
 
 // Qt's Chinese translation lacks the kind of a folder.

@@ -678,17 +678,26 @@ TEST_F(Batch, AnOutputAndAPictureThatLeadToOneFileAreRefused) {
 TEST_F(Batch, AFileThatTheScriptWouldSaveOverAnOutputIsRefusedAtItsLine) {
     ASSERT_TRUE(SaveWholeFile(m_home.Path("out.dxf"), "former"));
     constexpr const char* kList = "KNT_CLBTJ\n:click 204\n:cell 214 0 1 a\n:click 212\n";
-    const std::pair<std::string, const char*> cases[] = {
-        {std::string("CIRCLE 0,0 5\n") + kList + ":file ./out.dxf\n",
-         "in.scr:6: ./out.dxf 和 --output out.dxf 是同一个文件：图形会取代它"},
-        {std::string(kList) + ":file out.png\n", "in.scr:5: out.png 和 --png out.png 是同一个文件：图片会取代它"},
-        {"CIRCLE 0,0 5\n:shot out.png\n", "in.scr:2: out.png 和 --png out.png 是同一个文件"},
+    struct Case {
+        const char* outputs;
+        std::string script;
+        const char* message;
     };
-    for (const auto& [script, message] : cases) {
-        EXPECT_EQ(Talmiro("--script in.scr --output out.dxf --png out.png", script), 2) << script;
-        EXPECT_THAT(m_errors, HasSubstr(message)) << script;
-        EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "former") << script;
-        EXPECT_THAT(NamesIn(""), UnorderedElementsAre("in.scr", "out.dxf")) << script;
+    const Case cases[] = {
+        {"--output out.dxf --png out.png", std::string("CIRCLE 0,0 5\n") + kList + ":file ./out.dxf\n",
+         "in.scr:6: ./out.dxf 和 --output out.dxf 是同一个文件：图形会取代它"},
+        {"--output out.dxf --png out.png", std::string(kList) + ":file out.png\n",
+         "in.scr:5: out.png 和 --png out.png 是同一个文件：图片会取代它"},
+        // The name that the dialog completes with its ending.
+        {"--output out.xlsx", std::string(kList) + ":file out\n", "in.scr:5: out.xlsx 和 --output out.xlsx"},
+        {"--output out.dxf --png out.png", "CIRCLE 0,0 5\n:shot out.png\n",
+         "in.scr:2: out.png 和 --png out.png 是同一个文件"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(Talmiro(QString("--script in.scr ") + each.outputs, each.script), 2) << each.script;
+        EXPECT_THAT(m_errors, HasSubstr(each.message)) << each.script;
+        EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "former") << each.script;
+        EXPECT_THAT(NamesIn(""), UnorderedElementsAre("in.scr", "out.dxf")) << each.script;
     }
     // A file to read may well be the output.
     EXPECT_EQ(Talmiro("--script in.scr --output out.dxf", "INSERT\nout.dxf\n"), 0) << m_errors;
