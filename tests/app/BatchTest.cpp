@@ -537,7 +537,7 @@ TEST_F(Batch, AStepOfASaveThatTheSystemRefusesIsTold) {
          "权限是 0600", 0600},
         {"fchmod .a.dxf. EIO", "--output a.dxf", 0, "未能保留原文件的权限 0640（磁盘读写出错）", "权限是 0600", 0600},
         {"fsync .a.dxf. ESTALE", "--output a.dxf", 1, "无法保存 a.dxf：网络文件已失效（Stale file handle）", "", 0640},
-        {"close .a.dxf. EDQUOT", "--output a.dxf --png a.png", 1, "无法保存 a.dxf：磁盘空间不足", "", 0640},
+        {"close .a.dxf. EDQUOT", "--output a.dxf --png a.png", 1, "无法保存 a.dxf：超出了用户的磁盘配额", "", 0640},
         {"rename a.png EIO", "--output a.dxf --png a.png", 1, "无法保存 a.png：磁盘读写出错", "", 0640},
         // A file system that cannot take away the ACL that the folder gave the new file may not have the new file.
         {"fremovexattr .a.dxf. EOPNOTSUPP", "--output a.dxf", 1,
