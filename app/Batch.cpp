@@ -64,6 +64,9 @@ std::optional<ExitStatus> CheckResults(const Arguments& arguments) {
         if (const auto refusal = path.IsEmpty() ? std::nullopt : WhyUnsavable(path))
             return Fail(kExitFileError, *refusal);
     }
+    // A file that the script saves there would be lost at the end of the run.
+    KeepForTheEnd(arguments.output, "--output " + arguments.output, "图形");
+    KeepForTheEnd(arguments.png, "--png " + arguments.png, "图片");
     return std::nullopt;
 }
 

@@ -105,6 +105,12 @@ std::optional<CString> WhyNameIsRefused(std::string_view bytes);
 // symbolic link to the other, or a second (hard) link to the same file.
 bool LeadToOneFile(const CString& first, const CString& second);
 
+// A file that the program writes once it has run, such as a batch run's drawing: `what` names it for the user, and
+// `by` says what it will hold ("--output out.dxf", "图形"). A file saved meanwhile in its place would be lost to it.
+void KeepForTheEnd(const CString& path, const CString& what, const CString& by);
+// Why a save now must not land on the file: the same file as one kept for the end, or nothing.
+std::optional<CString> WhyKeptForTheEnd(const CString& path);
+
 bool FileExists(const CString& path);
 bool FolderExists(const CString& path);
 

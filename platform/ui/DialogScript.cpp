@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "platform/drawing/AcDbDatabase.h"
 #include "platform/editor/Screen.h"
 #include "platform/ui/Questions.h"
@@ -124,7 +126,12 @@ ui::Refusal DialogScript::GiveFile() {
     auto* question = dynamic_cast<FileQuestion*>(m_dialog);
     if (!question)
         return "没有打开的文件对话框";
-    question->m_path = m_rest.Trimmed();
+    CString path = m_rest.Trimmed();
+    if (!path.IsEmpty() && !question->m_extension.IsEmpty() && !FileNameOf(path).Contains("."))
+        path += "." + question->m_extension;
+    if (const auto refusal = question->m_saves ? WhyKeptForTheEnd(path) : std::nullopt)
+        return *refusal;
+    question->m_path = path;
     question->EndDialog(IDOK);
     return {};
 }
@@ -132,6 +139,8 @@ ui::Refusal DialogScript::GiveFile() {
 ui::Refusal DialogScript::Shoot() const {
     const CString path = m_rest.Trimmed();
     if (const auto refusal = WhyNoPictureFormat(path))
+        return *refusal;
+    if (const auto refusal = WhyKeptForTheEnd(path))
         return *refusal;
     if (m_dialog) {
         // Qt lays out only a window that it takes to be shown.

@@ -19,12 +19,11 @@
 
 namespace {
 
-std::optional<CString> AskScript(const CString& title, const FileRequest& request) {
-    FileQuestion question(title);
+std::optional<CString> AskScript(const CString& title, const FileRequest& request, bool saves) {
+    FileQuestion question(title, saves, request.extension);
     if (question.DoModal() != IDOK || question.m_path.IsEmpty())
         return {};
-    const bool lacksExtension = !request.extension.IsEmpty() && !FileNameOf(question.m_path).Contains(".");
-    return lacksExtension ? question.m_path + "." + request.extension : question.m_path;
+    return question.m_path;
 }
 
 // Qt's Chinese translation lacks the kind of a folder.
@@ -42,7 +41,7 @@ CString StartingPath(const CString& suggestion) {
 
 std::optional<CString> AskFile(const CString& title, const FileRequest& request, QFileDialog::AcceptMode mode) {
     if (!HasEditorWindow())
-        return AskScript(title, request);
+        return AskScript(title, request, mode == QFileDialog::AcceptSave);
     ChineseFileKinds kinds;
     QFileDialog dialog(FrameWindow(), ToQString(title), ToQString(StartingPath(request.suggestion)),
                        ToQString(request.filter));

@@ -26,9 +26,12 @@ private:
 // Stands for a file dialog while a script runs.
 class FileQuestion : public KyUiDialog {
 public:
-    using KyUiDialog::KyUiDialog;
+    FileQuestion(const CString& title, bool saves, const CString& extension)
+        : KyUiDialog(title), m_saves(saves), m_extension(extension) {}
 
     CString m_path;
+    const bool m_saves;         // asks where to save a file
+    const CString m_extension;  // added to a name that has none
 };
 
 // True once after a box with only OK was dismissed by itself, so that a script may still answer it.

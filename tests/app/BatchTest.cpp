@@ -521,31 +521,54 @@ TEST_F(Batch, ASavedFileKeepsItsAclOrGivesNobodyMoreThanBefore) {
     }
 }
 
+// Each step that the system refuses or fails, with the error that it gives: the old file stays until the new one has
+// what it must have, and the cause is in words.
 TEST_F(Batch, AStepOfASaveThatTheSystemRefusesIsTold) {
     struct Case {
         const char* refused;
         const char* arguments;
+        int status;
         const char* told;  // of the file that is saved, or of the old one
         const char* then;  // what the message says that there is now
         mode_t modeAfter;
     };
     const Case cases[] = {
-        {"fchmod .a.dxf.", "--output a.dxf", "a.dxf 已保存，但未能保留原文件的权限 0640（系统不允许）；", "权限是 0600",
-         0600},
-        {"unlink .a.dxf.", "--output a.dxf --png a.png", "a.dxf 已保存，但原来的文件仍在 ./.a.dxf.", ".old，未能删除（",
-         0640},
+        {"fchmod .a.dxf.", "--output a.dxf", 0, "a.dxf 已保存，但未能保留原文件的权限 0640（系统不允许）；",
+         "权限是 0600", 0600},
+        {"fchmod .a.dxf. EIO", "--output a.dxf", 0, "未能保留原文件的权限 0640（磁盘读写出错）", "权限是 0600", 0600},
+        {"fsync .a.dxf. ESTALE", "--output a.dxf", 1, "无法保存 a.dxf：网络文件已失效（Stale file handle）", "", 0640},
+        {"close .a.dxf. EDQUOT", "--output a.dxf --png a.png", 1, "无法保存 a.dxf：超出了用户的磁盘配额", "", 0640},
+        {"rename a.png EIO", "--output a.dxf --png a.png", 1, "无法保存 a.png：磁盘读写出错", "", 0640},
+        // A file system that cannot take away the ACL that the folder gave the new file may not have the new file.
+        {"fremovexattr .a.dxf. EOPNOTSUPP", "--output a.dxf", 1,
+         "无法保存 a.dxf：新文件从文件夹得来的访问控制列表无法去掉（文件系统不支持这一操作（Operation not "
+         "supported））",
+         "", 0640},
+        {"unlink .a.dxf.", "--output a.dxf --png a.png", 0, "a.dxf 已保存，但原来的文件仍在 ./.a.dxf.",
+         ".old，未能删除（", 0640},
     };
     const std::string path = m_home.Path("a.dxf").ToUtf8();
+    const bool folderAcl = SetAcl("-m d:u:4321:rw", m_home.Path("").ToUtf8());
     for (const Case& each : cases) {
+        std::filesystem::remove(path);
         ASSERT_TRUE(SaveWholeFile(path, "former"));
+        if (folderAcl)
+            ASSERT_TRUE(SetAcl("-b", path));
+        else if (std::string_view(each.refused).starts_with("fremovexattr"))
+            continue;  // the file system here keeps no ACLs
         ASSERT_EQ(chmod(path.c_str(), 0640), 0);
         m_environment = {{"LD_PRELOAD", HOLD_LIBRARY}, {"TALMIRO_FAIL", each.refused}, {"ASAN_OPTIONS", kLoadedFirst}};
-        EXPECT_EQ(Talmiro(QString("--script in.scr ") + each.arguments, "LINE\n0,0\n@3000,0\n"), 0) << each.refused;
-        EXPECT_EQ(LinesIn("a.dxf"), 1u) << each.refused;
+        EXPECT_EQ(Talmiro(QString("--script in.scr ") + each.arguments, "LINE\n0,0\n@3000,0\n"), each.status)
+            << each.refused;
+        if (each.status == 0)
+            EXPECT_EQ(LinesIn("a.dxf"), 1u) << each.refused;
+        else
+            EXPECT_EQ(ReadWholeFile(path).bytes, "former") << each.refused;
         EXPECT_THAT(m_errors, AllOf(HasSubstr(each.told), HasSubstr(each.then))) << each.refused;
         struct stat saved {};
         ASSERT_EQ(stat(path.c_str(), &saved), 0);
         EXPECT_EQ(saved.st_mode & 07777, each.modeAfter) << each.refused;
+        EXPECT_THAT(AclOf(path), Not(HasSubstr("user:4321"))) << each.refused;
     }
     // The old file that stays is where the message says.
     const size_t named = m_errors.find("仍在 ./") + std::string("仍在 ./").size();
@@ -648,6 +671,36 @@ TEST_F(Batch, AnOutputAndAPictureThatLeadToOneFileAreRefused) {
     }
     EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "former");
     EXPECT_THAT(NamesIn(""), UnorderedElementsAre("ahead.png", "here", "in.scr", "link.png", "out.dxf", "second.png"));
+}
+
+// What the script saves where an output of the run will be would be replaced by it at the end, and lost, or lose the
+// old drawing when that save fails: the line stops the script before it saves.
+TEST_F(Batch, AFileThatTheScriptWouldSaveOverAnOutputIsRefusedAtItsLine) {
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("out.dxf"), "former"));
+    constexpr const char* kList = "KNT_CLBTJ\n:click 204\n:cell 214 0 1 a\n:click 212\n";
+    struct Case {
+        const char* outputs;
+        std::string script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--output out.dxf --png out.png", std::string("CIRCLE 0,0 5\n") + kList + ":file ./out.dxf\n",
+         "in.scr:6: ./out.dxf 和 --output out.dxf 是同一个文件：图形会取代它"},
+        {"--output out.dxf --png out.png", std::string(kList) + ":file out.png\n",
+         "in.scr:5: out.png 和 --png out.png 是同一个文件：图片会取代它"},
+        // The name that the dialog completes with its ending.
+        {"--output out.xlsx", std::string(kList) + ":file out\n", "in.scr:5: out.xlsx 和 --output out.xlsx"},
+        {"--output out.dxf --png out.png", "CIRCLE 0,0 5\n:shot out.png\n",
+         "in.scr:2: out.png 和 --png out.png 是同一个文件"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(Talmiro(QString("--script in.scr ") + each.outputs, each.script), 2) << each.script;
+        EXPECT_THAT(m_errors, HasSubstr(each.message)) << each.script;
+        EXPECT_EQ(ReadWholeFile(m_home.Path("out.dxf")).bytes, "former") << each.script;
+        EXPECT_THAT(NamesIn(""), UnorderedElementsAre("in.scr", "out.dxf")) << each.script;
+    }
+    // A file to read may well be the output.
+    EXPECT_EQ(Talmiro("--script in.scr --output out.dxf", "INSERT\nout.dxf\n"), 0) << m_errors;
 }
 
 TEST_F(Batch, ADrawingThatIsNoRegularFileIsRefusedUnread) {

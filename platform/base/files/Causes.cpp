@@ -21,7 +21,7 @@ struct Cause {
 constexpr Cause kCauses[] = {
     // Space and size
     {ENOSPC, "磁盘空间不足", Told::Alone},
-    {EDQUOT, "磁盘空间不足", Told::Alone},
+    {EDQUOT, "超出了用户的磁盘配额", Told::Alone},
     {EFBIG, "文件超过了允许的大小", Told::Alone},
     {EOVERFLOW, "文件太大，无法处理"},
     {EMLINK, "链接数超过了文件系统的上限"},

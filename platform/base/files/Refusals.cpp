@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "platform/base/Files.h"
 #include "platform/base/files/FileSteps.h"
@@ -35,6 +36,34 @@ std::optional<CString> files::WhyRefused(const fs::path& target) {
     const uid_t saver = geteuid();
     if (exists && (place.st_mode & S_ISVTX) && saver != 0 && saver != file.st_uid && saver != place.st_uid)
         return Format("%s（文件夹设有粘滞位，只有文件的主人能替换它）", kKeptByFolder);
+    return std::nullopt;
+}
+
+namespace {
+
+struct KeptFile {
+    CString path;
+    CString what;
+    CString by;
+};
+
+std::vector<KeptFile>& KeptFiles() {
+    static std::vector<KeptFile> kept;
+    return kept;
+}
+
+}  // namespace
+
+void KeepForTheEnd(const CString& path, const CString& what, const CString& by) {
+    if (!path.IsEmpty())
+        KeptFiles().push_back({path, what, by});
+}
+
+std::optional<CString> WhyKeptForTheEnd(const CString& path) {
+    for (const KeptFile& kept : KeptFiles()) {
+        if (LeadToOneFile(path, kept.path))
+            return Format("%s 和 %s 是同一个文件：%s会取代它", path, kept.what, kept.by);
+    }
     return std::nullopt;
 }
 

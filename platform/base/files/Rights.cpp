@@ -134,9 +134,15 @@ void Rights::GiveOwnerAndGroupTo(int file) {
     }
 }
 
-// An ACL that the new file took from its folder was never the old file's, and would give its named users more.
+// An ACL that the new file took from its folder was never the old file's, and would give its named users more. A
+// file system that cannot remove one may still have given it: only a file that has none is without.
 bool Rights::DropAcl(int file) {
-    return fremovexattr(file, kAcl) == 0 || errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP;
+    if (fremovexattr(file, kAcl) == 0)
+        return true;
+    const int error = errno;
+    const bool without = fgetxattr(file, kAcl, nullptr, 0) < 0 && (errno == ENODATA || errno == EOPNOTSUPP);
+    errno = error;
+    return without;
 }
 
 // Takes from the group and others what `most` does not give them.

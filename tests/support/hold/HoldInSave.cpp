@@ -8,10 +8,16 @@
 //   "fclose NAME"  in the closing of a stream of the file whose name begins with NAME
 // Arriving there the first time, the program writes its process id into the file named by TALMIRO_HOLD_MARK. It goes
 // on when the test removes that file, when a signal arrives, or after a minute.
-// TALMIRO_FAIL makes a step fail as the system would refuse it (EPERM), for the file whose name begins with NAME:
-//   "fchmod NAME"     the change of its mode
-//   "fsetxattr NAME"  the setting of an extended attribute, such as its ACL
-//   "unlink NAME"     its removal
+// TALMIRO_FAIL makes a step fail for the file whose name begins with NAME, as the system would refuse it: with EPERM,
+// or with the error named after it ("fsync .a.dxf. EIO"):
+//   "fchown NAME"        the change of its owner or group
+//   "fchmod NAME"        the change of its mode
+//   "fsetxattr NAME"     the setting of an extended attribute, such as its ACL
+//   "fremovexattr NAME"  the removal of one
+//   "unlink NAME"        its removal
+//   "rename NAME"        the rename onto it
+//   "fsync NAME"         its sync
+//   "close NAME"         the closing of a descriptor of it
 
 #include <dlfcn.h>
 #include <time.h>
@@ -20,6 +26,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,15 +38,31 @@ Function* SystemOwn(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
-bool Names(const char* variable, std::string_view call, std::string_view path) {
-    const char* hold = std::getenv(variable);
-    if (!hold)
-        return false;
-    const std::string_view where(hold);
+// The call, the start of the name and what else the variable gives, each after a blank.
+struct Where {
+    std::string_view call;
+    std::string_view name;
+    std::string_view rest;
+};
+
+std::optional<Where> WhereOf(const char* variable) {
+    const char* given = std::getenv(variable);
+    if (!given)
+        return std::nullopt;
+    const std::string_view where(given);
     const size_t blank = where.find(' ');
+    if (blank == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view name = where.substr(blank + 1);
+    const size_t next = name.find(' ');
+    return Where{where.substr(0, blank), name.substr(0, next),
+                 next == std::string_view::npos ? std::string_view() : name.substr(next + 1)};
+}
+
+bool Names(const char* variable, std::string_view call, std::string_view path) {
+    const auto where = WhereOf(variable);
     const std::string_view name = path.substr(path.rfind('/') + 1);
-    return blank != std::string_view::npos && where.substr(0, blank) == call &&
-           name.starts_with(where.substr(blank + 1));
+    return where && where->call == call && name.starts_with(where->name);
 }
 
 bool HoldsIn(std::string_view call, std::string_view path) {
@@ -78,11 +101,24 @@ void HoldOnFile(std::string_view call, int file) {
         Hold();
 }
 
+// The errors that a test may name, as <errno.h> spells them.
+constexpr std::pair<std::string_view, int> kErrors[] = {
+    {"EPERM", EPERM},           {"EACCES", EACCES},       {"EIO", EIO},         {"ENOSPC", ENOSPC},
+    {"EDQUOT", EDQUOT},         {"EFBIG", EFBIG},         {"EROFS", EROFS},     {"ESTALE", ESTALE},
+    {"EOPNOTSUPP", EOPNOTSUPP}, {"EINVAL", EINVAL},       {"EBUSY", EBUSY},     {"EXDEV", EXDEV},
+    {"ENOENT", ENOENT},         {"ETIMEDOUT", ETIMEDOUT}, {"ENOLINK", ENOLINK}, {"EREMOTEIO", EREMOTEIO},
+    {"EUCLEAN", EUCLEAN},       {"EINTR", EINTR},         {"ENOMEM", ENOMEM},   {"EBADMSG", EBADMSG},
+};
+
 // True, with errno set, where the test wants the call to fail.
 bool Refused(std::string_view call, std::string_view path) {
     if (!Names("TALMIRO_FAIL", call, path))
         return false;
     errno = EPERM;
+    for (const auto& [name, error] : kErrors) {
+        if (name == WhereOf("TALMIRO_FAIL")->rest)
+            errno = error;
+    }
     return true;
 }
 
@@ -90,12 +126,26 @@ bool Refused(std::string_view call, std::string_view path) {
 
 extern "C" int fsync(int file) {
     HoldOnFile("fsync", file);
-    return SystemOwn<int(int)>("fsync")(file);
+    return Refused("fsync", PathOf(file)) ? -1 : SystemOwn<int(int)>("fsync")(file);
 }
 
 extern "C" int fchown(int file, uid_t owner, gid_t group) noexcept {
     HoldOnFile("fchown", file);
-    return SystemOwn<int(int, uid_t, gid_t)>("fchown")(file, owner, group);
+    return Refused("fchown", PathOf(file)) ? -1 : SystemOwn<int(int, uid_t, gid_t)>("fchown")(file, owner, group);
+}
+
+extern "C" int close(int file) {
+    // Closed all the same, as the system does with a descriptor whose close fails.
+    if (!Refused("close", PathOf(file)))
+        return SystemOwn<int(int)>("close")(file);
+    const int error = errno;
+    SystemOwn<int(int)>("close")(file);
+    errno = error;
+    return -1;
+}
+
+extern "C" int fremovexattr(int file, const char* name) noexcept {
+    return Refused("fremovexattr", PathOf(file)) ? -1 : SystemOwn<int(int, const char*)>("fremovexattr")(file, name);
 }
 
 extern "C" int fclose(FILE* stream) {
@@ -107,7 +157,7 @@ extern "C" int fclose(FILE* stream) {
 extern "C" int rename(const char* from, const char* to) noexcept {
     if (HoldsIn("rename", to))
         Hold();
-    return SystemOwn<int(const char*, const char*)>("rename")(from, to);
+    return Refused("rename", to) ? -1 : SystemOwn<int(const char*, const char*)>("rename")(from, to);
 }
 
 extern "C" int fchmod(int file, mode_t mode) noexcept {
