@@ -25,7 +25,6 @@ constexpr Cause kCauses[] = {
     {EFBIG, "文件超过了允许的大小", Told::Alone},
     {EOVERFLOW, "文件太大，无法处理"},
     {EMLINK, "链接数超过了文件系统的上限"},
-    {EXFULL, "磁盘空间不足"},
     // Rights
     {EACCES, "没有写入权限", Told::Alone},
     {EPERM, "没有写入权限", Told::Alone},
@@ -78,6 +77,7 @@ constexpr Cause kCauses[] = {
     {EMFILE, "打开的文件过多", Told::Alone},
     {ENFILE, "打开的文件过多", Told::Alone},
     {EUSERS, "用户过多"},
+    {EXFULL, "系统的交换表已满"},
     {E2BIG, "参数太长"},
     {ERANGE, "数值超出范围"},
     {EDOM, "数值超出范围"},
