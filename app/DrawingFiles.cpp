@@ -24,9 +24,13 @@ bool Attempt(const CString& activity, const std::function<std::optional<CString>
 }
 
 bool SaveTo(const CString& path) {
+    const size_t notesBefore = SaveNotes().size();
     if (!Attempt("正在保存 " + FileNameOf(path), [&] { return SaveDrawing(path); }))
         return false;
     PrintLine("已保存 " + path);
+    // What the new file could not keep of the old one is shown as a failed save is, since it changes who may use it.
+    if (const CStringArray& notes = SaveNotes(); notes.size() > notesBefore)
+        ShowMessage(Join(CStringArray(notes.begin() + static_cast<std::ptrdiff_t>(notesBefore), notes.end()), "\n"));
     return true;
 }
 

@@ -189,9 +189,39 @@ def signal_while_saving(program, hold, folder):
         assert not [name for name in os.listdir(folder) if name.startswith(".held.dxf.")], "a new file was left"
 
 
+def tells_what_a_save_could_not_keep(program, hold, folder):
+    """A saved drawing that could not keep a right of the old file is told in a message box, as a failed save is."""
+    path = os.path.join(folder, "kept.dxf")
+    doc = ezdxf.new("R2013")
+    doc.units = ezdxf.units.MM
+    doc.saveas(path)
+    os.chmod(path, 0o640)
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1", TALMIRO_HOME=folder, LD_PRELOAD=hold,
+                       TALMIRO_FAIL="fchmod .kept.dxf.",
+                       ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
+    process = subprocess.Popen([program, path], env=environment)
+    try:
+        window = focus(r"^kept\.dxf - Talmiro")
+        draw_line(window, (400, 300), (600, 300))
+        focus(r"^kept\.dxf\*")
+        former = os.stat(path).st_ino
+        xdotool("key", "ctrl+s")
+        focus("^Talmiro[^ ]")
+        assert os.stat(path).st_ino != former, "not saved"
+        xdotool("key", "Return")
+        focus(r"^kept\.dxf - Talmiro")
+        xdotool("key", "ctrl+q")
+        assert process.wait(PATIENCE) == 0
+    finally:
+        process.kill()
+    assert os.stat(path).st_mode & 0o777 == 0o600
+
+
 def draws_and_is_signalled(program, hold):
     with tempfile.TemporaryDirectory() as scratch:
         draws_zooms_picks_undoes_and_saves(program, scratch)
+    with tempfile.TemporaryDirectory() as scratch:
+        tells_what_a_save_could_not_keep(program, hold, scratch)
     with tempfile.TemporaryDirectory() as scratch:
         signal_while_saving(program, hold, scratch)
 
