@@ -280,7 +280,7 @@ def saved_entities(path):
 
 
 def takes_what_is_typed(program, folder):
-    """A command typed while a click's selection window waits starts; a one-letter keyword acts without Enter."""
+    """A command typed while a click's selection window waits starts; a keyword's letter acts without Enter."""
     path = os.path.join(folder, "plan.dxf")
     doc = ezdxf.new("R2013")
     doc.units = ezdxf.units.MM
@@ -325,6 +325,15 @@ def takes_what_is_typed(program, folder):
         xdotool("type", "all")
         xdotool("key", "Return", "Return")
         assert not saved_entities(path), "ALL did not select"
+
+        # A keyword's shown letter acts at once as well: the README joins wall lines so.
+        draw_line(window, (400, 300), (600, 300))
+        draw_line(window, (600, 300), (600, 450))
+        xdotool("type", "pedit ")
+        for key in "m", (500, 300), (600, 380), "Return", "y", "j", "0", "Return", "Return":
+            time.sleep(0.5)
+            click(window, *key) if isinstance(key, tuple) else xdotool("key", key)
+        assert [kind for kind, _ in saved_entities(path)] == ["LWPOLYLINE"], "the lines were not joined"
         xdotool("key", "ctrl+q")
         assert process.wait(PATIENCE) == 0
     finally:
