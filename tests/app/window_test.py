@@ -345,11 +345,40 @@ def takes_what_is_typed_in_a_folder_of_its_own(program, hold):
         takes_what_is_typed(program, scratch)
 
 
+def tells_a_damaged_setting_in_the_window(program):
+    """What the start says stands in the window's history, where it can be selected and pasted as any text there."""
+    with tempfile.TemporaryDirectory() as folder:
+        os.mkdir(os.path.join(folder, "Data"))
+        with open(os.path.join(folder, "Data", "History.xml"), "w", encoding="utf-8") as file:
+            file.write("<History")
+        path = os.path.join(folder, "plan.dxf")
+        doc = ezdxf.new("R2013")
+        doc.units = ezdxf.units.MM
+        doc.saveas(path)
+        process = start(program, path, folder)
+        try:
+            window = focus(r"^plan\.dxf - Talmiro")
+            xdotool("type", "text 0,0  ")
+            time.sleep(0.5)
+            xdotool("key", "Return")  # no turn
+            time.sleep(0.5)
+            xdotool("mousemove", "--window", window, 300, 802, "click", "--repeat", "3", "1")  # the history's first line
+            click(window, 300, 896, button=2)  # pasted into the command line
+            xdotool("key", "Return")
+            texts = [entity.dxf.text for entity in save_and_read(path).modelspace().query("TEXT")]
+            assert len(texts) == 1 and "History.xml 已损坏" in texts[0], texts
+            xdotool("key", "ctrl+q")
+            assert process.wait(PATIENCE) == 0
+        finally:
+            process.kill()
+
+
 SCENARIOS = {
     "draws": draws_and_is_signalled,
     "units": converts_in_a_folder_of_its_own,
     "refusals": lambda program, hold: refuses_what_it_cannot_open(program, sys.argv[4:5] == ["ON"]),
     "large": lambda program, hold: opens_a_large_plan_named_on_the_command_line(program),
     "typing": takes_what_is_typed_in_a_folder_of_its_own,
+    "damaged": lambda program, hold: tells_a_damaged_setting_in_the_window(program),
 }
 SCENARIOS[sys.argv[3] if len(sys.argv) > 3 else "draws"](sys.argv[1], sys.argv[2])
