@@ -36,6 +36,13 @@ def save_and_read(path):
     return ezdxf.readfile(path)
 
 
+def write_empty_plan(path):
+    """An empty drawing in millimetres: one in metres would be asked about first."""
+    doc = ezdxf.new("R2013")
+    doc.units = ezdxf.units.MM
+    doc.saveas(path)
+
+
 def wall_length(doc):
     return doc.modelspace().query("LINE")[0].dxf.end.x
 
@@ -282,9 +289,7 @@ def saved_entities(path):
 def takes_what_is_typed(program, folder):
     """A command typed while a click's selection window waits starts; a keyword's letter acts without Enter."""
     path = os.path.join(folder, "plan.dxf")
-    doc = ezdxf.new("R2013")
-    doc.units = ezdxf.units.MM
-    doc.saveas(path)
+    write_empty_plan(path)
     process = start(program, path, folder)
     try:
         window = focus(r"^plan\.dxf - Talmiro")
@@ -352,9 +357,7 @@ def tells_a_damaged_setting_in_the_window(program):
         with open(os.path.join(folder, "Data", "History.xml"), "w", encoding="utf-8") as file:
             file.write("<History")
         path = os.path.join(folder, "plan.dxf")
-        doc = ezdxf.new("R2013")
-        doc.units = ezdxf.units.MM
-        doc.saveas(path)
+        write_empty_plan(path)
         process = start(program, path, folder)
         try:
             window = focus(r"^plan\.dxf - Talmiro")
