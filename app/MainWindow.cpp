@@ -23,6 +23,7 @@
 #include "app/DrawingFiles.h"
 #include "platform/base/Progress.h"
 #include "platform/base/QtString.h"
+#include "platform/editor/CommandLine.h"
 #include "platform/editor/Commands.h"
 #include "platform/editor/Session.h"
 #include "platform/editor/SystemVariables.h"
@@ -246,7 +247,7 @@ private:
 
 }  // namespace
 
-int RunWindow(const CString& drawingPath) {
+int RunWindow(const CString& drawingPath, const CString& startText) {
     // For the file dialog and the edits' menus.
     QTranslator chinese;
     if (chinese.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -254,6 +255,8 @@ int RunWindow(const CString& drawingPath) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     MainWindow window;
+    if (!startText.IsEmpty())
+        acedPrompt(startText);
     window.Start();
     if (!drawingPath.IsEmpty())
         CancelCommandThen([&] { OpenDrawingShowingProgress(drawingPath); });

@@ -37,10 +37,15 @@ int Run(const Arguments& arguments, char** programName) {
     }
     int count = 1;
     const QApplication application(count, programName);
-    SetTranscriptSink([](const CString& text) { std::cout << text << std::flush; });
+    // What the start says, such as a settings file that could not be read, waits for the window to show it.
+    CString startText;
+    if (arguments.WantsWindow())
+        SetTranscriptSink([&startText](const CString& text) { startText += text; });
+    else
+        SetTranscriptSink([](const CString& text) { std::cout << text << std::flush; });
     InstallUi();
     const EditorSession session(ModuleNames());
-    return arguments.WantsWindow() ? RunWindow(arguments.drawing) : RunBatch(arguments);
+    return arguments.WantsWindow() ? RunWindow(arguments.drawing, startText) : RunBatch(arguments);
 }
 
 }  // namespace

@@ -36,6 +36,13 @@ def save_and_read(path):
     return ezdxf.readfile(path)
 
 
+def write_empty_plan(path):
+    """An empty drawing in millimetres: one in metres would be asked about first."""
+    doc = ezdxf.new("R2013")
+    doc.units = ezdxf.units.MM
+    doc.saveas(path)
+
+
 def wall_length(doc):
     return doc.modelspace().query("LINE")[0].dxf.end.x
 
@@ -310,11 +317,9 @@ def saved_entities(path):
 
 
 def takes_what_is_typed(program, folder):
-    """A command typed while a click's selection window waits starts; a one-letter keyword acts without Enter."""
+    """A command typed while a click's selection window waits starts; a keyword's letter acts without Enter."""
     path = os.path.join(folder, "plan.dxf")
-    doc = ezdxf.new("R2013")
-    doc.units = ezdxf.units.MM
-    doc.saveas(path)
+    write_empty_plan(path)
     process = start(program, path, folder)
     try:
         window = focus(r"^plan\.dxf - Talmiro")
@@ -355,6 +360,15 @@ def takes_what_is_typed(program, folder):
         xdotool("type", "all")
         xdotool("key", "Return", "Return")
         assert not saved_entities(path), "ALL did not select"
+
+        # A keyword's shown letter acts at once as well: the README joins wall lines so.
+        draw_line(window, (400, 300), (600, 300))
+        draw_line(window, (600, 300), (600, 450))
+        xdotool("type", "pedit ")
+        for key in "m", (500, 300), (600, 380), "Return", "y", "j", "0", "Return", "Return":
+            time.sleep(0.5)
+            click(window, *key) if isinstance(key, tuple) else xdotool("key", key)
+        assert [kind for kind, _ in saved_entities(path)] == ["LWPOLYLINE"], "the lines were not joined"
         xdotool("key", "ctrl+q")
         assert process.wait(PATIENCE) == 0
     finally:
@@ -366,11 +380,38 @@ def takes_what_is_typed_in_a_folder_of_its_own(program, hold):
         takes_what_is_typed(program, scratch)
 
 
+def tells_a_damaged_setting_in_the_window(program):
+    """What the start says stands in the window's history, where it can be selected and pasted as any text there."""
+    with tempfile.TemporaryDirectory() as folder:
+        os.mkdir(os.path.join(folder, "Data"))
+        with open(os.path.join(folder, "Data", "History.xml"), "w", encoding="utf-8") as file:
+            file.write("<History")
+        path = os.path.join(folder, "plan.dxf")
+        write_empty_plan(path)
+        process = start(program, path, folder)
+        try:
+            window = focus(r"^plan\.dxf - Talmiro")
+            xdotool("type", "text 0,0  ")
+            time.sleep(0.5)
+            xdotool("key", "Return")  # no turn
+            time.sleep(0.5)
+            xdotool("mousemove", "--window", window, 300, 802, "click", "--repeat", "3", "1")  # the history's first line
+            click(window, 300, 896, button=2)  # pasted into the command line
+            xdotool("key", "Return")
+            texts = [entity.dxf.text for entity in save_and_read(path).modelspace().query("TEXT")]
+            assert len(texts) == 1 and "History.xml 已损坏" in texts[0], texts
+            xdotool("key", "ctrl+q")
+            assert process.wait(PATIENCE) == 0
+        finally:
+            process.kill()
+
+
 SCENARIOS = {
     "draws": draws_and_is_signalled,
     "units": converts_in_a_folder_of_its_own,
     "refusals": lambda program, hold: refuses_what_it_cannot_open(program, sys.argv[4:5] == ["ON"]),
     "large": lambda program, hold: opens_a_large_plan_named_on_the_command_line(program),
     "typing": takes_what_is_typed_in_a_folder_of_its_own,
+    "damaged": lambda program, hold: tells_a_damaged_setting_in_the_window(program),
 }
 SCENARIOS[sys.argv[3] if len(sys.argv) > 3 else "draws"](sys.argv[1], sys.argv[2])

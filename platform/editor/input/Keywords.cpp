@@ -46,14 +46,17 @@ std::optional<int> Keywords::Find(const CString& typed) const {
 
 CString Keywords::HotKeys() const {
     CString keys;
-    for (int i = 0; i < std::ssize(m_local); ++i) {
-        const CString letter = m_local[i].Upper();
-        if (letter.GetLength() != 1 || letter[0] < u'A' || letter[0] > u'Z')
+    for (char16_t code = u'A'; code <= u'Z'; ++code) {
+        const CString letter(code);
+        const std::optional<int> meant = Find(letter);
+        if (!meant)
             continue;
-        const auto beginsWithIt = [&](int other) {
-            return other != i && (m_local[other].Upper().StartsWith(letter) || Name(other).Upper().StartsWith(letter));
+        // Text that begins with the letter could still become another keyword.
+        const auto mayBeAnother = [&](int other) {
+            return Name(other) != Name(*meant) &&
+                   (m_local[other].Upper().StartsWith(letter) || Name(other).Upper().StartsWith(letter));
         };
-        if (std::ranges::none_of(std::views::iota(0, int(std::ssize(m_local))), beginsWithIt))
+        if (std::ranges::none_of(std::views::iota(0, int(std::ssize(m_local))), mayBeAnother))
             keys += letter;
     }
     return keys;

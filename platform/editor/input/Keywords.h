@@ -14,8 +14,8 @@ public:
     // What the program calls the keyword: its global name if it has one.
     const CString& Name(int index) const;
     const CStringArray& Shown() const { return m_local; }
-    // The keywords of one letter that no other keyword begins with: typed at a prompt that takes no text, such a
-    // letter can mean nothing else, and so answers at once. In upper case.
+    // The letters that name a keyword, alone or as its shown abbreviation, and that begin no other keyword: typed at a
+    // prompt that takes no text, such a letter can mean nothing else, and so answers at once. In upper case.
     CString HotKeys() const;
 
 private:

@@ -18,14 +18,16 @@ TEST(Keywords, AreFoundByTheirCapitalsInEitherCase) {
     EXPECT_EQ(Keywords("上 下 _ Up Down").Name(1), "Down");
 }
 
-TEST(Keywords, OfOneLetterAreHotKeysWhereNoOtherBeginsWithTheLetter) {
-    const std::pair<const char*, const char*> cases[] = {{"S R b G", "SRBG"},
-                                                         {"Close Undo", ""},
+TEST(Keywords, ThatALetterNamesAreHotKeysWhereNoOtherBeginsWithTheLetter) {
+    const std::pair<const char*, const char*> cases[] = {{"S R b G", "BGRS"},
+                                                         {"Close Undo", "CU"},
+                                                         {"All Extents Window", "AEW"},
+                                                         {"LOck eXit Back BEgin", "X"},
                                                          {"S Setup X", "X"},
                                                          {"S X _ S X", "SX"},
                                                          {"D DN 1", ""},
                                                          {"A B _ Bee Apple", ""},
-                                                         {"Yes No 是 否 _ Yes No Yes No", ""}};
+                                                         {"Yes No 是 否 _ Yes No Yes No", "NY"}};
     for (const auto& [keywords, hotKeys] : cases)
         EXPECT_EQ(Keywords(keywords).HotKeys(), hotKeys) << keywords;
 }
