@@ -49,9 +49,7 @@ def wall_length(doc):
 
 def draws_zooms_picks_undoes_and_saves(program, folder):
     path = os.path.join(folder, "plan.dxf")
-    doc = ezdxf.new("R2013")
-    doc.units = ezdxf.units.MM  # a new drawing of ezdxf is in metres
-    doc.saveas(path)
+    write_empty_plan(path)
     original = os.stat(path).st_ino
     process = start(program, path, folder)
     try:
@@ -157,9 +155,7 @@ def signal_while_saving(program, hold, folder):
     program as it always does. The window is started as a script starts a command in the background, with SIGINT and
     SIGQUIT ignored: a window is no job of a terminal, and they end it all the same."""
     path = os.path.join(folder, "held.dxf")
-    doc = ezdxf.new("R2013")
-    doc.units = ezdxf.units.MM  # in metres it would be asked about first
-    doc.saveas(path)
+    write_empty_plan(path)
     with open(path, "rb") as file:
         former = file.read()
     mark = os.path.join(folder, "held")
@@ -199,9 +195,7 @@ def signal_while_saving(program, hold, folder):
 def tells_what_a_save_could_not_keep(program, hold, folder):
     """A saved drawing that could not keep a right of the old file is told in a message box, as a failed save is."""
     path = os.path.join(folder, "kept.dxf")
-    doc = ezdxf.new("R2013")
-    doc.units = ezdxf.units.MM
-    doc.saveas(path)
+    write_empty_plan(path)
     os.chmod(path, 0o640)
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1", TALMIRO_HOME=folder, LD_PRELOAD=hold,
                        TALMIRO_FAIL="fchmod .kept.dxf.",
