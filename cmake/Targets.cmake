@@ -4,7 +4,11 @@ include(GoogleTest)
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/talmiro)
+# Programs, tests and libraries find the libraries beside them or in ../lib/talmiro, in the build tree as once
+# installed. Built with that run path from the start, they never carry the padded build path, whose empty entries the
+# loader would read as the folder in which a program is started.
 set(CMAKE_INSTALL_RPATH "$ORIGIN;$ORIGIN/../lib/talmiro")
+set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 set(STD_HEADERS <algorithm> <array> <cmath> <filesystem> <functional> <map> <memory> <numeric> <optional> <set>
