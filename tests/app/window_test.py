@@ -58,8 +58,9 @@ def draws_zooms_picks_undoes_and_saves(program, folder):
         # A command that ends before it draws leaves the drawing as it was: Ctrl+O asks nothing.
         xdotool("type", "OrvoDrawManifold ")
         xdotool("key", "Escape", "ctrl+o")
-        wait_until(lambda: "打开" in visible_titles(), "the file dialog")
+        focus("^打开$")
         xdotool("key", "Escape")
+        wait_until(lambda: "打开" not in visible_titles(), "the file dialog to close")
         # Undoing back to the opened state takes the mark away again.
         window = focus(r"^plan\.dxf - Talmiro")
         draw_line(window, (400, 300), (600, 300))
