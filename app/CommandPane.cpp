@@ -66,8 +66,16 @@ void CommandPane::ShowPrompt() {
 void CommandPane::RightClick() {
     if (m_input->text().isEmpty())
         PostInput({InputEvent::Kind::RightClick, CurrentScreen().cursor});
-    else
+    else if (!EndsKeyword())
         Enter();
+}
+
+// What is typed goes on spelling the keyword of a hot key: the key has answered for it already.
+bool CommandPane::EndsKeyword() {
+    if (!EndsHotKeyword(ToCString(m_input->text())))
+        return false;
+    m_input->clear();
+    return true;
 }
 
 bool CommandPane::TakesKey(QEvent& event) {
@@ -80,11 +88,14 @@ bool CommandPane::TakesKey(QEvent& event) {
 bool CommandPane::HandleKey(const QKeyEvent& key) {
     switch (key.key()) {
         case Qt::Key_Space:
-            if (CurrentScreen().prompt.takesBlanks)
-                return false;
-            [[fallthrough]];
         case Qt::Key_Return:
-        case Qt::Key_Enter: Enter(); return true;
+        case Qt::Key_Enter:
+            if (EndsKeyword())
+                return true;
+            if (key.key() == Qt::Key_Space && CurrentScreen().prompt.takesBlanks)
+                return false;
+            Enter();
+            return true;
         case Qt::Key_Escape:
             m_input->clear();
             m_proposals->hide();

@@ -21,6 +21,7 @@ public:
 private:
     bool TakesKey(QEvent& event);
     bool HandleKey(const QKeyEvent& key);
+    bool EndsKeyword();
     void Enter();
     void Step(int direction);
     void ProposeCommands();

@@ -37,8 +37,8 @@ void DuctJig::Run() {
         "指定起点", [this] { return Summary(); },
         [this] {
             return SectionOptions()
-                .AddName("N", "系统名称", KyHvacDuctLayerManager::GetAllSystemName(SystemId::Air), m_name, true)
-                .AddName("M", "材料", MaterialNames(), m_material);
+                .AddName("Name", "系统名称", KyHvacDuctLayerManager::GetAllSystemName(SystemId::Air), m_name, true)
+                .AddName("Material", "材料", MaterialNames(), m_material);
         });
     if (start) {
         m_vertices = {start->atZ(m_elevation * kMmPerMetre)};
@@ -62,18 +62,18 @@ CString DuctJig::Summary() const {
 
 Options DuctJig::SectionOptions() {
     Options options;
-    options.Add("R", "矩形", [this] { m_shape = SectionShape::Rectangular; });
-    options.Add("C", "圆形", [this] { m_shape = SectionShape::Round; });
+    options.Add("Rectangular", "矩形", [this] { m_shape = SectionShape::Rectangular; });
+    options.Add("Circular", "圆形", [this] { m_shape = SectionShape::Round; });
     if (m_shape == SectionShape::Round)
-        options.AddSize("D", "直径", m_diameter);
+        options.AddSize("Diameter", "直径", m_diameter);
     else
-        options.AddSize("W", "宽度", m_width).AddSize("H", "高度", m_height);
-    return options.AddNumber("E", "标高", "m", m_elevation);
+        options.AddSize("Width", "宽度", m_width).AddSize("Height", "高度", m_height);
+    return options.AddNumber("Elevation", "标高", "m", m_elevation);
 }
 
 bool DuctJig::DragSegment() {
     Options options = SectionOptions();
-    options.Add("U", "撤销", [this] {
+    options.Add("Undo", "撤销", [this] {
         if (m_vertices.size() > 1) {
             m_vertices.pop_back();
             NT::UndoCommand(UndoStep::Back);

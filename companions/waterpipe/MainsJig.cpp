@@ -62,10 +62,10 @@ void JoinMainUnder(KyDbHvacPipe& pipe, const AcGePoint3d& end, bool ofPair) {
 MainsJig::MainsJig(PipeSettings& settings) : m_settings(settings) {
     m_bEnd = true;
     m_bAutoMerge = false;
-    m_arcOptions.Add("L", "直线", [this] { SetDrawArc(false); });
-    m_lineOptions.Add("A", "弧线", [this] { SetDrawArc(true); });
+    m_arcOptions.Add("Line", "直线", [this] { SetDrawArc(false); });
+    m_lineOptions.Add("Arc", "弧线", [this] { SetDrawArc(true); });
     for (Options* options : {&m_lineOptions, &m_arcOptions})
-        options->Add("U", "撤销", [this] { UnDo(); });
+        options->Add("Undo", "撤销", [this] { UnDo(); });
     settings.OfferSizes(m_lineOptions);
 }
 

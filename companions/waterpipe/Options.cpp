@@ -3,6 +3,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/editor/Screen.h"
 #include "platform/editor/builtin/Asking.h"
+#include "platform/editor/input/Keywords.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ void AskListedName(const CString& title, const CStringArray& names, CString& val
 
 }  // namespace
 
-Options& Options::Add(const CString& key, const CString& title, std::function<void()> action) {
-    m_options.push_back({key, title, std::move(action)});
+Options& Options::Add(const CString& keyword, const CString& title, std::function<void()> action) {
+    m_options.push_back({keyword, title, std::move(action)});
     return *this;
 }
 
@@ -65,19 +66,20 @@ Options& Options::AddName(const CString& key, const CString& title, CStringArray
 CString Options::Keywords() const {
     CStringArray keys;
     for (const Option& option : m_options)
-        keys.push_back(option.key);
+        keys.push_back(option.keyword);
     return Join(keys, " ");
 }
 
 CString Options::Prompt(const CString& request) const {
     CStringArray titles;
     for (const Option& option : m_options)
-        titles.push_back(Format("%s(%s)", option.title, option.key));
+        titles.push_back(Format("%s(%s)", option.title, CapitalsOf(option.keyword)));
     return Format("\n%s或 [%s]:", request, Join(titles, "/"));
 }
 
 void Options::Run(const CString& key) const {
-    if (const auto option = std::ranges::find(m_options, key, &Option::key); option != m_options.end())
+    const auto meant = [&](const Option& option) { return key == option.keyword || key == CapitalsOf(option.keyword); };
+    if (const auto option = std::ranges::find_if(m_options, meant); option != m_options.end())
         option->action();
 }
 

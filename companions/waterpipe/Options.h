@@ -6,10 +6,11 @@
 #include "platform/base/CString.h"
 #include "platform/geometry/Point.h"
 
-// The keywords of a point prompt, each with what it does.
+// The keywords of a point prompt, each with what it does. A keyword is a word whose capital is its letter in brackets,
+// "Name" for 系统名称(N): the user types the letter or the word.
 class Options {
 public:
-    Options& Add(const CString& key, const CString& title, std::function<void()> action);
+    Options& Add(const CString& keyword, const CString& title, std::function<void()> action);
     // These ask for a value and keep the old one for Enter or Esc. A size is positive, and may be typed as "DN25";
     // `then` follows it.
     Options& AddNumber(const CString& key, const CString& title, const CString& unit, double& value);
@@ -21,11 +22,12 @@ public:
 
     CString Keywords() const;
     CString Prompt(const CString& request) const;
+    // The keyword's action, found by the keyword or its letter.
     void Run(const CString& key) const;
 
 private:
     struct Option {
-        CString key;
+        CString keyword;
         CString title;
         std::function<void()> action;
     };

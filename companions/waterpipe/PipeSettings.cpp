@@ -84,29 +84,29 @@ CString PipeSettings::Summary() const {
 
 void PipeSettings::OfferPipes(Options& options) {
     if (!m_namePrefix) {
-        options.Add("Y", "系统", [this] { AskSystem(); });
-        options.AddName("N", "系统名称", KyHvacDuctLayerManager::GetAllSystemName(system), m_name, true,
+        options.Add("sYstem", "系统", [this] { AskSystem(); });
+        options.AddName("Name", "系统名称", KyHvacDuctLayerManager::GetAllSystemName(system), m_name, true,
                         [this] { SuitMaterialToName(); });
         return;
     }
-    options.Add("S", "供水", [this] { m_sides = Sides::Supply; });
-    options.Add("R", "回水", [this] { m_sides = Sides::Return; });
-    options.Add("B", "供回水", [this] { m_sides = Sides::Both; });
-    options.Add("G", "间距", [this] {
+    options.Add("Supply", "供水", [this] { m_sides = Sides::Supply; });
+    options.Add("Return", "回水", [this] { m_sides = Sides::Return; });
+    options.Add("Both", "供回水", [this] { m_sides = Sides::Both; });
+    options.Add("Gap", "间距", [this] {
         ArxDbgUiPrDoubleDef question("输入供回水间距(mm)", "", ArxDbgUiPrDouble::kNoZero, spacing);
         if (question.go() == ArxDbgUiPrBase::kOk)
             spacing = question.value();
     });
     if (m_type == PipeType::Riser)
-        options.AddNumber("A", "排列角度", "度", pairAngle);
+        options.AddNumber("Angle", "排列角度", "度", pairAngle);
 }
 
 void PipeSettings::OfferSizes(Options& options) {
-    options.AddNumber("E", m_type == PipeType::Riser ? "底标高" : "标高", "m", elevation);
+    options.AddNumber("Elevation", m_type == PipeType::Riser ? "底标高" : "标高", "m", elevation);
     if (m_type == PipeType::Riser)
-        options.AddNumber("T", "顶标高", "m", topElevation);
-    options.AddSize("D", "管径", diameter, [this] { SuitDiameterToMaterial(); });
-    options.AddName("M", "材料", CNTPipeMaterialManager::GetInstance().GetAllPipeMaterialName(), material, false,
+        options.AddNumber("Top", "顶标高", "m", topElevation);
+    options.AddSize("Diameter", "管径", diameter, [this] { SuitDiameterToMaterial(); });
+    options.AddName("Material", "材料", CNTPipeMaterialManager::GetInstance().GetAllPipeMaterialName(), material, false,
                     [this] { SuitDiameterToMaterial(); });
 }
 

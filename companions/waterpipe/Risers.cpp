@@ -84,7 +84,7 @@ void PlaceRisers(PipeSettings& settings) {
         settings.OfferPipes(options);
         settings.OfferSizes(options);
         if (placed > 0) {
-            options.Add("U", "撤销", [&] {
+            options.Add("Undo", "撤销", [&] {
                 NT::UndoCommand(UndoStep::Back);
                 --placed;
             });

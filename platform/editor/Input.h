@@ -33,8 +33,14 @@ struct InputEvent {
 // The event is handled once control is back in the editor's wait.
 void PostInput(InputEvent event);
 
-// Offers a key that is pressed while nothing is typed yet to the key hook. True: it was a hot key, and is used up.
+// Offers a key that is pressed while nothing is typed yet to the key hook and the prompt's hot keys. True: it was a hot
+// key, and is used up.
 bool OfferKey(const KeyPress& key);
+// What the user types straight after a hot key is part of the same answer: the letters that go on spelling its keyword
+// (OfferKey leaves them to the command line), and one Enter or Space that ends them. Asked as Enter or Space ends the
+// `typed` text; true: they belong to the keyword, and are used up. An Enter pressed once the next prompt has been up
+// for a moment, or after any other input, answers that prompt.
+bool EndsHotKeyword(const CString& typed);
 
 // From now on every prompt and dialog gets Esc, and RunCommandLoop returns: the window is closing.
 void EndInput();

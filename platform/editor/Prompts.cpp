@@ -110,6 +110,7 @@ int acedEntSel(const CString& text, AcDbObjectId& entity, AcGePoint3d& pickPoint
     const ValueRequest request = TakeRequest();
     ActivePrompt prompt(text, CursorShape::PickBox);
     prompt.Display().hotKeys = request.keywords.HotKeys();
+    prompt.Display().keywords = request.keywords;
     for (;;) {
         const ReceivedInput input = prompt.Next();
         if (input.kind == Event::Escape)

@@ -5,6 +5,7 @@
 
 #include "platform/drawing/AcDbEntity.h"
 #include "platform/editor/EntitySet.h"
+#include "platform/editor/input/Keywords.h"
 #include "platform/view/Viewport.h"
 
 // What the editor shows besides the drawing. All points are in world coordinates.
@@ -29,6 +30,7 @@ struct PromptDisplay {
     CString text;              // empty while no prompt waits, as during long work
     bool takesBlanks = false;  // Space is a character here, not Enter
     CString hotKeys;           // letters that answer at once, as their keyword typed with Enter would
+    Keywords keywords;         // which a hot key's letter may go on spelling
     CursorShape cursorShape = CursorShape::CrosshairAndPickBox;
     std::optional<AcGePoint3d> rubberBandBase;
     std::optional<SelectionBox> selectionBox;

@@ -23,6 +23,7 @@ bool Gather(const SelectionPrompt& request, const ResBufList& filter, GatheredEn
         [&](const CString& text) { return keywords.Find(text) || modes.Find(text) || text.EqualsNoCase("ALL"); },
         "需要对角点、选项关键字或 ALL。"};
     ActivePrompt prompt(PromptText(request, false), CursorShape::PickBox);
+    prompt.Display().keywords = keywords;
     for (bool removing = false;;) {
         const ReceivedInput input = prompt.Next();
         if (input.kind == Event::Escape)

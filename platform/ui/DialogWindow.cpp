@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "platform/editor/Input.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/KyUiDialog.h"
 
@@ -11,7 +12,8 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         m_dialog.Escape();
     } else if (m_dialog.m_modal) {
-        if (isEnter)
+        // A dialog that a hot key opened does not take the Enter that went with the key.
+        if (isEnter && !EndsHotKeyword({}))
             m_dialog.Enter();
     } else if (isEnter) {
         FocusCommandLine();

@@ -375,6 +375,83 @@ def takes_what_is_typed_in_a_folder_of_its_own(program, hold):
         takes_what_is_typed(program, scratch)
 
 
+def write_room_of_wall_lines(path):
+    """The inner faces of a room's walls, 4000 x 3000, broken by a doorway of 1000 and a window of 1200."""
+    doc = ezdxf.new("R2013")
+    doc.units = ezdxf.units.MM
+    for start, end in (((0, 0), (1000, 0)), ((2000, 0), (4000, 0)), ((4000, 0), (4000, 3000)),
+                       ((4000, 3000), (2500, 3000)), ((1300, 3000), (0, 3000)), ((0, 3000), (0, 0))):
+        doc.modelspace().add_line(start, end)
+    doc.saveas(path)
+
+
+def drawn(doc):
+    """What the user would compare: each entity with its layer, its points and, for a pipe, its fields."""
+    entities = []
+    for entity in doc.modelspace():
+        shape = entity.dxftype(), entity.dxf.layer
+        if entity.dxftype() == "LINE":
+            shape += (entity.dxf.start.xyz, entity.dxf.end.xyz)
+        elif entity.dxftype() == "LWPOLYLINE":
+            shape += (entity.closed, tuple(entity.get_points("xy")))
+        elif entity.has_xdata("TALMIRO"):
+            data = [tag.value for tag in entity.get_xdata("TALMIRO")][2:]
+            shape += tuple(sorted(zip(data[0::2], map(str, data[1::2]))))
+        entities.append(shape)
+    return sorted(entities)
+
+
+# Each keyword is typed in three ways: its letter alone, which acts at once; the letter and Enter; the whole keyword
+# and Enter. The prompt that follows is read before its answer is typed.
+HABITS = {"letter": lambda word: [word[0].lower()], "letter and Enter": lambda word: [word[0].lower(), "Return"],
+          "whole keyword": lambda word: [word, "Return"]}
+
+# A step is a keyword, in brackets, or text typed with Enter; "" is Enter alone.
+KEYWORD_CASES = {
+    "the mains of the pipes page": (write_empty_plan, ["ORVOFHGGBZ", ["Both"], ["Elevation"], "2.8", "0,0", "4000,0",
+                                                       "4000,3000", ""]),
+    "the README's join": (write_room_of_wall_lines, ["PEDIT", ["Multiple"], "all", "", ["Yes"], ["Join"], "1500",
+                                                     ["Close"], ""]),
+    "LAYER Make": (write_empty_plan, ["LAYER", ["Make"], "walls", "", "LINE", "0,0", "100,0", ""]),
+    "PIPE Name": (write_empty_plan, ["PIPE", ["Name"], "CHWR", "0,0", "4000,0", ""]),
+}
+
+
+def types_keywords_as_cad_users_do(program):
+    """The three habits give the same drawing, and what each gives is what the steps meant."""
+    results = {}
+    for case, (make_plan, steps) in KEYWORD_CASES.items():
+        for habit, keys_of in HABITS.items():
+            with tempfile.TemporaryDirectory() as folder:
+                path = os.path.join(folder, "plan.dxf")
+                make_plan(path)
+                process = start(program, path, folder)
+                try:
+                    focus(r"^plan\.dxf - Talmiro")
+                    for step in steps:
+                        for key in keys_of(step[0]) if isinstance(step, list) else [step, "Return"]:
+                            xdotool("key", key) if key == "Return" else xdotool("type", key) if key else None
+                        time.sleep(1)  # the user reads the next prompt
+                    results[case, habit] = drawn(save_and_read(path))
+                    xdotool("key", "ctrl+q")
+                    assert process.wait(PATIENCE) == 0
+                finally:
+                    process.kill()
+        drawings = [results[case, habit] for habit in HABITS]
+        assert drawings.count(drawings[0]) == len(drawings), (case, drawings)
+
+    fields = [dict(shape[2:]) for shape in results["the mains of the pipes page", "letter"] if len(shape) > 2]
+    mains = [main for main in fields if main.get("type") == "0" and "start" in main]
+    assert sorted(main["systemName"] for main in mains) == ["供水", "供水", "回水", "回水"], mains
+    assert all(main["start"].endswith(", 2800.0)") for main in mains), mains
+    outline = results["the README's join", "letter"]
+    assert len(outline) == 1 and outline[0][0] == "LWPOLYLINE" and outline[0][2], outline
+    line = results["LAYER Make", "letter"]
+    assert [(kind, layer) for kind, layer, *_ in line] == [("LINE", "walls")], line
+    pipes = [dict(shape[2:]) for shape in results["PIPE Name", "letter"] if len(shape) > 2]
+    assert [pipe["systemName"] for pipe in pipes if pipe.get("type") == "0"] == ["CHWR"], pipes
+
+
 def tells_a_damaged_setting_in_the_window(program):
     """What the start says stands in the window's history, where it can be selected and pasted as any text there."""
     with tempfile.TemporaryDirectory() as folder:
@@ -408,5 +485,6 @@ SCENARIOS = {
     "large": lambda program, hold: opens_a_large_plan_named_on_the_command_line(program),
     "typing": takes_what_is_typed_in_a_folder_of_its_own,
     "damaged": lambda program, hold: tells_a_damaged_setting_in_the_window(program),
+    "keywords": lambda program, hold: types_keywords_as_cad_users_do(program),
 }
 SCENARIOS[sys.argv[3] if len(sys.argv) > 3 else "draws"](sys.argv[1], sys.argv[2])

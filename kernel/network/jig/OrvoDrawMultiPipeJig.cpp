@@ -8,6 +8,7 @@
 #include "platform/catalog/DrawSettings.h"
 #include "platform/catalog/SystemLayers.h"
 #include "platform/editor/SystemVariables.h"
+#include "platform/editor/input/Keywords.h"
 #include "platform/hvac/network/KyReactors.h"
 
 namespace {
@@ -136,8 +137,9 @@ CString OrvoDrawMultiPipeJig::GetDragKeyWordsList() const {
 }
 
 CString OrvoDrawMultiPipeJig::GetDragPresskeyWords() const {
-    CString keys = GetDragKeyWordsList().Upper();
-    keys.Replace(" ", "");
+    CString keys;
+    for (const CString& keyword : GetDragKeyWordsList().SplitSkippingEmpty(" "))
+        keys += CapitalsOf(keyword);
     return keys;
 }
 

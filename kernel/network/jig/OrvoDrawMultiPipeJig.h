@@ -49,7 +49,7 @@ protected:
     virtual SelectStatus DragLine();
     virtual SelectStatus DragArc();
     virtual CString GetDragPrompt() const;
-    virtual CString GetDragKeyWordsList() const;  // single letters between blanks; they are hot keys too
+    virtual CString GetDragKeyWordsList() const;  // between blanks; the capital of each is a hot key too
     // The key is in upper case. Cancel ends the pass.
     virtual SelectStatus DealDragKeyword(const CString& /*key*/) { return SelectStatus::Normal; }
     // Polled after each drag of an arc; anything but None starts that arc again.

@@ -154,6 +154,7 @@ ValueAnswer AnswerAt(const AcGePoint3d& point, const ValueRequest& request) {
 std::optional<ValueAnswer> ReadValue(ActivePrompt& prompt, const ValueRequest& request) {
     prompt.Display().rubberBandBase = request.base;
     prompt.Display().hotKeys = request.keywords.HotKeys();
+    prompt.Display().keywords = request.keywords;
     const ReceivedInput input = prompt.Next();
     if (input.kind == Event::Escape)
         return ValueAnswer{RTCAN};

@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>
+#include <chrono>
 #include <utility>
 
 #include "platform/editor/Commands.h"
@@ -17,6 +18,16 @@ using Kind = InputEvent::Kind;
 constexpr char16_t kEnter = 13;
 constexpr char16_t kEscape = 27;
 constexpr int kMaxForcedEscapes = 200;
+// A key pressed sooner than this after the next prompt came up was typed before the prompt could be read.
+constexpr std::chrono::milliseconds kReadingTime(500);
+
+using Clock = std::chrono::steady_clock;
+
+// The keyword whose hot key acted last, while what the user types straight after the key may still be part of it.
+struct HotKeyword {
+    CString unspelt;                            // its letters after the hot key, in upper case
+    std::optional<Clock::time_point> prompted;  // when the editor first waited after the answer
+};
 
 // An event, or a menu's action that waits its turn behind the events before it.
 struct PostedInput : InputEvent {
@@ -28,6 +39,7 @@ struct InputState {
     std::deque<ReceivedInput> sent;
     CString unfinished;  // sent text that has had no Enter yet
     CString hotKey;      // the last one, until the answer that it caused is shown
+    std::optional<HotKeyword> hotKeyword;
     InputFeed* feed = nullptr;
     std::function<void()> idleAction;
     bool ended = false;
@@ -75,6 +87,9 @@ void RunEventLoopUntil(const std::function<bool()>& isDone) {
 // The one place where the editor waits. It may return before `isDone` holds.
 void Wait(const std::function<bool()>& isDone) {
     g_input.forcedEscapes = 0;
+    // Nothing is queued, so the hot key's answer has been taken: the next prompt or dialog is up from now on.
+    if (g_input.hotKeyword && !g_input.hotKeyword->prompted)
+        g_input.hotKeyword->prompted = Clock::now();
     if (HasEditorWindow())
         RunEventLoopUntil([&] { return IsCancelling() || isDone(); });
     else
@@ -91,6 +106,28 @@ void CutAtFirstBlank(CString& text) {
         return;
     g_input.posted.push_front({{.kind = Kind::Line, .text = text.Mid(blank).Trimmed()}});
     text = text.Left(blank);
+}
+
+bool IsStraightAfterHotKey() {
+    const std::optional<HotKeyword>& last = g_input.hotKeyword;
+    return last && (!last->prompted || Clock::now() - *last->prompted < kReadingTime);
+}
+
+// Whether `typed`, the start of a line, still belongs to the last hot key's keyword: nothing, or the letters that go
+// on spelling it. The first key must come straight after the hot key; the letters after it may come at any pace.
+bool SpellsOnHotKeyword(const CString& typed) {
+    const CString text = typed.Trimmed().Upper();
+    if (text.IsEmpty())
+        return IsStraightAfterHotKey();
+    return g_input.hotKeyword && g_input.hotKeyword->unspelt.StartsWith(text);
+}
+
+// The rest of the keyword of the waiting prompt that begins with the letter and is meant by it.
+CString UnspeltAfter(char16_t letter) {
+    const Keywords& keywords = CurrentScreen().prompt.keywords;
+    const std::optional<int> meant = keywords.Find(CString(letter));
+    const CString word = meant ? keywords.Shown()[*meant].Upper() : CString();
+    return word.StartsWith(CString(letter)) ? word.Mid(1) : CString();
 }
 
 bool IsTakenByKeyHook(const KeyPress& key) {
@@ -140,20 +177,37 @@ void PassToModal(const InputEvent& event, const ModalWait& wait) {
 }  // namespace
 
 void PostInput(InputEvent event) {
+    if (event.kind != Kind::Move)
+        g_input.hotKeyword.reset();  // anything else is no part of the keyword
     if (event.kind == Kind::Move && !g_input.posted.empty() && g_input.posted.back().kind == Kind::Move)
         g_input.posted.pop_back();
     g_input.posted.push_back({std::move(event)});
 }
 
 bool OfferKey(const KeyPress& key) {
-    if (IsTakenByKeyHook(key))
+    const char16_t code = static_cast<char16_t>(key.code);
+    const CString letter(code);
+    if (IsStraightAfterHotKey() && SpellsOnHotKeyword(letter))
+        return false;  // text on the command line, which Enter or Space then ends
+    g_input.hotKeyword.reset();
+    const CString unspelt = UnspeltAfter(code);
+    if (IsTakenByKeyHook(key)) {
+        g_input.hotKeyword = {unspelt};
         return true;
+    }
     // A line that holds only the letter answers the prompt as soon as the events before it have been handled.
-    const CString letter(static_cast<char16_t>(key.code));
     if (key.isRepeat || key.withAlt || !CurrentScreen().prompt.hotKeys.Contains(letter))
         return false;
     PostInput({.kind = Kind::Line, .text = letter});
     CurrentScreen().prompt.hotKeys.Empty();  // the prompt has its answer
+    g_input.hotKeyword = {unspelt};
+    return true;
+}
+
+bool EndsHotKeyword(const CString& typed) {
+    if (!SpellsOnHotKeyword(typed))
+        return false;
+    g_input.hotKeyword.reset();
     return true;
 }
 
@@ -165,6 +219,7 @@ void RestartInput() {
     g_input.posted.clear();
     g_input.sent.clear();
     g_input.unfinished.Empty();
+    g_input.hotKeyword.reset();
     g_input.ended = false;
     g_input.forcedEscapes = 0;
 }

@@ -5,17 +5,28 @@
 
 namespace {
 
-bool IsAbbreviation(const CString& typed, const CString& keyword) {
+bool IsCapital(char16_t character) {
+    return character >= u'A' && character <= u'Z';
+}
+
+CString Capitals(const CString& keyword) {
     CString capitals;
-    int afterLastCapital = 0;
-    for (int i = 0; i < keyword.GetLength(); ++i) {
-        if (keyword[i] >= u'A' && keyword[i] <= u'Z') {
-            capitals += keyword[i];
-            afterLastCapital = i + 1;
-        }
+    for (const char16_t character : keyword) {
+        if (IsCapital(character))
+            capitals += character;
     }
+    return capitals;
+}
+
+bool IsAbbreviation(const CString& typed, const CString& keyword) {
+    const CString capitals = Capitals(keyword);
     if (capitals.IsEmpty())
         return false;
+    int afterLastCapital = 0;
+    for (int i = 0; i < keyword.GetLength(); ++i) {
+        if (IsCapital(keyword[i]))
+            afterLastCapital = i + 1;
+    }
     return typed.EqualsNoCase(capitals) ||
            (typed.GetLength() >= afterLastCapital && typed.EqualsNoCase(keyword.Left(typed.GetLength())));
 }
@@ -25,6 +36,11 @@ bool IsWhole(const CString& typed, const CString& keyword) {
 }
 
 }  // namespace
+
+CString CapitalsOf(const CString& keyword) {
+    const CString capitals = Capitals(keyword);
+    return capitals.IsEmpty() ? keyword.Upper() : capitals;
+}
 
 Keywords::Keywords(const CString& list) {
     const int separator = list.Find(u'_');

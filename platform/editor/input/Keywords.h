@@ -4,6 +4,9 @@
 
 #include "platform/base/CString.h"
 
+// What a prompt shows in brackets for the keyword, as 生成(M) for "Make": its capitals, or all of it when it has none.
+CString CapitalsOf(const CString& keyword);
+
 // The keywords of a prompt, as acedInitGet takes them. The user may type a whole keyword, its capitals, or a
 // beginning that holds all its capitals, in either case.
 class Keywords {

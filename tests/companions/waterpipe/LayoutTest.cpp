@@ -1,5 +1,7 @@
 #include "companions/waterpipe/WaterPipe.h"
+#include "platform/base/Numbers.h"
 #include "platform/dxf/Dxf.h"
+#include "platform/editor/input/Coordinates.h"
 #include "tests/platform/hvac/HvacDrawing.h"
 #include "tests/support/Ezdxf.h"
 
@@ -45,6 +47,28 @@ TEST_F(Layout, APairBranchesOffEachOfItsOwnTrunks) {
     EXPECT_EQ(pipes[1]->GetDiameter(), 50);
     EXPECT_THAT(Connected<KyDbHvacPipe>(pipes[2]->objectId()), ElementsAre(pipes[0]->objectId()));
     EXPECT_THAT(Connected<KyDbHvacPipe>(pipes[3]->objectId()), ElementsAre(pipes[1]->objectId()));
+}
+
+// A script gives the whole word as a user of the window may type it; each run sets all that it uses.
+TEST_F(Layout, AnOptionIsItsLetterOrItsWord) {
+    const auto drawnBy = [&](const CStringArray& steps) {
+        RunLines(steps);
+        CStringArray pipes;
+        for (const KyDbHvacPipe* pipe : All<KyDbHvacPipe>()) {
+            pipes.push_back(Format("%s %s %s %s %s", PointText(pipe->GetStartPoint()), PointText(pipe->GetEndPoint()),
+                                   pipe->GetSystemName(), pipe->GetMaterial(), ExactText(pipe->GetDiameter())));
+        }
+        Run("ERASE", ":all", "");
+        return pipes;
+    };
+    const CStringArray words = drawnBy({"PIPE",       "System", "11201",     "Name", "冷凝水", "Material",  "紫铜管",
+                                        "Diameter",   "22.23",  "Elevation", "2.8",  "0,0",    "1000,0",    "",
+                                        "ORVOFHGGBZ", "Both",   "Gap",       "150",  "0,2000", "1000,2000", ""});
+    const CStringArray letters =
+        drawnBy({"PIPE", "Y",      "11201", "N",          "冷凝水", "M", "紫铜管", "D",      "22.23",     "E", "2.8",
+                 "0,0",  "1000,0", "",      "ORVOFHGGBZ", "B",      "G", "150",    "0,2000", "1000,2000", ""});
+    EXPECT_THAT(words, SizeIs(3));
+    EXPECT_EQ(words, letters);
 }
 
 TEST_F(Layout, SettingsChangeOnTheWayAndAreRemembered) {
