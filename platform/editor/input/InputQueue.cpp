@@ -30,6 +30,7 @@ struct InputState {
     CString hotKey;      // the last one, until the answer that it caused is shown
     InputFeed* feed = nullptr;
     std::function<void()> idleAction;
+    int actionsWaits = 0;  // ActionsWait alive
     bool ended = false;
     int forcedEscapes = 0;
     KeyHook keyHook = nullptr;
@@ -174,10 +175,22 @@ bool HasInputEnded() {
 }
 
 void CancelCommandThen(std::function<void()> action) {
-    if (g_input.posted.empty() && !g_input.idleAction)
+    if (g_input.posted.empty() && !g_input.idleAction && g_input.actionsWaits == 0)
         g_input.idleAction = std::move(action);
     else
         g_input.posted.push_back({{Kind::Escape}, std::move(action)});
+}
+
+ActionsWait::ActionsWait() {
+    ++g_input.actionsWaits;
+}
+
+ActionsWait::~ActionsWait() {
+    --g_input.actionsWaits;
+}
+
+int DropWaitingActions() {
+    return static_cast<int>(std::erase_if(g_input.posted, [](const PostedInput& event) { return bool(event.action); }));
 }
 
 std::function<void()> TakeIdleAction() {
