@@ -263,6 +263,9 @@ def refuses_what_it_cannot_open(program, sanitized):
         assert os.path.getsize(large) == 6 << 30
 
 
+LARGE_PLAN_LINES = 200_000
+
+
 def write_large_plan(path, count, units=4):
     """A plan of that many lines, in millimetres unless `units` names another $INSUNITS, written straight: ezdxf takes
     long for so many."""
@@ -280,7 +283,7 @@ def opens_a_large_plan_named_on_the_command_line(program):
     """The opening shows its progress over the window, which is there before the first report."""
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "large.dxf")
-        write_large_plan(path, 200_000)
+        write_large_plan(path, LARGE_PLAN_LINES)
         process = start(program, path, folder)
         try:
             progress_seen = []
@@ -302,20 +305,20 @@ def opens_a_large_plan_named_on_the_command_line(program):
             process.kill()
 
 
-LARGE_PLAN_LINES = 200_000
 METRES = 6
 
 # What is named on the command line, when the keys come (as the window shows, or while the plan is read), the keys,
-# how the unit question is answered, what is pressed once the plan is there, and whether the plan is then saved. The
-# program is held while the keys go in, as a slow machine or a window manager may hold it, so that they come at that
-# very moment.
+# how the unit question is answered, what is typed once the plan is there before Ctrl+S, and how many lines are then
+# saved. The program is held while the keys go in, as a slow machine or a window manager may hold it, so that they
+# come at that very moment.
 SHORTCUTS_WHILE_A_PLAN_OPENS = [
-    ("plan", "shown", "ctrl+s", None, None, True),
-    ("plan", "shown", "ctrl+z", None, "ctrl+s", True),  # nothing to undo: the plan is all there, and unchanged
-    ("plan", "shown", "ctrl+q", None, None, False),
-    ("plan in metres", "opening", "ctrl+s", "Return", None, True),  # 是: it is saved in millimetres
-    ("plan in metres", "opening", "ctrl+q", "Escape", None, False),  # 否
-    ("folder", "shown", "ctrl+s", "Return", None, False),  # the message that it cannot be opened; the save is dropped
+    ("plan", "shown", "ctrl+s", None, None, LARGE_PLAN_LINES),
+    ("plan", "shown", "ctrl+z", None, "", LARGE_PLAN_LINES),  # nothing to undo: the plan is all there, and unchanged
+    ("plan", "shown", "l i n e Return", None, "0,0 100,0  ", LARGE_PLAN_LINES + 1),  # a typed command waits as well
+    ("plan", "shown", "ctrl+q", None, None, None),
+    ("plan in metres", "opening", "ctrl+s", "Return", None, LARGE_PLAN_LINES),  # 是: it is saved in millimetres
+    ("plan in metres", "opening", "ctrl+q", "Escape", None, None),  # 否
+    ("folder", "shown", "ctrl+s", "Return", None, None),  # the message that it cannot be opened; the save is dropped
 ]
 
 
@@ -344,7 +347,7 @@ def line_count_and_units(path):
     return tags.count(("0", "LINE")), units
 
 
-def shortcut_while_a_plan_opens(program, folder, named, moment, keys, answer, then, saved):
+def shortcut_while_a_plan_opens(program, folder, named, moment, keys, answer, then, saved_lines):
     path = os.path.join(folder, "large.dxf")
     if named == "folder":
         os.mkdir(path)
@@ -354,17 +357,18 @@ def shortcut_while_a_plan_opens(program, folder, named, moment, keys, answer, th
     process = start(program, path, folder)
     try:
         held_at(process, moment)
-        xdotool("key", keys)
+        xdotool("key", *keys.split())
         process.send_signal(signal.SIGCONT)
         if answer:
             focus("^Talmiro[^ ]")
             xdotool("key", answer)
-        if then:
+        if then is not None:
             focus(r"^large\.dxf - Talmiro")
-            xdotool("key", then)
-        if saved:
+            xdotool("type", then)
+            xdotool("key", "ctrl+s")
+        if saved_lines:
             wait_until(lambda: os.stat(path).st_ino != written, "the plan to be saved")
-            assert line_count_and_units(path) == (LARGE_PLAN_LINES, 4), line_count_and_units(path)
+            assert line_count_and_units(path) == (saved_lines, 4), line_count_and_units(path)
         if keys != "ctrl+q":
             focus(r"\.dxf - Talmiro$")
             xdotool("key", "ctrl+q")
