@@ -264,9 +264,10 @@ def refuses_what_it_cannot_open(program, sanitized):
 
 
 LARGE_PLAN_LINES = 200_000
+MILLIMETRES, METRES = 4, 6  # as $INSUNITS names them
 
 
-def write_large_plan(path, count, units=4):
+def write_large_plan(path, count, units=MILLIMETRES):
     """A plan of that many lines, in millimetres unless `units` names another $INSUNITS, written straight: ezdxf takes
     long for so many."""
     with open(path, "w", encoding="utf-8") as file:
@@ -305,8 +306,6 @@ def opens_a_large_plan_named_on_the_command_line(program):
             process.kill()
 
 
-METRES = 6
-
 # What is named on the command line, when the keys come (as the window shows, or while the plan is read), the keys,
 # how the unit question is answered, what is typed once the plan is there before Ctrl+S, and how many lines are then
 # saved. The program is held while the keys go in, as a slow machine or a window manager may hold it, so that they
@@ -329,8 +328,9 @@ def held_at(process, moment):
             shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Talmiro"], capture_output=True,
                                    text=True).stdout.split()
         else:
-            shown = [window for window, name in visible_windows() if name.endswith(" - Talmiro")] \
-                if any(name.startswith("正在打开") for name in visible_titles()) else []
+            windows = visible_windows()
+            opening = any(name.startswith("正在打开") for _, name in windows)
+            shown = [window for window, name in windows if opening and name.endswith(" - Talmiro")]
         assert process.poll() is None, f"the window ended with status {process.returncode}"
         if shown:
             process.send_signal(signal.SIGSTOP)
@@ -352,7 +352,7 @@ def shortcut_while_a_plan_opens(program, folder, named, moment, keys, answer, th
     if named == "folder":
         os.mkdir(path)
     else:
-        write_large_plan(path, LARGE_PLAN_LINES, METRES if named == "plan in metres" else 4)
+        write_large_plan(path, LARGE_PLAN_LINES, METRES if named == "plan in metres" else MILLIMETRES)
     written = os.stat(path).st_ino
     process = start(program, path, folder)
     try:
@@ -368,7 +368,7 @@ def shortcut_while_a_plan_opens(program, folder, named, moment, keys, answer, th
             xdotool("key", "ctrl+s")
         if saved_lines:
             wait_until(lambda: os.stat(path).st_ino != written, "the plan to be saved")
-            assert line_count_and_units(path) == (saved_lines, 4), line_count_and_units(path)
+            assert line_count_and_units(path) == (saved_lines, MILLIMETRES), line_count_and_units(path)
         if keys != "ctrl+q":
             focus(r"\.dxf - Talmiro$")
             xdotool("key", "ctrl+q")
