@@ -1,6 +1,9 @@
 #include "app/DrawingFiles.h"
 
+#include <QCoreApplication>
+
 #include "platform/base/Paths.h"
+#include "platform/editor/Commands.h"
 #include "platform/editor/Screen.h"
 #include "platform/editor/Session.h"
 #include "platform/ui/Ui.h"
@@ -11,13 +14,17 @@ FileRequest DrawingRequest(const CString& suggestion) {
     return {"DXF 图形 (*.dxf *.DXF);;所有文件 (*)", "dxf", suggestion};
 }
 
-// Shows progress while the work lasts, then what went wrong.
+// Shows progress while the work lasts, then what went wrong. Menus and shortcuts chosen meanwhile wait for it.
 bool Attempt(const CString& activity, const std::function<std::optional<CString>()>& work) {
+    const ActionsWait actionsWait;
     std::optional<CString> error;
     {
         const CProgressWnd progress(activity);
         error = work();
     }
+    // The progress held back the keys and clicks of the meantime: they reach the window now, since a message box
+    // would block it and lose them.
+    QCoreApplication::processEvents();
     if (error)
         ShowMessage(*error);
     return !error;
@@ -49,8 +56,13 @@ void OpenDrawingAsking() {
 }
 
 void OpenDrawingShowingProgress(const CString& path) {
-    if (!Attempt("正在打开 " + FileNameOf(path), [&] { return OpenDrawing(path); }))
+    // What is chosen while the drawing opens is meant for it, so it waits for the question too.
+    const ActionsWait actionsWait;
+    if (!Attempt("正在打开 " + FileNameOf(path), [&] { return OpenDrawing(path); })) {
+        if (const int dropped = DropWaitingActions())
+            PrintLine(Format("%s 未打开，打开期间选择的 %d 项菜单或快捷键操作未执行。", FileNameOf(path), dropped));
         return;
+    }
     if (const std::optional<CString> note = ForeignUnitNote()) {
         if (AskYesNo(*note + "\n是否将图形换算为毫米？全部对象将以原点为基点缩放，Ctrl+Z 可撤销换算。"))
             ConvertDrawingToMillimetres();

@@ -257,9 +257,10 @@ int RunWindow(const CString& drawingPath, const CString& startText) {
     MainWindow window;
     if (!startText.IsEmpty())
         acedPrompt(startText);
-    window.Start();
+    // First in line, so that what is chosen while the window shows waits for the drawing.
     if (!drawingPath.IsEmpty())
         CancelCommandThen([&] { OpenDrawingShowingProgress(drawingPath); });
+    window.Start();
     RunCommandLoop();
     return 0;
 }

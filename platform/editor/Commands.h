@@ -35,6 +35,19 @@ bool IsCommandRunning();
 void CancelCommandThen(std::function<void()> action);
 void StartCommand(const CString& name);  // the same, with a command as the action
 
+// While it lives, what CancelCommandThen is given waits behind it and behind what was typed before, and cancels
+// nothing: for work that is one step to the user, such as opening a drawing with the question that follows.
+class ActionsWait {
+public:
+    ActionsWait();
+    ActionsWait(const ActionsWait&) = delete;
+    ActionsWait& operator=(const ActionsWait&) = delete;
+    ~ActionsWait();
+};
+
+// Drops the actions that wait for their turn, as for a drawing that was to open and did not. Returns how many.
+int DropWaitingActions();
+
 // One answer to a prompt: text as typed ("" is Enter), a point in the UCS, a number, or entities.
 using CommandInput = std::variant<CString, AcGePoint3d, double, AcDbObjectId, AcDbObjectIdArray>;
 

@@ -16,7 +16,7 @@ import time
 
 import ezdxf
 
-from window_driver import PATIENCE, click, draw_line, focus, visible_titles, wait_until, xdotool
+from window_driver import PATIENCE, click, draw_line, focus, visible_titles, visible_windows, wait_until, xdotool
 
 
 def shot(name):
@@ -264,10 +264,15 @@ def refuses_what_it_cannot_open(program, sanitized):
         assert os.path.getsize(large) == 6 << 30
 
 
-def write_large_plan(path, count):
-    """A plan of that many lines in millimetres, written straight: ezdxf takes long for so many."""
+LARGE_PLAN_LINES = 200_000
+MILLIMETRES, METRES = 4, 6  # as $INSUNITS names them
+
+
+def write_large_plan(path, count, units=MILLIMETRES):
+    """A plan of that many lines, in millimetres unless `units` names another $INSUNITS, written straight: ezdxf takes
+    long for so many."""
     with open(path, "w", encoding="utf-8") as file:
-        file.write("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1027\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n"
+        file.write(f"0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1027\n9\n$INSUNITS\n70\n{units}\n0\nENDSEC\n"
                    "0\nSECTION\n2\nENTITIES\n")
         for number in range(count):
             x, y = number % 500 * 100, number // 500 * 100
@@ -280,7 +285,7 @@ def opens_a_large_plan_named_on_the_command_line(program):
     """The opening shows its progress over the window, which is there before the first report."""
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "large.dxf")
-        write_large_plan(path, 200_000)
+        write_large_plan(path, LARGE_PLAN_LINES)
         process = start(program, path, folder)
         try:
             progress_seen = []
@@ -300,6 +305,89 @@ def opens_a_large_plan_named_on_the_command_line(program):
             assert process.wait(PATIENCE) == 0
         finally:
             process.kill()
+
+
+# What is named on the command line, when the keys come (as the window shows, or while the plan is read), the keys,
+# how the unit question is answered, what is typed once the plan is there before Ctrl+S, and how many lines are then
+# saved. The program is held while the keys go in, as a slow machine or a window manager may hold it, so that they
+# come at that very moment.
+SHORTCUTS_WHILE_A_PLAN_OPENS = [
+    ("plan", "shown", "ctrl+s", None, None, LARGE_PLAN_LINES),
+    ("plan", "shown", "ctrl+z", None, "", LARGE_PLAN_LINES),  # nothing to undo: the plan is all there, and unchanged
+    ("plan", "shown", "l i n e Return", None, "0,0 100,0  ", LARGE_PLAN_LINES + 1),  # a typed command waits as well
+    ("plan", "shown", "ctrl+q", None, None, None),
+    ("plan in metres", "opening", "ctrl+s", "Return", None, LARGE_PLAN_LINES),  # 是: it is saved in millimetres
+    ("plan in metres", "opening", "ctrl+q", "Escape", None, None),  # 否
+    ("folder", "shown", "ctrl+s", "Return", None, None),  # the message that it cannot be opened; the save is dropped
+]
+
+
+def held_at(process, moment):
+    """Stops the program as soon as its window shows or its progress does, and gives that window the keys."""
+    while True:
+        if moment == "shown":
+            shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Talmiro"], capture_output=True,
+                                   text=True).stdout.split()
+        else:
+            windows = visible_windows()
+            opening = any(name.startswith("正在打开") for _, name in windows)
+            shown = [window for window, name in windows if opening and name.endswith(" - Talmiro")]
+        assert process.poll() is None, f"the window ended with status {process.returncode}"
+        if shown:
+            process.send_signal(signal.SIGSTOP)
+            xdotool("windowfocus", shown[0])
+            return
+
+
+def line_count_and_units(path):
+    """Read as tags, group codes padded or not: ezdxf takes long for so many lines."""
+    with open(path, encoding="utf-8") as file:
+        lines = [line.strip() for line in file]
+    tags = list(zip(lines[0::2], lines[1::2]))
+    units = next(int(tags[i + 1][1]) for i, tag in enumerate(tags) if tag == ("9", "$INSUNITS"))
+    return tags.count(("0", "LINE")), units
+
+
+def shortcut_while_a_plan_opens(program, folder, named, moment, keys, answer, then, saved_lines):
+    path = os.path.join(folder, "large.dxf")
+    if named == "folder":
+        os.mkdir(path)
+    else:
+        write_large_plan(path, LARGE_PLAN_LINES, METRES if named == "plan in metres" else MILLIMETRES)
+    written = os.stat(path).st_ino
+    process = start(program, path, folder)
+    try:
+        held_at(process, moment)
+        xdotool("key", *keys.split())
+        process.send_signal(signal.SIGCONT)
+        if answer:
+            focus("^Talmiro[^ ]")
+            xdotool("key", answer)
+        if then is not None:
+            focus(r"^large\.dxf - Talmiro")
+            xdotool("type", then)
+            xdotool("key", "ctrl+s")
+        if saved_lines:
+            wait_until(lambda: os.stat(path).st_ino != written, "the plan to be saved")
+            assert line_count_and_units(path) == (saved_lines, MILLIMETRES), line_count_and_units(path)
+        if keys != "ctrl+q":
+            focus(r"\.dxf - Talmiro$")
+            xdotool("key", "ctrl+q")
+        assert process.wait(PATIENCE) == 0, "a question or a dialog was left"
+    finally:
+        process.kill()
+    left = sorted(os.path.relpath(os.path.join(place, name), folder)
+                  for place, _, names in os.walk(folder) for name in names if name.endswith(".dxf"))
+    assert left == ([] if named == "folder" else ["large.dxf"]), left
+
+
+def shortcuts_while_a_plan_opens(program, hold):
+    for case in SHORTCUTS_WHILE_A_PLAN_OPENS:
+        with tempfile.TemporaryDirectory() as scratch:
+            try:
+                shortcut_while_a_plan_opens(program, scratch, *case)
+            except AssertionError as failure:
+                raise AssertionError(f"{case}: {failure}") from failure
 
 
 def saved_entities(path):
@@ -486,5 +574,6 @@ SCENARIOS = {
     "typing": takes_what_is_typed_in_a_folder_of_its_own,
     "damaged": lambda program, hold: tells_a_damaged_setting_in_the_window(program),
     "keywords": lambda program, hold: types_keywords_as_cad_users_do(program),
+    "shortcuts": shortcuts_while_a_plan_opens,
 }
 SCENARIOS[sys.argv[3] if len(sys.argv) > 3 else "draws"](sys.argv[1], sys.argv[2])

@@ -42,6 +42,7 @@ struct InputState {
     std::optional<HotKeyword> hotKeyword;
     InputFeed* feed = nullptr;
     std::function<void()> idleAction;
+    int actionsWaits = 0;  // ActionsWait alive
     bool ended = false;
     int forcedEscapes = 0;
     KeyHook keyHook = nullptr;
@@ -229,10 +230,22 @@ bool HasInputEnded() {
 }
 
 void CancelCommandThen(std::function<void()> action) {
-    if (g_input.posted.empty() && !g_input.idleAction)
+    if (g_input.posted.empty() && !g_input.idleAction && g_input.actionsWaits == 0)
         g_input.idleAction = std::move(action);
     else
         g_input.posted.push_back({{Kind::Escape}, std::move(action)});
+}
+
+ActionsWait::ActionsWait() {
+    ++g_input.actionsWaits;
+}
+
+ActionsWait::~ActionsWait() {
+    --g_input.actionsWaits;
+}
+
+int DropWaitingActions() {
+    return static_cast<int>(std::erase_if(g_input.posted, [](const PostedInput& event) { return bool(event.action); }));
 }
 
 std::function<void()> TakeIdleAction() {
