@@ -20,13 +20,14 @@ namespace {
 std::string g_renameFails;
 }
 
-extern "C" int rename(const char* from, const char* to) noexcept {
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
     if (!g_renameFails.empty() && std::filesystem::path(to).filename() == g_renameFails) {
         errno = EACCES;
         return -1;
     }
-    static const auto system = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
-    return system(from, to);
+    static const auto system =
+        reinterpret_cast<int (*)(int, const char*, int, const char*, unsigned)>(dlsym(RTLD_NEXT, "renameat2"));
+    return system(fromFolder, from, toFolder, to, flags);
 }
 
 namespace {
