@@ -132,9 +132,11 @@ public:
             if (looked != 0 && looked != ENOENT)
                 return CauseOfError(looked);
             // Something else under the name than the file that was checked, such as the file of a save beside this
-            // one, is checked as that was.
+            // one, is checked as that was. A name removed and made again may get the number of the file that it had,
+            // so that is not all that is compared.
             const std::optional<struct stat>& checked = m_target.file;
-            if (looked == 0 && !(checked && SameFile(now, *checked))) {
+            if (looked == 0 && !(checked && SameFile(now, *checked) && now.st_uid == checked->st_uid &&
+                                 (now.st_mode & S_IFMT) == (checked->st_mode & S_IFMT))) {
                 if (!S_ISREG(now.st_mode))
                     return CString(kSwapped);
                 Place found = m_target.Copy();
