@@ -846,13 +846,14 @@ TEST_F(Batch, ANameChangedDuringASaveNeverSendsItElsewhere) {
 }
 
 // A file that the saver may write is still kept by a folder that does not let it be replaced, and that is told before
-// the script runs, as every other refusal.
+// the script runs, as every other refusal; a folder that the saver may not enter is no folder that is not there.
 TEST_F(Batch, AFileThatItsFolderKeepsIsRefusedBeforeTheScriptRuns) {
     if (geteuid() != 0)
         GTEST_SKIP() << "a folder and a file of another user need root to be set up";
     const std::pair<mode_t, const char*> cases[] = {
-        {0555, "（没有文件夹的写入权限）"},
-        {01777, "（文件夹设有粘滞位，只有文件的主人能替换它）"},
+        {0555, "所在的文件夹不允许替换这个文件（没有文件夹的写入权限）"},
+        {01777, "所在的文件夹不允许替换这个文件（文件夹设有粘滞位，只有文件的主人能替换它）"},
+        {0700, "没有进入文件夹 drawings 的权限"},
     };
     ASSERT_EQ(chmod(m_home.Path("").ToUtf8().c_str(), 0777), 0);
     ASSERT_TRUE(CreateFolders(m_home.Path("drawings")));
@@ -862,8 +863,7 @@ TEST_F(Batch, AFileThatItsFolderKeepsIsRefusedBeforeTheScriptRuns) {
         ASSERT_EQ(chmod(path.c_str(), 0666), 0);
         ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), folderMode), 0);
         EXPECT_EQ(FromShell("--script in.scr --output drawings/a.dxf", "CIRCLE 0,0 5\n", {}, NotRoot()), 1) << reason;
-        EXPECT_THAT(m_errors,
-                    HasSubstr(std::string("无法保存 drawings/a.dxf：所在的文件夹不允许替换这个文件") + reason));
+        EXPECT_THAT(m_errors, HasSubstr(std::string("无法保存 drawings/a.dxf：") + reason));
         EXPECT_THAT(m_output, Not(HasSubstr("CIRCLE"))) << reason;
         ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), 0755), 0);
         EXPECT_EQ(ReadWholeFile(path).bytes, "former") << reason;

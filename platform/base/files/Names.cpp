@@ -87,6 +87,9 @@ std::optional<Place> PlaceOf(const CString& path, CString* cause) {
         const int folder = place.folder.Handle();
         struct stat found {};
         if (fstatat(folder, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
+            // A folder that the saver may not enter is there all the same.
+            if (errno == EACCES)
+                return refused(Format("没有进入文件夹 %s 的权限", place.shown.empty() ? "." : place.shown.string()));
             if (!last || errno != ENOENT)
                 return refused(CauseOfError(errno));
             place.name = name;
