@@ -28,8 +28,11 @@ FileContent ReadWholeFile(const CString& path);
 FileContent ReadRegularFile(const CString& path);
 
 // Replaces the file in one step, or leaves it as it was: the bytes go to a new file beside it, which takes the old
-// one's place only when every write and the sync have succeeded. A symbolic link is followed; a file that is no
-// regular file (a device, a pipe) is refused, never replaced. The folder must exist.
+// one's place only when every write and the sync have succeeded. A symbolic link is followed, but in a folder that
+// anyone may write and that has the sticky bit (/tmp) only one of the saver's or of the folder's owner; a file that is
+// no regular file (a device, a pipe), and another user's file in such a folder, are refused, never replaced. The folder
+// must exist; it is held open from the first look to the last step, so that a name changed meanwhile cannot send the
+// save elsewhere.
 [[nodiscard]] bool SaveWholeFile(const CString& path, std::string_view bytes);
 
 // The same for files that belong together: none is replaced unless all of them could be written, and when one of them

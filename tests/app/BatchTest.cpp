@@ -23,6 +23,7 @@
 #include "platform/dxf/Dxf.h"
 #include "tests/support/ForeignPlan.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/OpenFolder.h"
 #include "tests/support/ScratchHome.h"
 
 namespace {
@@ -752,14 +753,107 @@ TEST_F(Batch, AFailedSaveSaysItsCause) {
     EXPECT_THAT(m_errors, HasSubstr("无法保存 /dev/stdout：这不是普通文件"));
 }
 
+// In a folder that anyone may write, such as /tmp, a save follows a link only where the system's rule for such folders
+// would let the saver follow it, and replaces no file of another user's, whatever the machine's setting of those
+// rules: the drawing and the picture before the script runs, a workbook at the script's line.
+TEST_F(Batch, InAFolderThatAnyoneMayWriteASaveFollowsOnlyTheLinksThatTheSystemWould) {
+    struct Output {
+        const char* name;
+        QString arguments;
+        std::string script;
+    };
+    const Output outputs[] = {
+        {"plan.dxf", "--script in.scr --output %1", "CIRCLE 0,0 5\n"},
+        {"plan.png", "--script in.scr --png %1", "CIRCLE 0,0 5\n"},
+        {"plan.xlsx", "--script in.scr", "KNT_CLBTJ\n:click 204\n:cell 214 0 1 a\n:click 212\n:file %1\n"},
+    };
+    ASSERT_EQ(chmod(m_home.Path("").ToUtf8().c_str(), 0755), 0);
+    int scene = 0;
+    for (const Output& output : outputs) {
+        for (const LeftThere& left : kLeftThere) {
+            const std::string base = std::to_string(++scene);
+            const LeftScene there(m_home.Path(base).ToUtf8(), left, output.name);
+            if (!there)
+                GTEST_SKIP() << "only root can leave a link or a file of another user's";
+            const QString given = QString::fromStdString(base + "/" + there.Given());
+            const std::string script = QString::fromStdString(output.script).arg(given).toStdString();
+            const int status = Talmiro(output.arguments.arg(given), script);
+            if (left.followed) {
+                EXPECT_EQ(status, 0) << m_errors;
+                there.ExpectFollowed();
+                continue;
+            }
+            EXPECT_EQ(status, 1) << output.name << ", " << left.what;
+            EXPECT_THAT(m_errors, HasSubstr("无法保存 " + given.toStdString() + "：" + there.Cause(base + "/")))
+                << output.name << ", " << left.what;
+            there.ExpectUntouched();
+        }
+    }
+    // An ordinary user who saves through another user's link would give that user the drawing.
+    const LeftScene there(m_home.Path("theirs").ToUtf8(), kLeftThere[0], "plan.dxf");
+    ASSERT_EQ(chmod(m_home.Path("").ToUtf8().c_str(), 0777), 0);
+    EXPECT_EQ(FromShell("--script in.scr --output theirs/" + QString::fromStdString(there.Given()),
+                        "CIRCLE 0,0 5\n                        ", {}, NotRoot()),
+              1);
+    EXPECT_THAT(m_errors, HasSubstr(there.Cause("theirs/")));
+    EXPECT_THAT(m_output, Not(HasSubstr("CIRCLE")));
+    there.ExpectUntouched();
+}
+
+// A name changed while the drawing is saved, held in the sync of its new file, is changed before the save looks at it
+// again: the save neither follows a link that comes meanwhile nor writes in another folder that takes the place of its
+// own.
+TEST_F(Batch, ANameChangedDuringASaveNeverSendsItElsewhere) {
+    const OpenFolder shared(m_home.Path("shared").ToUtf8());
+    if (!shared)
+        GTEST_SKIP() << "only root can leave a link of another user's";
+    const std::string secret = m_home.Path("secret/plan.dxf").ToUtf8();
+    ASSERT_TRUE(CreateFolders(m_home.Path("secret")));
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the drawing becomes a link",
+         [&] {
+             std::filesystem::remove(shared.Path() / "d/plan.dxf");
+             shared.Link("d/plan.dxf", secret, kAnotherUser);
+         }},
+        {"its folder becomes a link",
+         [&] {
+             std::filesystem::rename(shared.Path() / "d", shared.Path() / "moved");
+             shared.Link("d", m_home.Path("secret").ToUtf8(), kAnotherUser);
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        ASSERT_TRUE(SaveWholeFile(secret, "secret"));
+        ASSERT_TRUE(CreateFolders(m_home.Path("shared/d")));
+        ASSERT_TRUE(SaveWholeFile(m_home.Path("shared/d/plan.dxf"), "former"));
+        const Hold hold{"fsync .plan.dxf.", [&](pid_t) { change(); }};
+        const int status = FromShell("--script in.scr --output shared/d/plan.dxf", "LINE\n0,0\n@3000,0\n", hold);
+        EXPECT_EQ(ReadWholeFile(secret).bytes, "secret") << what;
+        EXPECT_THAT(NamesIn("secret"), UnorderedElementsAre("plan.dxf")) << what;
+        if (std::filesystem::exists(shared.Path() / "moved")) {
+            EXPECT_EQ(status, 0) << what << ": " << m_errors;
+            EXPECT_EQ(LinesIn("shared/moved/plan.dxf"), 1u) << what;
+            EXPECT_THAT(NamesIn("shared/moved"), UnorderedElementsAre("plan.dxf")) << what;
+        } else {
+            EXPECT_EQ(status, 1) << what;
+            EXPECT_THAT(m_errors,
+                        HasSubstr("无法保存 shared/d/plan.dxf：保存期间文件被换成了链接或其他不是普通文件的东西"))
+                << what;
+            EXPECT_THAT(NamesIn("shared/d"), UnorderedElementsAre("plan.dxf")) << what;
+        }
+        std::filesystem::remove_all(shared.Path() / "d");
+        std::filesystem::remove_all(shared.Path() / "moved");
+    }
+}
+
 // A file that the saver may write is still kept by a folder that does not let it be replaced, and that is told before
-// the script runs, as every other refusal.
+// the script runs, as every other refusal; a folder that the saver may not enter is no folder that is not there.
 TEST_F(Batch, AFileThatItsFolderKeepsIsRefusedBeforeTheScriptRuns) {
     if (geteuid() != 0)
         GTEST_SKIP() << "a folder and a file of another user need root to be set up";
     const std::pair<mode_t, const char*> cases[] = {
-        {0555, "（没有文件夹的写入权限）"},
-        {01777, "（文件夹设有粘滞位，只有文件的主人能替换它）"},
+        {0555, "所在的文件夹不允许替换这个文件（没有文件夹的写入权限）"},
+        {01777, "所在的文件夹不允许替换这个文件（文件夹设有粘滞位，只有文件的主人能替换它）"},
+        {0700, "没有进入文件夹 drawings 的权限"},
     };
     ASSERT_EQ(chmod(m_home.Path("").ToUtf8().c_str(), 0777), 0);
     ASSERT_TRUE(CreateFolders(m_home.Path("drawings")));
@@ -769,8 +863,7 @@ TEST_F(Batch, AFileThatItsFolderKeepsIsRefusedBeforeTheScriptRuns) {
         ASSERT_EQ(chmod(path.c_str(), 0666), 0);
         ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), folderMode), 0);
         EXPECT_EQ(FromShell("--script in.scr --output drawings/a.dxf", "CIRCLE 0,0 5\n", {}, NotRoot()), 1) << reason;
-        EXPECT_THAT(m_errors,
-                    HasSubstr(std::string("无法保存 drawings/a.dxf：所在的文件夹不允许替换这个文件") + reason));
+        EXPECT_THAT(m_errors, HasSubstr(std::string("无法保存 drawings/a.dxf：") + reason));
         EXPECT_THAT(m_output, Not(HasSubstr("CIRCLE"))) << reason;
         ASSERT_EQ(chmod(m_home.Path("drawings").ToUtf8().c_str(), 0755), 0);
         EXPECT_EQ(ReadWholeFile(path).bytes, "former") << reason;

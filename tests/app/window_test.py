@@ -18,6 +18,9 @@ import ezdxf
 
 from window_driver import PATIENCE, click, draw_line, focus, visible_titles, visible_windows, wait_until, xdotool
 
+NOBODY = 65534  # another user of the machine, whom every system has
+SKIPPED = 77  # the status that tells the test runner that a scenario could not be tried here
+
 
 def shot(name):
     if os.environ.get("TALMIRO_SHOTS"):
@@ -566,6 +569,48 @@ def tells_a_damaged_setting_in_the_window(program):
             process.kill()
 
 
+def saves_through_only_the_links_it_may_follow(program, hold):
+    """Ctrl+S on a drawing in a folder that anyone may write, whose name was swapped for another user's link after it was
+    opened, is refused and writes nothing; through the saver's own link it saves where the link leads."""
+    if os.geteuid() != 0:
+        print("only root can leave a link of another user's")
+        sys.exit(SKIPPED)
+    with tempfile.TemporaryDirectory() as folder:
+        shared, secret = os.path.join(folder, "shared"), os.path.join(folder, "secret")
+        os.mkdir(shared)
+        os.chmod(shared, 0o1777)
+        os.mkdir(secret)
+        path, target = os.path.join(shared, "plan.dxf"), os.path.join(secret, "plan.dxf")
+        write_empty_plan(path)
+        write_empty_plan(target)
+        os.chmod(target, 0o600)
+        with open(target, "rb") as file:
+            former = file.read()
+        process = start(program, path, folder)
+        try:
+            window = focus(r"^plan\.dxf - Talmiro")
+            draw_line(window, (400, 300), (600, 300))
+            focus(r"^plan\.dxf\*")
+            os.remove(path)
+            os.symlink(target, path)
+            os.lchown(path, NOBODY, NOBODY)
+            xdotool("key", "ctrl+s")
+            focus("^Talmiro[^ ]")
+            shot("refused-link.png")
+            xdotool("key", "Return")
+            focus(r"^plan\.dxf\*")
+            with open(target, "rb") as file:
+                assert file.read() == former, "saved through another user's link"
+            assert os.listdir(shared) == ["plan.dxf"] and os.listdir(secret) == ["plan.dxf"], "a file was left"
+            os.lchown(path, 0, 0)
+            assert len(save_and_read(target).modelspace().query("LINE")) == 1
+            assert os.path.islink(path) and os.stat(target).st_mode & 0o777 == 0o600
+            xdotool("key", "ctrl+q")
+            assert process.wait(PATIENCE) == 0
+        finally:
+            process.kill()
+
+
 SCENARIOS = {
     "draws": draws_and_is_signalled,
     "units": converts_in_a_folder_of_its_own,
@@ -575,5 +620,6 @@ SCENARIOS = {
     "damaged": lambda program, hold: tells_a_damaged_setting_in_the_window(program),
     "keywords": lambda program, hold: types_keywords_as_cad_users_do(program),
     "shortcuts": shortcuts_while_a_plan_opens,
+    "links": saves_through_only_the_links_it_may_follow,
 }
 SCENARIOS[sys.argv[3] if len(sys.argv) > 3 else "draws"](sys.argv[1], sys.argv[2])

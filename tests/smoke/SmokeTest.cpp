@@ -15,6 +15,7 @@
 #include "smoke/books/CFPYKBook.h"
 #include "smoke/storage/CFPYStorage.h"
 #include "tests/support/OfficeRows.h"
+#include "tests/support/OpenFolder.h"
 #include "tests/support/ScratchHome.h"
 
 using namespace testing;
@@ -411,6 +412,31 @@ TEST_F(Smoke, ASavedBookKeepsTheAclOfTheOneItReplacesOrSaysThatItCouldNot) {
         errors,
         HasSubstr(("talmiro-smoke: " + book + " 已保存，但未能保留原文件的访问控制列表（系统不允许）；").ToUtf8()));
     EXPECT_EQ(aclOfBook(), "user::rw-\ngroup::r--\nother::---\n\n");
+}
+
+// In a folder that anyone may write, such as /tmp, a book follows only the links that the system's rule for such
+// folders would let the saver follow, and replaces no file of another user's.
+TEST_F(Smoke, InAFolderThatAnyoneMayWriteABookFollowsOnlyTheLinksThatTheSystemWould) {
+    ASSERT_TRUE(CFPYStorage::SaveProject(&project, file));
+    int scene = 0;
+    for (const char* book : {"book.xlsx", "book.docx"}) {
+        for (const LeftThere& left : kLeftThere) {
+            const std::string base = home.Path(Format("%d/", ++scene)).ToUtf8();
+            const LeftScene there(base, left, book);
+            if (!there)
+                GTEST_SKIP() << "only root can leave a link or a file of another user's";
+            const int status = RunProgram(file, base + there.Given());
+            if (left.followed) {
+                EXPECT_EQ(status, 0) << errors;
+                there.ExpectFollowed();
+                EXPECT_THAT(OfficeRows(base + there.Given()), Not(IsEmpty())) << book;
+                continue;
+            }
+            EXPECT_EQ(status, 1) << book << ", " << left.what;
+            EXPECT_EQ(errors, "talmiro-smoke: 无法保存 " + base + there.Given() + "：" + there.Cause(base) + "\n");
+            there.ExpectUntouched();
+        }
+    }
 }
 
 TEST_F(Smoke, ASignalWhileTheBookIsWrittenLeavesTheFormerBookAndNoScratchFile) {

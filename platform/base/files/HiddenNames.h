@@ -28,9 +28,9 @@ class HiddenNames {
 public:
     static constexpr size_t kDigits = 16;
 
-    HiddenNames(const fs::path& target, Kept kept) {
-        const std::string name = target.filename().string();
-        const size_t longest = LongestNameIn(FolderOf(target));
+    HiddenNames(const Place& target, Kept kept) {
+        const std::string& name = target.name;
+        const size_t longest = LongestNameIn(target.folder.Handle());
         m_tail = kept == Kept::New ? "~" : ".old";
         if (1 + name.size() + 1 + kDigits + m_tail.size() <= longest) {
             m_head = "." + name + ".";
@@ -54,10 +54,10 @@ public:
     }
 
 private:
-    static size_t LongestNameIn(const fs::path& folder) {
+    static size_t LongestNameIn(int folder) {
         constexpr size_t kUsual = 255;
         errno = 0;
-        const long longest = pathconf(folder.c_str(), _PC_NAME_MAX);
+        const long longest = fpathconf(folder, _PC_NAME_MAX);
         if (longest > 0)
             return static_cast<size_t>(longest);
         return errno == 0 ? SIZE_MAX / 2 : kUsual;  // no limit, or none could be learnt
@@ -92,6 +92,6 @@ private:
 // A save holds a lock on its new file from the moment the file has its name until it has taken its place or is
 // removed. A file under such a name that can be locked is held by no running program: one that was killed (kill -9) or
 // a machine that lost its power left it. Old files are never removed here: they may be all that is left of a file.
-void RemoveLeftNewFiles(const fs::path& folder, const HiddenNames& names);
+void RemoveLeftNewFiles(const Place& target, const HiddenNames& names);
 
 }  // namespace files

@@ -11,9 +11,10 @@
 
 namespace files {
 
-void RemoveLeftNewFiles(const fs::path& folder, const HiddenNames& names) {
+void RemoveLeftNewFiles(const Place& target, const HiddenNames& names) {
+    const int folder = target.folder.Handle();
     std::vector<std::string> found;
-    if (DIR* listing = opendir(folder.c_str())) {
+    if (DIR* listing = fdopendir(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))) {
         while (const dirent* entry = readdir(listing)) {
             if (names.Made(entry->d_name))
                 found.emplace_back(entry->d_name);
@@ -21,19 +22,17 @@ void RemoveLeftNewFiles(const fs::path& folder, const HiddenNames& names) {
         closedir(listing);
     }
     for (const std::string& name : found) {
-        const fs::path path = folder / name;
         struct stat named {};
-        if (lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode))
+        if (fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode))
             continue;
-        const int file = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (file < 0)
+        const Descriptor file(openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (!file)
             continue;
         // Only what was locked here goes, and only while its name is still the locked file's.
         struct stat opened {};
-        if (flock(file, LOCK_EX | LOCK_NB) == 0 && fstat(file, &opened) == 0 && lstat(path.c_str(), &named) == 0 &&
-            SameFile(opened, named))
-            unlink(path.c_str());
-        close(file);
+        if (flock(file.Handle(), LOCK_EX | LOCK_NB) == 0 && fstat(file.Handle(), &opened) == 0 &&
+            fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(opened, named))
+            unlinkat(folder, name.c_str(), 0);
     }
 }
 

@@ -1,7 +1,12 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <filesystem>
+#include <string>
 
 #include "platform/base/Encoding.h"
 #include "platform/base/Files.h"
@@ -9,27 +14,137 @@
 
 namespace files {
 
-fs::path TargetOf(const CString& path) {
-    constexpr int kMostLinks = 40;
-    const fs::path given = path.ToUtf8();
-    fs::path target = given;
-    std::error_code error;
-    for (int i = 0; i < kMostLinks && fs::is_symlink(target, error); ++i) {
-        const fs::path next = fs::read_symlink(target, error);
-        if (error)
-            break;
-        target = next.is_absolute() ? next : target.parent_path() / next;
+namespace {
+
+// The names of a path, less the empty ones and ".", which lead nowhere.
+void PutFirst(std::deque<std::string>& names, const std::string& path) {
+    std::deque<std::string> more;
+    for (size_t at = 0; at <= path.size();) {
+        const size_t end = std::min(path.find('/', at), path.size());
+        if (const std::string name = path.substr(at, end - at); !name.empty() && name != ".")
+            more.push_back(name);
+        at = end + 1;
     }
-    // A link that the system follows to something whose name is no path, such as /dev/stdout to "pipe:[…]", leads to
-    // what the system finds there.
-    struct stat found {};
-    if (target != given && lstat(target.c_str(), &found) != 0 && stat(given.c_str(), &found) == 0)
-        return given;
-    return target;
+    names.insert(names.begin(), more.begin(), more.end());
 }
 
-fs::path FolderOf(const fs::path& target) {
-    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+// A path that names a folder by its ending, as "plans/" or "plans/..": no file can be saved under it.
+bool EndsInFolder(const std::string& path) {
+    const std::string last = path.substr(path.rfind('/') + 1);
+    return last.empty() || last == "." || last == "..";
+}
+
+// The system's rule for links in a folder that anyone may write and that has the sticky bit: only the owner of the
+// link and the owner of the folder may have one followed there, so that nobody can send another's save elsewhere.
+bool MayFollow(const struct stat& folder, const struct stat& link) {
+    constexpr mode_t kOpenToAll = S_ISVTX | S_IWOTH;
+    return (folder.st_mode & kOpenToAll) != kOpenToAll || link.st_uid == folder.st_uid || link.st_uid == geteuid();
+}
+
+std::optional<std::string> LinkText(int folder, const std::string& name, off_t size) {
+    std::string text(static_cast<size_t>(std::max<off_t>(size, 0)) + 1, '\0');
+    for (;;) {
+        const ssize_t length = readlinkat(folder, name.c_str(), text.data(), text.size());
+        if (length < 0)
+            return std::nullopt;
+        if (static_cast<size_t>(length) < text.size()) {
+            text.resize(static_cast<size_t>(length));
+            return text;
+        }
+        text.resize(2 * text.size());
+    }
+}
+
+Descriptor OpenStart(bool absolute) {
+    return Descriptor(open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
+}  // namespace
+
+std::optional<Place> PlaceOf(const CString& path, CString* cause) {
+    constexpr int kMostLinks = 40;
+    const auto refused = [cause](const CString& why) {
+        if (cause)
+            *cause = why;
+        return std::nullopt;
+    };
+    const std::string given = path.ToUtf8();
+    if (given.empty())
+        return refused(CauseOfError(ENOENT));
+    Place place{OpenStart(given.front() == '/'), given.front() == '/' ? "/" : "", {}, {}};
+    std::deque<std::string> names;
+    PutFirst(names, given);
+    bool wantsFolder = EndsInFolder(given);
+    int links = 0;
+    // Each name is looked at in the folder that is open, and a folder is opened only as itself, never through a link:
+    // a link is read here and its path taken in its place, once the rule lets it be followed.
+    while (place.folder) {
+        if (names.empty())
+            return refused(CauseOfError(EISDIR));  // every name was a folder
+        const std::string name = names.front();
+        names.pop_front();
+        const bool last = names.empty() && !wantsFolder;
+        const int folder = place.folder.Handle();
+        struct stat found {};
+        if (fstatat(folder, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
+            // A folder that the saver may not enter is there all the same.
+            if (errno == EACCES)
+                return refused(Format("没有进入文件夹 %s 的权限", place.shown.empty() ? "." : place.shown.string()));
+            if (!last || errno != ENOENT)
+                return refused(CauseOfError(errno));
+            place.name = name;
+            // A link that the system follows to something whose name is no path, such as /dev/stdout to
+            // "pipe:[…]", leads to what the system finds there.
+            if (struct stat reached{}; links > 0 && stat(given.c_str(), &reached) == 0 && !S_ISREG(reached.st_mode))
+                place.file = reached;
+            return place;
+        }
+        if (S_ISLNK(found.st_mode)) {
+            struct stat holder {};
+            if (fstat(folder, &holder) != 0)
+                return refused(CauseOfError(errno));
+            if (!MayFollow(holder, found))
+                return refused(Format("链接 %s 属于另一个用户（%s），它所在的文件夹人人可写，保存不会跟随它",
+                                      (place.shown / name).string(), UserName(found.st_uid)));
+            const auto text = ++links > kMostLinks ? std::nullopt : LinkText(folder, name, found.st_size);
+            if (!text)
+                return refused(CauseOfError(links > kMostLinks ? ELOOP : errno));
+            if (text->empty())
+                return refused(CauseOfError(ENOENT));
+            wantsFolder = wantsFolder || (names.empty() && EndsInFolder(*text));
+            PutFirst(names, *text);
+            if (text->front() == '/')
+                place.folder = OpenStart(true), place.shown = "/";
+            continue;
+        }
+        if (last) {
+            place.name = name;
+            place.file = found;
+            return place;
+        }
+        if (!S_ISDIR(found.st_mode))
+            return refused(CauseOfError(ENOTDIR));
+        Descriptor next(openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!next)
+            return refused(CauseOfError(errno));
+        place.folder = std::move(next);
+        place.shown /= name;
+    }
+    return refused(CauseOfError(errno));  // the folder where the path starts could not be opened
+}
+
+Place Place::Copy() const {
+    return {Descriptor(fcntl(folder.Handle(), F_DUPFD_CLOEXEC, 0)), shown, name, file};
+}
+
+fs::path Place::In(const std::string& other) const {
+    return (shown.empty() ? fs::path(".") : shown) / other;
+}
+
+std::string Place::Reach() const {
+    // Where the system shows no open files, the folder is reached by its name.
+    static const bool open = access("/proc/self/fd", X_OK) == 0;
+    return open ? "/proc/self/fd/" + std::to_string(folder.Handle()) + "/" + name : In(name).string();
 }
 
 bool SameFile(const struct stat& one, const struct stat& other) {
@@ -64,23 +179,24 @@ bool FolderExists(const CString& path) {
 }
 
 bool LeadToOneFile(const CString& first, const CString& second) {
-    const fs::path one = TargetOf(first), other = TargetOf(second);
+    const std::optional<Place> one = PlaceOf(first, nullptr), other = PlaceOf(second, nullptr);
     struct stat a {
     }, b{};
-    if (stat(one.c_str(), &a) == 0 && stat(other.c_str(), &b) == 0)
-        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    if (one && other && one->file && other->file)
+        return SameFile(*one->file, *other->file);
     // A file that is not there yet: the same name in the same folder, however the folder is reached (another spelling,
     // a link, a bind mount of it elsewhere). A name that cannot be followed (a loop of links) is the same only as
     // itself; its save fails with that cause.
-    if (stat(FolderOf(one).c_str(), &a) == 0 && stat(FolderOf(other).c_str(), &b) == 0)
-        return SameFile(a, b) && one.filename() == other.filename();
+    if (one && other)
+        return fstat(one->folder.Handle(), &a) == 0 && fstat(other->folder.Handle(), &b) == 0 && SameFile(a, b) &&
+               one->name == other->name;
     const auto spelled = [](const fs::path& target) {
         std::error_code error;
         const fs::path whole = fs::absolute(target, error);
         const fs::path resolved = error ? fs::path() : fs::weakly_canonical(whole, error);
         return error ? target.lexically_normal() : resolved;
     };
-    return spelled(one) == spelled(other);
+    return spelled(first.ToUtf8()) == spelled(second.ToUtf8());
 }
 
 bool CreateFolders(const CString& path, CString* cause) {

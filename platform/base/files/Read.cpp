@@ -29,9 +29,7 @@ struct OpenFile {
     const int handle;
 };
 
-FileContent ReadFrom(const CString& path, bool onlyRegular) {
-    // Without waiting: a pipe that must be refused is not held open until someone writes to it.
-    const OpenFile opened(open(path.ToUtf8().c_str(), O_RDONLY | O_CLOEXEC | (onlyRegular ? O_NONBLOCK : 0)));
+FileContent ReadFrom(const OpenFile& opened, bool onlyRegular) {
     const int file = opened.handle;
     if (file < 0)
         return Unread(errno);
@@ -62,6 +60,12 @@ FileContent ReadFrom(const CString& path, bool onlyRegular) {
     return {ReadStatus::Ok, std::move(bytes)};
 }
 
+FileContent ReadFrom(const CString& path, bool onlyRegular) {
+    // Without waiting: a pipe that must be refused is not held open until someone writes to it.
+    return ReadFrom(OpenFile(open(path.ToUtf8().c_str(), O_RDONLY | O_CLOEXEC | (onlyRegular ? O_NONBLOCK : 0))),
+                    onlyRegular);
+}
+
 }  // namespace
 
 FileContent ReadWholeFile(const CString& path) {
@@ -70,4 +74,10 @@ FileContent ReadWholeFile(const CString& path) {
 
 FileContent ReadRegularFile(const CString& path) {
     return ReadFrom(path, true);
+}
+
+FileContent files::ReadFileIn(const Place& place) {
+    return ReadFrom(
+        OpenFile(openat(place.folder.Handle(), place.name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)),
+        true);
 }

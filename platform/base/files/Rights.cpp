@@ -58,14 +58,6 @@ CString CauseOfRefusal(int error) {
     return error == EPERM ? CString("系统不允许") : CauseOfError(error);
 }
 
-CString UserName(uid_t user) {
-    char buffer[4096];
-    passwd entry{};
-    passwd* found = nullptr;
-    return getpwuid_r(user, &entry, buffer, sizeof buffer, &found) == 0 && found ? CString(found->pw_name)
-                                                                                 : Format("%u", user);
-}
-
 CString GroupName(gid_t group) {
     char buffer[4096];
     struct group entry {};
@@ -76,15 +68,25 @@ CString GroupName(gid_t group) {
 
 }  // namespace
 
-Rights::Rights(const fs::path& target, const struct stat& former) : m_former(former), m_mode(former.st_mode & 07777) {
+CString UserName(uid_t user) {
+    char buffer[4096];
+    passwd entry{};
+    passwd* found = nullptr;
+    return getpwuid_r(user, &entry, buffer, sizeof buffer, &found) == 0 && found ? CString(found->pw_name)
+                                                                                 : Format("%u", user);
+}
+
+Rights::Rights(const std::string& target, const struct stat& former)
+    : m_former(former), m_mode(former.st_mode & 07777) {
     const char* path = target.c_str();
-    const auto names = ReadWhole([path](char* into, size_t size) { return listxattr(path, into, size); });
+    const auto names = ReadWhole([path](char* into, size_t size) { return llistxattr(path, into, size); });
     if (!names)
         return;  // the file system keeps none, or they cannot be read: there is nothing that a save could keep
     for (size_t at = 0; at < names->size();) {
         const std::string name = names->c_str() + at;
         at += name.size() + 1;
-        const auto value = ReadWhole([&](char* into, size_t size) { return getxattr(path, name.c_str(), into, size); });
+        const auto value =
+            ReadWhole([&](char* into, size_t size) { return lgetxattr(path, name.c_str(), into, size); });
         if (value && name == kAcl)
             m_acl = *value;
         else if (value)

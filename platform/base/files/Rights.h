@@ -17,7 +17,8 @@ namespace files {
 // nobody more than the old file did.
 class Rights {
 public:
-    Rights(const fs::path& target, const struct stat& former);
+    // The file is reached by `target`, whose last name is not followed.
+    Rights(const std::string& target, const struct stat& former);
 
     void GiveOwnerAndGroupTo(int file);
     // Why the new file must not take the old one's place: it could not be kept from giving someone more than the old

@@ -43,10 +43,23 @@ bool Failed(const CString& path, const CString& cause) {
     return ReportFailedSave(Format("无法保存 %s：%s", path, cause));
 }
 
-// A file written beside its target, under a name of its own, until it replaces the target or is removed.
+// What a commit may find where the file that was checked had been, or where no file had been.
+constexpr const char* kSwapped = "保存期间文件被换成了链接或其他不是普通文件的东西，新文件没有替换它";
+
+// Renames within the folder; a name that was free is taken only while it still is, where the file system can tell.
+int RenameIn(int folder, const std::string& from, const std::string& to, bool wasFree) {
+    if (wasFree && renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (wasFree && errno != EINVAL && errno != ENOSYS)
+        return -1;
+    return renameat2(folder, from.c_str(), folder, to.c_str(), 0);
+}
+
+// A file written beside its target, under a name of its own, until it replaces the target or is removed. All of it
+// happens in the target's folder as it was opened and checked.
 class PendingFile {
 public:
-    PendingFile(CString path, fs::path target) : m_path(std::move(path)), m_target(std::move(target)) {}
+    PendingFile(CString path, Place target) : m_path(std::move(path)), m_target(std::move(target)) {}
     PendingFile(PendingFile&& other) noexcept
         : m_path(std::move(other.m_path)),
           m_target(std::move(other.m_target)),
@@ -58,9 +71,9 @@ public:
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
     ~PendingFile() {
-        for (const fs::path& left : {m_scratch, m_aside}) {
+        for (const std::string& left : {m_scratch, m_aside}) {
             if (!left.empty())
-                unlink(left.c_str());
+                unlinkat(Folder(), left.c_str(), 0);
         }
         // Only now that its name has gone: the lock kept other saves from taking the file for a left one.
         if (m_file >= 0)
@@ -75,11 +88,10 @@ public:
             return Failed(m_path, *refusal);
         const HiddenNames names(m_target, kept);
         if (kept == Kept::New)
-            RemoveLeftNewFiles(FolderOf(m_target), names);
-        struct stat former {};
+            RemoveLeftNewFiles(m_target, names);
         std::optional<Rights> rights;
-        if (stat(m_target.c_str(), &former) == 0)
-            rights.emplace(m_target, former);
+        if (m_target.file)
+            rights.emplace(m_target.Reach(), *m_target.file);
         // The new file of a file that others may not read is closed to them from the start, so that none can hold it
         // open before it has the old one's rights; a new file gets what the user's umask gives.
         if (!Create(names, rights ? S_IRUSR | S_IWUSR : 0666))
@@ -111,37 +123,59 @@ public:
         return EndingSignal() == 0 || Interrupted();
     }
 
-    // Puts the new file in the target's place; false, with errno set, when it cannot. Tells the user nothing, since
-    // what the failure means depends on the files that have already taken their place.
-    bool Commit() {
-        if (rename(m_scratch.c_str(), m_target.c_str()) != 0)
-            return false;
-        m_scratch.clear();
-        SyncFolder();
-        return true;
+    // Puts the new file in the target's place; else the cause. Tells the user nothing, since what the failure means
+    // depends on the files that have already taken their place.
+    std::optional<CString> Commit() {
+        for (int i = 0; i < kTries; ++i) {
+            struct stat now {};
+            const int looked = fstatat(Folder(), Name(), &now, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+            if (looked != 0 && looked != ENOENT)
+                return CauseOfError(looked);
+            // Something else under the name than the file that was checked, such as the file of a save beside this
+            // one, is checked as that was. A name removed and made again may get the number of the file that it had,
+            // so that is not all that is compared.
+            const std::optional<struct stat>& checked = m_target.file;
+            if (looked == 0 && !(checked && SameFile(now, *checked) && now.st_uid == checked->st_uid &&
+                                 (now.st_mode & S_IFMT) == (checked->st_mode & S_IFMT))) {
+                if (!S_ISREG(now.st_mode))
+                    return CString(kSwapped);
+                Place found = m_target.Copy();
+                found.file = now;
+                if (const auto refusal = WhyRefused(found))
+                    return refusal;
+            }
+            if (RenameIn(Folder(), m_scratch, m_target.name, looked != 0) == 0) {
+                m_scratch.clear();
+                SyncFolder();
+                return std::nullopt;
+            }
+            if (errno != EEXIST)
+                return CauseOfError(errno);
+        }
+        return CString(kSwapped);
     }
 
     // Before a commit that a later one may have to take back: the old file gets a second name beside it, or, where
     // the file system has no such names, a copy. Either takes the target's place again with no space needed.
     bool KeepOldAside() {
         struct stat former {};
-        if (lstat(m_target.c_str(), &former) != 0)
+        if (fstatat(Folder(), Name(), &former, AT_SYMLINK_NOFOLLOW) != 0)
             return errno == ENOENT || Failed(m_path, CauseOfError(errno));
         m_hadOld = true;
         const HiddenNames names(m_target, Kept::Old);
         for (int i = 0; i < kTries; ++i) {
-            const fs::path aside = FolderOf(m_target) / names.Make(Chance());
-            if (link(m_target.c_str(), aside.c_str()) == 0) {
+            const std::string aside = names.Make(Chance());
+            if (linkat(Folder(), Name(), Folder(), aside.c_str(), 0) == 0) {
                 m_aside = aside;
                 return true;
             }
             if (errno != EEXIST)
                 break;
         }
-        const FileContent old = ReadWholeFile(m_target.string());
+        const FileContent old = ReadFileIn(m_target);
         if (!old)
             return Failed(m_path, "无法读取原文件");
-        PendingFile copy(m_path, m_target);
+        PendingFile copy(m_path, m_target.Copy());
         if (!copy.Write(old.bytes, Kept::Old))
             return false;
         m_aside = std::exchange(copy.m_scratch, {});
@@ -152,11 +186,11 @@ public:
     // that fails too, says which file is now the new one and where the old one lies.
     std::optional<CString> PutOldBack() {
         if (!m_hadOld) {
-            if (unlink(m_target.c_str()) != 0 && errno != ENOENT)
+            if (unlinkat(Folder(), Name(), 0) != 0 && errno != ENOENT)
                 return Format("%s 已是新保存的文件（原来没有这个文件）", m_path);
-        } else if (rename(m_aside.c_str(), m_target.c_str()) != 0) {
+        } else if (RenameIn(Folder(), m_aside, m_target.name, false) != 0) {
             // The old bytes stay under their hidden name rather than be lost.
-            const CString aside = m_aside.string();
+            const CString aside = m_target.In(m_aside).string();
             m_aside.clear();
             return Format("%s 已是新保存的文件，原来的文件在 %s", m_path, aside);
         }
@@ -168,9 +202,9 @@ public:
     // Once the whole save has taken its place: the old file put aside goes. What the save could not keep, and an old
     // file that stays, are told.
     CStringArray Finish() {
-        if (!m_aside.empty() && unlink(m_aside.c_str()) != 0 && errno != ENOENT)
-            m_notes.push_back(Format("%s 已保存，但原来的文件仍在 %s，未能删除（%s）", m_path, m_aside.string(),
-                                     CauseOfError(errno)));
+        if (!m_aside.empty() && unlinkat(Folder(), m_aside.c_str(), 0) != 0 && errno != ENOENT)
+            m_notes.push_back(Format("%s 已保存，但原来的文件仍在 %s，未能删除（%s）", m_path,
+                                     m_target.In(m_aside).string(), CauseOfError(errno)));
         m_aside.clear();
         return std::move(m_notes);
     }
@@ -178,6 +212,9 @@ public:
     const CString& Path() const { return m_path; }
 
 private:
+    int Folder() const { return m_target.folder.Handle(); }
+    const char* Name() const { return m_target.name.c_str(); }
+
     static constexpr int kTries = 100;
 
     static std::uint64_t Chance() {
@@ -188,13 +225,14 @@ private:
     // Makes the new file under a hidden name that was not taken, and holds it.
     bool Create(const HiddenNames& names, mode_t mode) {
         for (int i = 0; i < kTries; ++i) {
-            const fs::path scratch = FolderOf(m_target) / names.Make(Chance());
-            const int file = open(scratch.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            const std::string scratch = names.Make(Chance());
+            const int file =
+                openat(Folder(), scratch.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (file < 0 && errno == EEXIST)
                 continue;
             if (file < 0)
                 return false;
-            if (Hold(file, scratch)) {
+            if (Hold(file, Folder(), scratch)) {
                 m_scratch = scratch;
                 m_file = file;
                 return true;
@@ -207,12 +245,13 @@ private:
 
     // Between its making and its lock, another save may have taken the file for a left one; it is then gone, or about
     // to go, and another name serves. Where the file system has no locks, no save removes any file either.
-    static bool Hold(int file, const fs::path& name) {
+    static bool Hold(int file, int folder, const std::string& name) {
         if (flock(file, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)
             return false;
         struct stat opened {};
         struct stat named {};
-        return fstat(file, &opened) == 0 && lstat(name.c_str(), &named) == 0 && SameFile(opened, named);
+        return fstat(file, &opened) == 0 && fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+               SameFile(opened, named);
     }
 
     bool Interrupted() {
@@ -222,17 +261,17 @@ private:
 
     // Makes the new name last through a power cut; the file itself is already whole.
     void SyncFolder() const {
-        if (const int handle = open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
+        if (const int handle = openat(Folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
             fsync(handle);
             close(handle);
         }
     }
 
     CString m_path;
-    fs::path m_target;
-    fs::path m_scratch;
-    fs::path m_aside;
-    int m_file = -1;  // the new file, held
+    Place m_target;
+    std::string m_scratch;  // the new file's name in the folder
+    std::string m_aside;    // the old file's second name there
+    int m_file = -1;        // the new file, held
     bool m_hadOld = false;
     CStringArray m_notes;  // what the save could not keep
 };
@@ -271,7 +310,11 @@ bool SaveWholeFiles(const std::vector<std::pair<CString, std::string_view>>& fil
     std::vector<PendingFile> pending;
     pending.reserve(files.size());
     for (const auto& [path, bytes] : files) {
-        if (!pending.emplace_back(path, TargetOf(path)).Write(bytes))
+        CString cause;
+        std::optional<Place> place = PlaceOf(path, &cause);
+        if (!place)
+            return Failed(path, cause);
+        if (!pending.emplace_back(path, std::move(*place)).Write(bytes))
             return false;
     }
     // Every file but the last may have to be taken back when a later one cannot take its place.
@@ -282,10 +325,9 @@ bool SaveWholeFiles(const std::vector<std::pair<CString, std::string_view>>& fil
     for (size_t i = 0; i < pending.size(); ++i) {
         if (EndingSignal() != 0)
             return Interrupt(pending, i);
-        if (!pending[i].Commit()) {
-            const CString cause = CauseOfError(errno);
+        if (const auto cause = pending[i].Commit()) {
             const CStringArray left = TakeBack(pending, i);
-            return Failed(pending[i].Path(), left.empty() ? cause : cause + "；" + Join(left, "；"));
+            return Failed(pending[i].Path(), left.empty() ? *cause : *cause + "；" + Join(left, "；"));
         }
     }
     // Saved: a signal that arrived meanwhile ends the program as the save is left.

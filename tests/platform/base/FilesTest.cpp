@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
+#include <utility>
 
 #include "platform/base/Files.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/OpenFolder.h"
 #include "tests/support/ScratchHome.h"
 
 using testing::HasSubstr;
@@ -18,15 +21,29 @@ using testing::UnorderedElementsAre;
 // taken away between the writing and the commit. Every other rename is the system's own.
 namespace {
 std::string g_renameFails;
+// What another user does to the names meanwhile: as the new file is synced, before the commit looks at its target,
+// or as it is renamed, once the commit has looked.
+std::function<void()> g_inSync;
+std::function<void()> g_inRename;
+}  // namespace
+
+extern "C" int fsync(int file) {
+    if (const auto act = std::exchange(g_inSync, {}))
+        act();
+    static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return system(file);
 }
 
-extern "C" int rename(const char* from, const char* to) noexcept {
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
+    if (const auto act = std::exchange(g_inRename, {}))
+        act();
     if (!g_renameFails.empty() && std::filesystem::path(to).filename() == g_renameFails) {
         errno = EACCES;
         return -1;
     }
-    static const auto system = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
-    return system(from, to);
+    static const auto system =
+        reinterpret_cast<int (*)(int, const char*, int, const char*, unsigned)>(dlsym(RTLD_NEXT, "renameat2"));
+    return system(fromFolder, from, toFolder, to, flags);
 }
 
 namespace {
@@ -80,6 +97,88 @@ TEST_F(Files, ASavedLinkStaysALinkAndTheFileKeepsItsMode) {
     EXPECT_EQ(ReadWholeFile(m_home.Path("target")).bytes, "new");
     EXPECT_EQ(fs::status(m_home.Path("target").ToUtf8()).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(Files, InAFolderThatAnyoneMayWriteOnlyTheLinksThatTheSystemWouldFollowAreFollowed) {
+    for (size_t i = 0; i < std::size(kLeftThere); ++i) {
+        const LeftThere& left = kLeftThere[i];
+        const fs::path base = m_home.Path(Format("%zu", i)).ToUtf8();
+        const LeftScene scene(base, left, "plan.dxf");
+        if (!scene)
+            GTEST_SKIP() << "only root can leave a link or a file of another user's";
+        const CString given = (base / scene.Given()).string();
+        if (left.followed) {
+            EXPECT_EQ(WhyUnsavable(given), std::nullopt) << left.what;
+            EXPECT_TRUE(SaveWholeFile(given, "new")) << LastSaveError();
+            scene.ExpectFollowed();
+            continue;
+        }
+        const CString refusal = "无法保存 " + given + "：" + CString(scene.Cause(base.string() + "/"));
+        EXPECT_EQ(WhyUnsavable(given), refusal) << left.what;
+        EXPECT_FALSE(SaveWholeFile(given, "new")) << left.what;
+        EXPECT_EQ(LastSaveError(), refusal);
+        scene.ExpectUntouched();
+    }
+}
+
+// The new file is written and renamed in the folder that was checked, held open: a name changed meanwhile can neither
+// send the save elsewhere nor have it replace what the save would have refused.
+TEST_F(Files, ANameChangedDuringASaveNeverSendsItElsewhere) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can leave a link or a file of another user's";
+    struct Case {
+        const char* what;
+        bool former;                  // the saver's file was there when the save began
+        std::function<void()>* when;  // the step in which the name changes
+        void (*change)(const OpenFolder& shared, const OpenFolder& folder, const fs::path& secret);
+        const char* cause;  // of the refusal, or nothing where the save lands in the folder that it checked
+    };
+    const auto linkToSecret = [](const OpenFolder&, const OpenFolder& folder, const fs::path& secret) {
+        fs::remove(folder.Path() / "plan.dxf");
+        folder.Link("plan.dxf", secret / "plan.dxf", kAnotherUser);
+    };
+    const auto folderToSecret = [](const OpenFolder& shared, const OpenFolder&, const fs::path& secret) {
+        fs::rename(shared.Path() / "d", shared.Path() / "moved");
+        shared.Link("d", secret, kAnotherUser);
+    };
+    const auto theirFile = [](const OpenFolder&, const OpenFolder& folder, const fs::path&) {
+        folder.File("plan.dxf", "theirs", kAnotherUser);
+    };
+    const std::string theirs =
+        "文件属于另一个用户（" + AnotherUsersName() + "），它所在的文件夹人人可写，保存不会替换它";
+    const Case cases[] = {
+        {"the file becomes a link", true, &g_inSync, linkToSecret, "保存期间文件被换成了链接或其他不是普通文件的东西"},
+        {"a link comes where no file was", false, &g_inSync, linkToSecret, "保存期间文件被换成了链接"},
+        {"another user's file comes where no file was", false, &g_inSync, theirFile, theirs.c_str()},
+        {"the folder becomes a link", true, &g_inSync, folderToSecret, nullptr},
+        {"the file becomes a link as it is replaced", true, &g_inRename, linkToSecret, nullptr},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& each = cases[i];
+        const fs::path base = m_home.Path(Format("%zu", i)).ToUtf8();
+        // Both open to all: the folder that holds the file, and the one that holds that folder.
+        const OpenFolder shared(base / "shared"), folder(base / "shared/d");
+        const fs::path secret = base / "secret";
+        ASSERT_TRUE(CreateFolders(secret.string()));
+        ASSERT_TRUE(SaveWholeFile((secret / "plan.dxf").string(), "secret"));
+        if (each.former) {
+            ASSERT_TRUE(SaveWholeFile((shared.Path() / "d/plan.dxf").string(), "former"));
+        }
+        *each.when = [&] { each.change(shared, folder, secret); };
+        const bool saved = SaveWholeFile((shared.Path() / "d/plan.dxf").string(), "new");
+        *each.when = {};
+        EXPECT_EQ(saved, each.cause == nullptr) << each.what << ": " << LastSaveError();
+        if (each.cause) {
+            EXPECT_THAT(LastSaveError().ToUtf8(), HasSubstr(each.cause)) << each.what;
+        }
+        EXPECT_EQ(ReadWholeFile((secret / "plan.dxf").string()).bytes, "secret") << each.what;
+        EXPECT_THAT(NamesIn(secret), testing::ElementsAre("plan.dxf")) << each.what;
+        const fs::path checked = shared.Path() / (fs::exists(shared.Path() / "moved") ? "moved" : "d");
+        EXPECT_THAT(NamesIn(checked), testing::ElementsAre("plan.dxf")) << each.what << ": a hidden file was left";
+        if (!each.cause) {
+            EXPECT_EQ(ReadWholeFile((checked / "plan.dxf").string()).bytes, "new") << each.what;
+        }
+    }
 }
 
 TEST_F(Files, ASavedFileKeepsAGroupThatTheSaverIsIn) {

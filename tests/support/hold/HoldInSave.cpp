@@ -154,10 +154,13 @@ extern "C" int fclose(FILE* stream) {
     return SystemOwn<int(FILE*)>("fclose")(stream);
 }
 
-extern "C" int rename(const char* from, const char* to) noexcept {
+// A save renames within its folder, onto a name of that folder.
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
     if (HoldsIn("rename", to))
         Hold();
-    return Refused("rename", to) ? -1 : SystemOwn<int(const char*, const char*)>("rename")(from, to);
+    return Refused("rename", to) ? -1
+                                 : SystemOwn<int(int, const char*, int, const char*, unsigned)>("renameat2")(
+                                       fromFolder, from, toFolder, to, flags);
 }
 
 extern "C" int fchmod(int file, mode_t mode) noexcept {
@@ -170,6 +173,6 @@ extern "C" int fsetxattr(int file, const char* name, const void* value, size_t s
                                                     file, name, value, size, flags);
 }
 
-extern "C" int unlink(const char* path) noexcept {
-    return Refused("unlink", path) ? -1 : SystemOwn<int(const char*)>("unlink")(path);
+extern "C" int unlinkat(int folder, const char* name, int flags) noexcept {
+    return Refused("unlink", name) ? -1 : SystemOwn<int(int, const char*, int)>("unlinkat")(folder, name, flags);
 }
