@@ -53,6 +53,8 @@ TARGETS = [
     ("measure a loop of 10,000 pipes, against 1,000", growth("CommandOnALoop/Statistics", 1000, 10000), 15),
     ("round a loop of 10,000 pipes, against 1,000", growth("CommandOnALoop/Fillet", 1000, 10000), 15),
     ("join 20,000 lines, against 2,000", growth("JoinLinesIntoPolylines", 2000, 20000), 15),
+    ("join a chain of 20,000 lines, against 2,000", growth("JoinALongChain/Touching", 2000, 20000), 15),
+    ("  with gaps bridged by a fuzz distance", growth("JoinALongChain/Gaps", 2000, 20000), 15),
     ("move 1,000,000 entities and undo it, against 100,000", growth("MoveAll", 100000, 1000000), 15),
     ("connect 2,000 radiators to mains, against 200", growth("ConnectRadiatorsToMains/DoublePipe", 200, 2000), 15),
     ("  to one main, which is cut", growth("ConnectRadiatorsToMains/Downflow", 200, 2000), 15),

@@ -14,16 +14,14 @@ constexpr char kMoistureLoad[] = "湿负荷";
 constexpr char kRoomTemperature[] = "室内温度";
 constexpr double kSquareMmPerSquareMetre = 1e6;
 
-// An outline usually lies on a wall's face, so the pick prefers whatever under the cursor is accepted.
+// An outline usually lies on a wall's face, so the pick takes the nearest of what under the cursor is accepted.
 bool PickUntil(const CString& message, const CString& refusal, const std::function<bool(AcDbObjectId)>& accept) {
     for (;;) {
         ArxDbgUiPrEntity prompt(message);
         prompt.setAllowNone(true);
         if (prompt.go() != ArxDbgUiPrBase::kOk)
             return false;
-        const AcGeVector3d half = AcGeVector3d(1, 1) * (GetPickBoxWcsSize() / 2);
-        const AcDbObjectIdArray beside = SelectCrossing(prompt.pickPoint() - half, prompt.pickPoint() + half);
-        if (accept(prompt.objectId()) || std::ranges::any_of(beside, accept))
+        if (accept(prompt.objectId()) || std::ranges::any_of(PickEntities(UcsToWcs(prompt.pickPoint())), accept))
             return true;
         acutPrintf("\n%s", refusal);
     }

@@ -56,7 +56,8 @@ public:
     SelectStatus PointSelectEntity(const CString& prompt, AcDbObjectId& id, AcGePoint3d& point,
                                    const ResBufList& filter = {}, const std::optional<AcGePoint3d>& base = {});
 
-    // These ask nothing.
+    // These ask nothing. A crossing of the box around the point gives all that it meets, in handle order, or the one
+    // that a pick there would take.
     void AllSelectEntity(AcDbObjectIdArray& ids, const ResBufList& filter = {});
     SelectStatus SelectEntityWithPt(const AcGePoint3d& point, AcDbObjectIdArray& ids, const ResBufList& filter = {},
                                     double halfSize = kPickBoxHalfSize);

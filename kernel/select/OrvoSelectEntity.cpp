@@ -162,5 +162,6 @@ SelectStatus OrvoSelect::SelectEntityWithPt(const AcGePoint3d& point, AcDbObject
 SelectStatus OrvoSelect::SelectEntityWithPt(const AcGePoint3d& point, AcDbObjectId& id, const ResBufList& filter,
                                             double halfSize) {
     AcDbObjectIdArray ids;
-    return TakeFirst(SelectEntityWithPt(point, ids, filter, halfSize), ids, id);
+    const SelectStatus status = SelectEntityWithPt(point, ids, filter, halfSize);
+    return TakeFirst(status, NearestFirst(ids, point), id);
 }

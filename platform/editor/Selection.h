@@ -29,7 +29,12 @@ AcDbObjectIdArray SelectCrossing(const AcGePoint3d& corner, const AcGePoint3d& o
 AcDbObjectIdArray SelectWindow(const AcGePoint3d& corner, const AcGePoint3d& opposite, const ResBufList& filter = {});
 
 // The matching entity that is drawn nearest to a point of the world, within the pick box; null when there is none.
+// Of entities that lie on each other, the one drawn last.
 AcDbObjectId PickEntity(const AcGePoint3d& point, const ResBufList& filter = {});
+// All that the pick box holds there, in that order: for a pick that passes over what it cannot use to the next.
+AcDbObjectIdArray PickEntities(const AcGePoint3d& point, const ResBufList& filter = {});
+// Entities given in drawing order, put in the order of a pick at the point.
+AcDbObjectIdArray NearestFirst(const AcDbObjectIdArray& ids, const AcGePoint3d& point);
 
 // The side of the pick box, in drawing units.
 double GetPickBoxWcsSize();

@@ -1,7 +1,13 @@
 #include "platform/geometry/CurvePath.h"
 
+// Asked after each step of a growing path, so an open one is told from its ends alone, and the length is only summed
+// until it passes the tolerance.
 bool CurvePath::IsClosed() const {
-    return Length() > g_fZero && StartPoint().isEqualTo(EndPoint());
+    if (!StartPoint().isEqualTo(EndPoint()))
+        return false;
+    double length = 0;
+    return std::ranges::any_of(segments,
+                               [&](const CurveSegment& segment) { return (length += segment.Length()) > g_fZero; });
 }
 
 size_t CurvePath::SegmentAt(double param) const {
@@ -75,6 +81,12 @@ CurvePath CurvePath::Reversed() const {
     for (auto segment = segments.rbegin(); segment != segments.rend(); ++segment)
         reversed.segments.push_back(segment->Reversed());
     return reversed;
+}
+
+void CurvePath::Reverse() {
+    std::ranges::reverse(segments);
+    for (CurveSegment& segment : segments)
+        segment = segment.Reversed();
 }
 
 CurvePath CurvePath::InPlan() const {

@@ -32,6 +32,7 @@ struct CurvePath {
 
     CurvePath Part(double fromParam, double toParam) const;
     CurvePath Reversed() const;
+    void Reverse();
     CurvePath InPlan() const;
     CurvePath TransformedBy(const AcGeMatrix3d& matrix) const;
 

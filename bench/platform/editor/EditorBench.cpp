@@ -44,6 +44,33 @@ void JoinLinesIntoPolylines(benchmark::State& state) {
 }
 BENCHMARK(JoinLinesIntoPolylines)->Arg(2000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
+// One staircase of lines, each `gap` short of where the next begins.
+void DrawStaircase(long count, double gap) {
+    NewDrawing();
+    AcGePoint3d corner;
+    for (long i = 0; i < count; ++i) {
+        const AcGeVector3d step = i % 2 == 0 ? AcGeVector3d(kStep, 0) : AcGeVector3d(0, kStep);
+        AddToCurrentSpace(std::make_unique<AcDbLine>(corner, corner + step * (1 - gap / kStep)));
+        corner += step;
+    }
+    RunScript({"ZOOM", "E"});
+}
+
+// The fuzz distance is a little wider than the gaps.
+void JoinALongChain(benchmark::State& state, double gap) {
+    const EditorSession session({});
+    for (auto _ : state) {
+        state.PauseTiming();
+        DrawStaircase(state.range(), gap);
+        state.ResumeTiming();
+        acedCommandS("PEDIT", {"M", SelectAll(), "", "Y", "J", gap * 1.5, ""});
+    }
+    if (SelectAll().size() != 1)
+        state.SkipWithError("the chain was not joined into one polyline");
+}
+BENCHMARK_CAPTURE(JoinALongChain, Touching, 0)->Arg(2000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(JoinALongChain, Gaps, 10)->Arg(2000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
 // A move of the whole plan, selected beforehand as Ctrl+A does, and its undo step, each with the index update that
 // the window's next picture needs.
 void MoveAll(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "platform/editor/builtin/PathEditing.h"
 
+#include <ranges>
 #include <utility>
 
 namespace {
@@ -18,8 +19,10 @@ public:
             if (pieces[i].IsClosed())
                 continue;
             for (const End& end : {End{i, false, pieces[i].StartPoint()}, End{i, true, pieces[i].EndPoint()}})
-                m_cells[CellOf(end.point)].push_back(end);
+                m_ends.push_back(end);
         }
+        std::ranges::stable_sort(m_ends, {}, [&](const End& end) { return CellOf(end.point); });
+        std::ranges::transform(m_ends, std::back_inserter(m_cells), [&](const End& end) { return CellOf(end.point); });
     }
 
     // False for a piece that was taken before.
@@ -31,17 +34,16 @@ public:
         double bestDistance = 0;
         const auto [x, y] = CellOf(point);
         for (const double column : {x - 1, x, x + 1}) {
-            for (auto cell = m_cells.lower_bound({column, y - 1});
-                 cell != m_cells.end() && cell->first <= Cell(column, y + 1); ++cell) {
-                for (const End& end : cell->second) {
-                    const double distance = end.point.Distance2d(point);
-                    if (m_taken[end.piece] || distance > m_tolerance || std::abs(end.point.z - point.z) > g_distZero)
-                        continue;
-                    if (!best || distance < bestDistance - g_distZero ||
-                        (distance <= bestDistance + g_distZero && end.piece < best->piece)) {
-                        best = end;
-                        bestDistance = distance;
-                    }
+            for (auto at = std::ranges::lower_bound(m_cells, Cell(column, y - 1));
+                 at != m_cells.end() && *at <= Cell(column, y + 1); ++at) {
+                const End& end = m_ends[at - m_cells.begin()];
+                const double distance = end.point.Distance2d(point);
+                if (m_taken[end.piece] || distance > m_tolerance || std::abs(end.point.z - point.z) > g_distZero)
+                    continue;
+                if (!best || distance < bestDistance - g_distZero ||
+                    (distance <= bestDistance + g_distZero && end.piece < best->piece)) {
+                    best = end;
+                    bestDistance = distance;
                 }
             }
         }
@@ -59,7 +61,9 @@ private:
 
     double m_tolerance;
     std::vector<char> m_taken;
-    std::map<Cell, std::vector<End>> m_cells;
+    // Sorted arrays, not a tree: a long chain asks at every step, and the cells alone are searched.
+    std::vector<End> m_ends;    // by cell, and in the pieces' order within one
+    std::vector<Cell> m_cells;  // of each end
 };
 
 void ExtendAtEnd(Chain& chain, const std::vector<CurvePath>& pieces, EndIndex& index) {
@@ -71,8 +75,11 @@ void ExtendAtEnd(Chain& chain, const std::vector<CurvePath>& pieces, EndIndex& i
             return;
         if (!next->point.Equal3d(tip))
             segments.push_back(CurveSegment::Line(tip, next->point));
-        const CurvePath piece = next->isLast ? pieces[next->piece].Reversed() : pieces[next->piece];
-        segments.insert(segments.end(), piece.segments.begin(), piece.segments.end());
+        const std::vector<CurveSegment>& piece = pieces[next->piece].segments;
+        if (next->isLast)
+            std::ranges::transform(piece | std::views::reverse, std::back_inserter(segments), &CurveSegment::Reversed);
+        else
+            segments.insert(segments.end(), piece.begin(), piece.end());
         chain.pieces.push_back(next->piece);
     }
 }
@@ -95,7 +102,7 @@ std::vector<Chain> JoinWithin(const std::vector<CurvePath>& pieces, double toler
         Chain& chain = chains.emplace_back(Chain{pieces[i], {i}});
         for (int end = 0; end < 2; ++end) {
             ExtendAtEnd(chain, pieces, index);
-            chain.path = chain.path.Reversed();
+            chain.path.Reverse();
         }
     }
     return chains;
@@ -105,11 +112,12 @@ std::vector<Chain> JoinWithin(const std::vector<CurvePath>& pieces, double toler
 
 // Ends that meet are joined before any gap is bridged, so that a gap never takes the place of a corner.
 std::vector<Chain> JoinPaths(const std::vector<CurvePath>& pieces, double tolerance) {
-    const std::vector<Chain> touching = JoinWithin(pieces, g_distZero);
+    std::vector<Chain> touching = JoinWithin(pieces, g_distZero);
     if (tolerance <= g_distZero)
         return touching;
     std::vector<CurvePath> paths;
-    std::ranges::transform(touching, std::back_inserter(paths), &Chain::path);
+    for (Chain& chain : touching)
+        paths.push_back(std::move(chain.path));
     std::vector<Chain> chains = JoinWithin(paths, tolerance);
     for (Chain& chain : chains) {
         std::vector<size_t> pieceIndexes;

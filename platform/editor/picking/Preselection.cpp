@@ -51,9 +51,14 @@ AcDbObjectIdArray TakePreselection() {
 
 std::optional<Grip> GripAt(const AcGePoint3d& point) {
     const AcDbExtents box = AcDbExtents::Around(point, GetPickBoxWcsSize() / 2);
+    std::optional<Grip> nearest;
+    double nearestDistance = std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < g_grips.size(); ++i) {
-        if (box.contains2d(CurrentScreen().grips[i]))
-            return g_grips[i];
+        const AcGePoint3d& grip = CurrentScreen().grips[i];
+        if (const double distance = grip.Distance2d(point); box.contains2d(grip) && distance < nearestDistance) {
+            nearest = g_grips[i];
+            nearestDistance = distance;
+        }
     }
-    return std::nullopt;
+    return nearest;
 }

@@ -17,5 +17,5 @@ struct Grip {
     int index;
 };
 
-// The grip within the pick box around a world point.
+// The grip within the pick box around a world point; of several, the nearest, and of equally near the first.
 std::optional<Grip> GripAt(const AcGePoint3d& point);

@@ -89,6 +89,23 @@ private:
     std::unordered_map<CString, bool> m_more;
 };
 
+// Entities with their distances, in drawing order, nearest first. Of those that lie on each other, within g_fZero of
+// the same distance, the one drawn last comes first: it is the one that is seen.
+AcDbObjectIdArray NearestFirst(std::vector<std::pair<double, AcDbObjectId>> found) {
+    std::vector<size_t> order(found.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](size_t i) { return found[i].first; });
+    AcDbObjectIdArray ids;
+    for (auto group = order.begin(); group != order.end();) {
+        const double reach = found[*group].first + g_fZero;
+        const auto end = std::find_if(group, order.end(), [&](size_t i) { return found[i].first > reach; });
+        std::sort(group, end, std::greater());
+        for (; group != end; ++group)
+            ids.push_back(found[*group].second);
+    }
+    return ids;
+}
+
 }  // namespace
 
 bool IsOnScreen(const AcDbEntity& entity) {
@@ -147,21 +164,27 @@ AcDbObjectIdArray SelectAll(const ResBufList& filter) {
     return ids;
 }
 
-AcDbObjectId PickEntity(const AcGePoint3d& point, const ResBufList& filter) {
+AcDbObjectIdArray PickEntities(const AcGePoint3d& point, const ResBufList& filter) {
     const AcDbExtents box = AcDbExtents::Around(point, GetPickBoxWcsSize() / 2);
-    AcDbObjectId nearest;
-    double nearestDistance = std::numeric_limits<double>::infinity();
+    std::vector<std::pair<double, AcDbObjectId>> found;
     for (const AcDbObjectId id : Filtered(WorkingDatabase().entitiesInBox(box), filter)) {
         const EntityOutline outline = ShownOutline(*Peek<AcDbEntity>(id));
-        if (CurrentScreen().hidden.contains(id) || !outline.Meets2d(box))
-            continue;
-        // Of entities that lie on each other, the one drawn last.
-        if (const double distance = outline.Distance2d(point); distance <= nearestDistance + g_fZero) {
-            nearest = id;
-            nearestDistance = distance;
-        }
+        if (!CurrentScreen().hidden.contains(id) && outline.Meets2d(box))
+            found.emplace_back(outline.Distance2d(point), id);
     }
-    return nearest;
+    return NearestFirst(found);
+}
+
+AcDbObjectIdArray NearestFirst(const AcDbObjectIdArray& ids, const AcGePoint3d& point) {
+    std::vector<std::pair<double, AcDbObjectId>> found;
+    for (const AcDbObjectId id : ids)
+        found.emplace_back(ShownOutline(*Peek<AcDbEntity>(id)).Distance2d(point), id);
+    return NearestFirst(found);
+}
+
+AcDbObjectId PickEntity(const AcGePoint3d& point, const ResBufList& filter) {
+    const AcDbObjectIdArray ids = PickEntities(point, filter);
+    return ids.empty() ? AcDbObjectId() : ids.front();
 }
 
 double GetPickBoxWcsSize() {

@@ -71,6 +71,16 @@ TEST_F(CoilCalculation, TakesAreaAndLoadFromARoomBesideAWall) {
               "80 200 29.91 地面温度正常！");
 }
 
+// A short line 2 km away zooms the view out, as a large plan fitted to the screen is: the pick box at the living room's
+// wall then holds the bedroom's outline too, which was drawn first.
+TEST_F(CoilCalculation, TheAreaAndLoadPicksTakeTheOutlineThatWasClickedInAZoomedOutPlan) {
+    Open(TALMIRO_EXAMPLES "/apartment.dxf");
+    AddLine({2'000'000, 0}, {2'000'100, 0});
+    RunLines({"OrvoPipeCoilCal", ":click 201", ":click 216", "9000,2000", ":click 218", "9000,2000", ":get 206",
+              ":get 217", ":esc"});
+    EXPECT_THAT(Output(), AllOf(HasSubstr("206 = 20\n"), HasSubstr("217 = 1528\n")));
+}
+
 // The README's first step on the sample without its room outlines, where a doorway and a window break the walls of the
 // living room.
 TEST_F(CoilCalculation, APlanOfWallLinesGetsItsOutlineAsTheReadmeSays) {

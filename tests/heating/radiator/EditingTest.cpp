@@ -89,6 +89,17 @@ TEST_F(RadiatorEditing, CurveIsSplitIntoSupplyAndReturnWhereItIsPicked) {
     EXPECT_EQ(Polylines()[1]->getConstantWidth(), 50);
 }
 
+// A short line 2 km away zooms the view out, as a large plan fitted to the screen is, and the pick box holds both
+// lines.
+TEST_F(RadiatorEditing, ThePickTakesTheCurveThatWasClickedInAZoomedOutPlan) {
+    AddLine({0, 0}, {4000, 0});
+    AddLine({0, 3000}, {4000, 3000});
+    AddLine({2'000'000, 0}, {2'000'100, 0});
+    Run("ORVOTHGHSQF", "2000,3000", "");
+    EXPECT_THAT(All<AcDbLine>(), ElementsAre(Runs({0, 0}, {4000, 0}), Runs({2'000'000, 0}, {2'000'100, 0}),
+                                             Runs({0, 3000}, {2000, 3000}), Runs({2000, 3000}, {4000, 3000})));
+}
+
 TEST_F(RadiatorEditing, ForcedConnectionJoinsPipesAtEveryHeight) {
     struct Writes : AcDbDatabaseReactor {
         void objectModified(AcDbObjectId id) override { ids.insert(id); }

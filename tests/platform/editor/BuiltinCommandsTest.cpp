@@ -152,6 +152,50 @@ TEST_F(Builtin, AFuzzDistanceBridgesTheGapsBetweenChainsOnly) {
                                  {{300, 0}, {500, 0}, {500, 400}, {150, 400}, {10, 400}, {0, 400}, {0, 0}, {100, 0}})));
 }
 
+// Pieces out of order, some backwards. A chain starts from the earliest piece left and keeps its direction; at a fork,
+// and of gaps equally wide, it takes the earliest piece, else the nearest end.
+TEST_F(Builtin, JoinFollowsAChainWhateverTheOrderOfItsPieces) {
+    struct Case {
+        const char* title;
+        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
+        double fuzz;
+        std::vector<testing::Matcher<const AcDbCurve*>> polylines;
+    };
+    const Case cases[] = {
+        {"a fork",
+         {{{200, 100}, {100, 100}},
+          {{0, 0}, {100, 0}},
+          {{200, 100}, {200, 200}},
+          {{100, 100}, {100, 0}},
+          {{100, 100}, {100, 300}}},
+         0,
+         {OpenThrough({{200, 200}, {200, 100}, {100, 100}, {100, 0}, {0, 0}}), OpenThrough({{100, 100}, {100, 300}})}},
+        {"a loop, which takes no more",
+         {{{100, 0}, {100, 100}}, {{0, 0}, {100, 0}}, {{0, 100}, {0, 0}}, {{100, 100}, {0, 100}}, {{0, 0}, {-100, 0}}},
+         0,
+         {ClosedThrough({{100, 0}, {100, 100}, {0, 100}, {0, 0}}), OpenThrough({{0, 0}, {-100, 0}})}},
+        {"gaps",
+         {{{0, 0}, {100, 0}},
+          {{108, 0}, {108, -200}},
+          {{100, 5}, {100, 200}},
+          {{-100, 0}, {-5, 0}},
+          {{0, 5}, {0, 100}}},
+         10,
+         {OpenThrough({{-100, 0}, {-5, 0}, {0, 0}, {100, 0}, {100, 5}, {100, 200}}),
+          OpenThrough({{108, 0}, {108, -200}}), OpenThrough({{0, 5}, {0, 100}})}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.title);
+        for (const AcDbObjectId id : SelectAll())
+            EraseObject(id);
+        AcDbObjectIdArray pieces;
+        for (const auto& [start, end] : each.lines)
+            pieces.push_back(AddLine(start, end));
+        Call([&] { EXPECT_EQ(acedCommandS("PEDIT", {"M", pieces, "", "Y", "J", each.fuzz, ""}), RTNORM); });
+        EXPECT_THAT(Polylines(), ElementsAreArray(each.polylines));
+    }
+}
+
 TEST_F(Builtin, FilletUsesUpASegmentButSkipsCornersWithoutRoom) {
     const AcDbObjectId id = Add<AcDbPolyline>(AcGePoint3dArray{{0, 0}, {500, 0}, {500, 200}, {0, 200}, {0, 250}});
     Run("FILLETRAD", "-1", "100");

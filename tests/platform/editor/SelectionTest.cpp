@@ -6,7 +6,7 @@ namespace {
 
 CStringArray g_calls;
 
-// A stroke from 0,500 to 100,500 that can be edited, and has a grip at its end.
+// A stroke from 0,500 to 100,500 that can be edited. The grip at its end starts a circle, the one at its start a line.
 class Stroke : public KyDbEntity {
     DB_CLASS(Stroke)
 
@@ -16,8 +16,8 @@ class Stroke : public KyDbEntity {
     EditMethod GetEditMethod() const override {
         return [](KyDbEntity*) { g_calls.push_back("edit"); };
     }
-    AcGePoint3dArray GetGripPoints() const override { return {{100, 500}}; }
-    CString OnGripClicked(int) const override { return "CIRCLE"; }
+    AcGePoint3dArray GetGripPoints() const override { return {{0, 500}, {100, 500}}; }
+    CString OnGripClicked(int index) const override { return index == 0 ? "LINE" : "CIRCLE"; }
     std::optional<resbuf> filterValue(int code) const override {
         return code == 70 ? std::optional(resbuf(70, 11401)) : std::nullopt;
     }
@@ -203,6 +203,13 @@ TEST_F(Selection, ADoubleClickEditsAndAGripStartsItsCommand) {
     AddCommandEndHook([] { g_calls.push_back("hook"); });
     Run(":edit 500,0", ":edit 50,500");
     EXPECT_THAT(g_calls, ElementsAre("edit", "hook"));
+    Run("50,500", "100,500", "0,0", "7");
+    EXPECT_THAT(All<AcDbCircle>(), SizeIs(2));
+}
+
+// A short line 2 km away zooms the view out, as a large plan fitted to the screen is: the pick box holds both grips.
+TEST_F(Selection, AGripClickedInAZoomedOutPlanIsTheNearest) {
+    AddLine({2'000'000, 0}, {2'000'100, 0});
     Run("50,500", "100,500", "0,0", "7");
     EXPECT_THAT(All<AcDbCircle>(), SizeIs(2));
 }
