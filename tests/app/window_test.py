@@ -492,9 +492,9 @@ def drawn(doc):
     return sorted(entities)
 
 
-# Each keyword is typed in three ways: its letter alone, which acts at once; the letter and Enter; the whole keyword
-# and Enter. The prompt that follows is read before its answer is typed.
-HABITS = {"letter": lambda word: [word[0].lower()], "letter and Enter": lambda word: [word[0].lower(), "Return"],
+# Each keyword is typed in three ways: its letter alone, which acts at once; the letter and, a moment later, Enter; the
+# whole keyword and Enter. The prompt that follows is read before its answer is typed.
+HABITS = {"letter": lambda word: [word[0].lower()], "letter and Enter": lambda word: [word[0].lower(), 0.7, "Return"],
           "whole keyword": lambda word: [word, "Return"]}
 
 # A step is a keyword, in brackets, or text typed with Enter; "" is Enter alone.
@@ -521,8 +521,11 @@ def types_keywords_as_cad_users_do(program):
                     focus(r"^plan\.dxf - Talmiro")
                     for step in steps:
                         for key in keys_of(step[0]) if isinstance(step, list) else [step, "Return"]:
-                            xdotool("key", key) if key == "Return" else xdotool("type", key) if key else None
-                        time.sleep(1)  # the user reads the next prompt
+                            if isinstance(key, float):
+                                time.sleep(key)
+                            elif key:
+                                xdotool("key", key) if key == "Return" else xdotool("type", key)
+                        time.sleep(1.5)  # the user reads the next prompt
                     results[case, habit] = drawn(save_and_read(path))
                     xdotool("key", "ctrl+q")
                     assert process.wait(PATIENCE) == 0

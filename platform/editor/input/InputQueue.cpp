@@ -19,7 +19,7 @@ constexpr char16_t kEnter = 13;
 constexpr char16_t kEscape = 27;
 constexpr int kMaxForcedEscapes = 200;
 // A key pressed sooner than this after the next prompt came up was typed before the prompt could be read.
-constexpr std::chrono::milliseconds kReadingTime(500);
+constexpr std::chrono::milliseconds kReadingTime(1000);
 
 using Clock = std::chrono::steady_clock;
 
