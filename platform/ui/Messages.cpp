@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kIconSize = 32;
 constexpr int kTextMargin = 8;
+constexpr int kMostTextWidth = 560;  // pixels, with the margins
 constexpr MessageBox::Answer kOk{IDOK, "确定"}, kCancel{IDCANCEL, "取消"}, kYes{IDYES, "是"}, kNo{IDNO, "否"};
 
 bool g_messageDismissed = false;
@@ -38,8 +39,14 @@ MessageBox::MessageBox(const CString& text, const CString& caption, std::vector<
     auto* icon = new QLabel;
     const auto kind = m_answers.size() > 1 ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation;
     icon->setPixmap(QApplication::style()->standardIcon(kind).pixmap(kIconSize));
-    QWidget* message = ui::NewLabel(WithPlainLineEnds(text));
+    auto* message = static_cast<QLabel*>(ui::NewLabel(WithPlainLineEnds(text)));
     message->setContentsMargins(kTextMargin, kTextMargin, kTextMargin, kTextMargin);
+    // A window is never made wider than part of the screen, so a long line, such as a cause with a path, is wrapped
+    // rather than cut off at the box's edge.
+    if (message->sizeHint().width() > kMostTextWidth) {
+        message->setWordWrap(true);
+        message->setFixedWidth(kMostTextWidth);
+    }
 
     constexpr int kButtonWidth = 80;
     ui::Items buttons;

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "platform/base/QtString.h"
+#include "platform/ui/Questions.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/CommandTest.h"
 
@@ -172,6 +174,27 @@ TEST_F(Dialogs, QuestionsWaitAndMessagesDoNot) {
     EXPECT_EQ(Play(":click 108", ":answer cancel", ":click 108", ":answer ok", ":click 1"), IDOK);
     EXPECT_THAT(Output(),
                 HasSubstr("[Talmiro提示] 确定要删除吗？\n[Talmiro提示] 确定要删除吗？\n[Talmiro提示] 已删除\n"));
+}
+
+// A cause with a path is longer than a window may be wide: it is wrapped, and shown whole.
+TEST_F(Dialogs, ALongMessageIsShownWhole) {
+    const QString text =
+        "无法保存 /tmp/plans/apartment-floor-heating.dxf：链接 /tmp/plans/apartment-floor-heating.dxf "
+        "属于另一个用户（nobody），它所在的文件夹人人可写，保存不会跟随它";
+    MessageBox box(ToCString(text), "Talmiro", {{IDOK, "确定"}});
+    box.Create();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QLabel* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (QLabel* label : window->findChildren<QLabel*>())
+            shown = label->text() == text ? label : shown;
+    }
+    ASSERT_NE(shown, nullptr);
+    const QRect inWindow(shown->mapTo(shown->window(), QPoint()), shown->size());
+    EXPECT_TRUE(shown->window()->rect().contains(inWindow));
+    EXPECT_GE(shown->width(), shown->wordWrap() ? 0 : shown->sizeHint().width());
+    EXPECT_GE(shown->height(), shown->heightForWidth(shown->width()));
+    box.EndDialog(IDOK);
 }
 
 TEST_F(Dialogs, TheScriptsEndClosesEvenADialogThatRefusesEsc) {
