@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWidget>
 
 #include "platform/base/QtString.h"
@@ -176,6 +178,17 @@ TEST_F(Dialogs, QuestionsWaitAndMessagesDoNot) {
                 HasSubstr("[Talmiro提示] 确定要删除吗？\n[Talmiro提示] 确定要删除吗？\n[Talmiro提示] 已删除\n"));
 }
 
+// The label of an open window that shows `text`.
+QLabel* Showing(const QString& text) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text() == text)
+                return label;
+        }
+    }
+    return nullptr;
+}
+
 // A cause with a path is longer than a window may be wide: it is wrapped, and shown whole.
 TEST_F(Dialogs, ALongMessageIsShownWhole) {
     const QString text =
@@ -184,17 +197,54 @@ TEST_F(Dialogs, ALongMessageIsShownWhole) {
     MessageBox box(ToCString(text), "Talmiro", {{IDOK, "确定"}});
     box.Create();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QLabel* shown = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        for (QLabel* label : window->findChildren<QLabel*>())
-            shown = label->text() == text ? label : shown;
-    }
+    QLabel* shown = Showing(text);
     ASSERT_NE(shown, nullptr);
     const QRect inWindow(shown->mapTo(shown->window(), QPoint()), shown->size());
     EXPECT_TRUE(shown->window()->rect().contains(inWindow));
     EXPECT_GE(shown->width(), shown->wordWrap() ? 0 : shown->sizeHint().width());
     EXPECT_GE(shown->height(), shown->heightForWidth(shown->width()));
     box.EndDialog(IDOK);
+}
+
+// How much a picture is darker than its first pixel, the background.
+double Ink(const QImage& image) {
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(0, 0)) - qGray(image.pixel(x, y));
+    }
+    return ink;
+}
+
+// However it is wrapped, a message shows all that it says: its lines hold as much ink as the text on one line.
+TEST_F(Dialogs, AWordWiderThanTheBoxIsBrokenWhereItMustBe) {
+    const QString folder =
+        "/tmp/ThePlansOfTheApartmentBlockByTheRiverThatTheArchitectsSentOnTheTenthOfMarchAndRevisedTwiceInApril";
+    const QString texts[] = {
+        "无法保存 " + folder + "/plan.dxf：链接 " + folder +
+            "/plan.dxf 属于另一个用户（nobody），它所在的文件夹人人可写，保存不会跟随它",
+        "管道与风管已按系统分层绘制完毕，请在保存之前检查每一层的颜色、线型和线宽是否与本单位的制图标准一致，"
+        "否则打印出的图纸可能难以辨认",
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        MessageBox box(ToCString(text), "Talmiro", {{IDOK, "确定"}});
+        box.Create();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QLabel* shown = Showing(text);
+        ASSERT_NE(shown, nullptr);
+        const QImage image = shown->grab().toImage();
+        const QFontMetrics metrics(shown->font());
+        QImage line(metrics.horizontalAdvance(text) + 2 * metrics.height(), 2 * metrics.height(), image.format());
+        line.fill(image.pixel(0, 0));
+        QPainter painter(&line);
+        painter.setFont(shown->font());
+        painter.setPen(shown->palette().color(shown->foregroundRole()));
+        painter.drawText(QPoint(metrics.height(), metrics.height()), text);
+        painter.end();
+        EXPECT_NEAR(Ink(image), Ink(line), 0.005 * Ink(line));
+        box.EndDialog(IDOK);
+    }
 }
 
 TEST_F(Dialogs, TheScriptsEndClosesEvenADialogThatRefusesEsc) {
