@@ -64,9 +64,11 @@ void CommandPane::ShowPrompt() {
 }
 
 void CommandPane::RightClick() {
+    if (EndsKeyword())
+        return;
     if (m_input->text().isEmpty())
         PostInput({InputEvent::Kind::RightClick, CurrentScreen().cursor});
-    else if (!EndsKeyword())
+    else
         Enter();
 }
 

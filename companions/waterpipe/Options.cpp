@@ -8,7 +8,7 @@
 namespace {
 
 void AskSize(const CString& title, double& size) {
-    while (const auto text = AskName(Format("\n输入%s(mm) <%s>: ", title, NT::ftoa(size)))) {
+    while (const auto text = AskWord(Format("\n输入%s(mm) <%s>: ", title, NT::ftoa(size)))) {
         if (const double typed = ParseDouble(*text).value_or(NT::GetCStringRightNumber(*text)); typed > g_distZero) {
             size = typed;
             return;

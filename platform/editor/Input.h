@@ -36,11 +36,17 @@ void PostInput(InputEvent event);
 // Offers a key that is pressed while nothing is typed yet to the key hook and the prompt's hot keys. True: it was a hot
 // key, and is used up.
 bool OfferKey(const KeyPress& key);
-// What the user types straight after a hot key is part of the same answer: the letters that go on spelling its keyword
-// (OfferKey leaves them to the command line), and one Enter or Space that ends them. Asked as Enter or Space ends the
-// `typed` text; true: they belong to the keyword, and are used up. An Enter pressed once the next prompt has been up
-// for a moment, or after any other input, answers that prompt.
+// What the user does straight after a hot key may still be part of its keyword. Asked as Enter, Space or a right
+// click ends the `typed` text; true: they belong to the keyword, and are used up. So they do with nothing typed,
+// however long after the key, as long as nothing else was typed or clicked since; and when `typed` is all the rest of
+// the keyword, whose first letter came straight after the key (OfferKey leaves such letters to the command line). Any
+// other text answers the prompt that the key brought up.
 bool EndsHotKeyword(const CString& typed);
+// The same for the Enter of a modal dialog that the hot key opened: only one pressed straight after the key belongs
+// to the keyword, a later one is the dialog's.
+bool EndsHotKeywordAtOnce();
+// Something other than the keyword was done since its hot key: a click or typing in a panel, a menu's action.
+void EndHotKeyword();
 
 // From now on every prompt and dialog gets Esc, and RunCommandLoop returns: the window is closing.
 void EndInput();

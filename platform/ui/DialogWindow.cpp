@@ -12,8 +12,8 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         m_dialog.Escape();
     } else if (m_dialog.m_modal) {
-        // A dialog that a hot key opened does not take the Enter that went with the key.
-        if (isEnter && !EndsHotKeyword({}))
+        // A dialog that a hot key opened does not take the Enter that went with the key, but one after a look at it.
+        if (isEnter && !EndsHotKeywordAtOnce())
             m_dialog.Enter();
     } else if (isEnter) {
         FocusCommandLine();

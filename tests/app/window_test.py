@@ -492,9 +492,11 @@ def drawn(doc):
     return sorted(entities)
 
 
-# Each keyword is typed in three ways: its letter alone, which acts at once; the letter and, a moment later, Enter; the
-# whole keyword and Enter. The prompt that follows is read before its answer is typed.
+# Each keyword is typed in these ways: its letter alone, which acts at once; the letter and Enter, straight after it
+# or after a look at the next prompt; the whole keyword and Enter. The prompt that follows is read before its answer is
+# typed.
 HABITS = {"letter": lambda word: [word[0].lower()], "letter and Enter": lambda word: [word[0].lower(), 0.7, "Return"],
+          "letter and Enter after a look": lambda word: [word[0].lower(), 2.0, "Return"],
           "whole keyword": lambda word: [word, "Return"]}
 
 # A step is a keyword, in brackets, or text typed with Enter; "" is Enter alone.
@@ -505,45 +507,115 @@ KEYWORD_CASES = {
                                                      ["Close"], ""]),
     "LAYER Make": (write_empty_plan, ["LAYER", ["Make"], "walls", "", "LINE", "0,0", "100,0", ""]),
     "PIPE Name": (write_empty_plan, ["PIPE", ["Name"], "CHWR", "0,0", "4000,0", ""]),
+    "a manifold turned": (write_empty_plan, ["OrvoDrawManifold", ["Z"], "0,0", ""]),
+    "PLINE Close": (write_empty_plan, ["PLINE", "0,0", "1000,0", "1000,1000", ["Close"], "LINE", "0,0", "500,500", ""]),
+    "PIPE Diameter and Elevation": (write_empty_plan, ["PIPE", ["Diameter"], "32", ["Elevation"], "3", "0,0", "4000,0",
+                                                       ""]),
+}
+
+RIGHT_CLICK = "right click"
+
+# Keys typed as they stand (text, a key's name, a pause in seconds, a right click on the drawing), and the script
+# lines that mean the same.
+TYPED_CASES = {
+    "a name that begins like the rest of Name": (
+        ["PIPE", "Return", 1.5, "n", "AM", "Return", 1.5, "0,0", "Return", "4000,0", "Return", "Return"],
+        ["PIPE", "Name", "AM", "0,0", "4000,0", ""]),
+    "a layer that begins like the rest of Make": (
+        ["LAYER", "Return", 1.5, "m", "A", "Return", 1.5, "Return", 1.5, "LINE", "Return", "0,0", "Return", "100,0",
+         "Return", "Return"],
+        ["LAYER", "Make", "A", "", "LINE", "0,0", "100,0", ""]),
+    "a keyword of the next prompt that begins like the rest of Return": (
+        ["ORVOFHGGBZ", "Return", 1.5, "r", "e", "Return", 1.5, "2.8", "Return", "0,0", "Return", "4000,0", "Return",
+         "Return"],
+        ["ORVOFHGGBZ", "Return", "Elevation", "2.8", "0,0", "4000,0", ""]),
+    "a right click after Elevation": (
+        ["PIPE", "Return", 1.5, "e", 0.3, RIGHT_CLICK, 1.5, "3", "Return", "0,0", "Return", "4000,0", "Return",
+         "Return"],
+        ["PIPE", "Elevation", "3", "0,0", "4000,0", ""]),
+    "a size and points ended by Space": (
+        ["PIPE", "Return", 1.5, "d", "Return", 1.5, "32", "space", "0,0", "space", "4000,0", "space", "space"],
+        ["PIPE", "Diameter", "32", "0,0", "4000,0", ""]),
 }
 
 
+def history(folder):
+    """What the program remembers for its next commands; nothing while nothing was remembered."""
+    path = os.path.join(folder, "Data", "History.xml")
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding="utf-8") as file:
+        return file.read()
+
+
+def played_as_script(program, make_plan, lines):
+    """The drawing and the history that the same answers give as a script."""
+    with tempfile.TemporaryDirectory() as folder:
+        path, script, output = (os.path.join(folder, name) for name in ("plan.dxf", "plan.scr", "out.dxf"))
+        make_plan(path)
+        with open(script, "w", encoding="utf-8") as file:
+            file.write("".join(line + "\n" for line in lines))
+        subprocess.run([program, path, "--script", script, "--output", output], env=dict(os.environ, TALMIRO_HOME=folder),
+                       check=True, timeout=PATIENCE, stdout=subprocess.DEVNULL)
+        return drawn(ezdxf.readfile(output)), history(folder)
+
+
+def played_in_the_window(program, make_plan, keys):
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "plan.dxf")
+        make_plan(path)
+        process = start(program, path, folder)
+        try:
+            window = focus(r"^plan\.dxf - Talmiro")
+            for key in keys:
+                if isinstance(key, float):
+                    time.sleep(key)
+                elif key == RIGHT_CLICK:
+                    click(window, 700, 400, button=3)
+                elif key in ("Return", "space"):
+                    xdotool("key", key)
+                elif key:
+                    xdotool("type", key)
+            drawing = drawn(save_and_read(path))
+            xdotool("key", "ctrl+q")
+            assert process.wait(PATIENCE) == 0
+            return drawing, history(folder)
+        finally:
+            process.kill()
+
+
 def types_keywords_as_cad_users_do(program):
-    """The three habits give the same drawing, and what each gives is what the steps meant."""
+    """Each habit gives the drawing, and leaves the history, of the same answers played as a script."""
     results = {}
     for case, (make_plan, steps) in KEYWORD_CASES.items():
+        lines = [step[0] if isinstance(step, list) else step for step in steps]
+        expected = played_as_script(program, make_plan, lines)
         for habit, keys_of in HABITS.items():
-            with tempfile.TemporaryDirectory() as folder:
-                path = os.path.join(folder, "plan.dxf")
-                make_plan(path)
-                process = start(program, path, folder)
-                try:
-                    focus(r"^plan\.dxf - Talmiro")
-                    for step in steps:
-                        for key in keys_of(step[0]) if isinstance(step, list) else [step, "Return"]:
-                            if isinstance(key, float):
-                                time.sleep(key)
-                            elif key:
-                                xdotool("key", key) if key == "Return" else xdotool("type", key)
-                        time.sleep(1.5)  # the user reads the next prompt
-                    results[case, habit] = drawn(save_and_read(path))
-                    xdotool("key", "ctrl+q")
-                    assert process.wait(PATIENCE) == 0
-                finally:
-                    process.kill()
-        drawings = [results[case, habit] for habit in HABITS]
-        assert drawings.count(drawings[0]) == len(drawings), (case, drawings)
+            keys = []
+            for step in steps:
+                keys += keys_of(step[0]) if isinstance(step, list) else [step, "Return"]
+                keys.append(1.5)  # the user reads the next prompt
+            results[case, habit] = played_in_the_window(program, make_plan, keys)
+            assert results[case, habit] == expected, (case, habit, results[case, habit], expected)
+    for case, (keys, lines) in TYPED_CASES.items():
+        result = played_in_the_window(program, write_empty_plan, keys)
+        assert result == played_as_script(program, write_empty_plan, lines), (case, result)
+        results[case] = result
 
-    fields = [dict(shape[2:]) for shape in results["the mains of the pipes page", "letter"] if len(shape) > 2]
+    fields = [dict(shape[2:]) for shape in results["the mains of the pipes page", "letter"][0] if len(shape) > 2]
     mains = [main for main in fields if main.get("type") == "0" and "start" in main]
     assert sorted(main["systemName"] for main in mains) == ["供水", "供水", "回水", "回水"], mains
     assert all(main["start"].endswith(", 2800.0)") for main in mains), mains
-    outline = results["the README's join", "letter"]
+    outline = results["the README's join", "letter"][0]
     assert len(outline) == 1 and outline[0][0] == "LWPOLYLINE" and outline[0][2], outline
-    line = results["LAYER Make", "letter"]
+    line = results["LAYER Make", "letter"][0]
     assert [(kind, layer) for kind, layer, *_ in line] == [("LINE", "walls")], line
-    pipes = [dict(shape[2:]) for shape in results["PIPE Name", "letter"] if len(shape) > 2]
+    pipes = [dict(shape[2:]) for shape in results["PIPE Name", "letter"][0] if len(shape) > 2]
     assert [pipe["systemName"] for pipe in pipes if pipe.get("type") == "0"] == ["CHWR"], pipes
+    drawing, remembered = results["a name that begins like the rest of Name"]
+    pipes = [dict(shape[2:]) for shape in drawing if len(shape) > 2]
+    assert [pipe["systemName"] for pipe in pipes if pipe.get("type") == "0"] == ["AM"], pipes
+    assert '"NAME" value="AM"' in remembered, remembered
 
 
 def tells_a_damaged_setting_in_the_window(program):

@@ -16,6 +16,11 @@ CString WithDefault(const CString& message, double value) {
     return Format("\n%s <%s>: ", message, NT::ftoa(value, kShownDecimals));
 }
 
+std::optional<CString> AskText(bool allowBlanks, const CString& prompt) {
+    CString text;
+    return If(acedGetString(allowBlanks, prompt, text) == RTNORM && !text.Trim().IsEmpty(), text);
+}
+
 }  // namespace
 
 std::optional<AcGePoint3d> AskPoint(const CString& prompt, const std::optional<AcGePoint3d>& base) {
@@ -46,8 +51,11 @@ std::optional<CString> AskKeyword(const CString& prompt, const CString& keywords
 }
 
 std::optional<CString> AskName(const CString& prompt) {
-    CString name;
-    return If(acedGetString(true, prompt, name) == RTNORM && !name.Trim().IsEmpty(), name);
+    return AskText(true, prompt);
+}
+
+std::optional<CString> AskWord(const CString& prompt) {
+    return AskText(false, prompt);
 }
 
 AcDbObjectIdArray AskEntities(const ResBufList& filter) {

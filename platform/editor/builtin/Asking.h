@@ -13,6 +13,7 @@ std::optional<double> AskDistance(const CString& message, double byDefault, int 
 std::optional<double> AskRotation(const AcGePoint3d& base);
 std::optional<CString> AskKeyword(const CString& prompt, const CString& keywords);
 std::optional<CString> AskName(const CString& prompt);  // may hold blanks
+std::optional<CString> AskWord(const CString& prompt);  // ends at a blank, as a size such as DN25 does
 AcDbObjectIdArray AskEntities(const ResBufList& filter = {});
 
 // Drags a new entity that follows the cursor. It is shaped in the UCS, and may be null.

@@ -114,13 +114,10 @@ bool IsStraightAfterHotKey() {
     return last && (!last->prompted || Clock::now() - *last->prompted < kReadingTime);
 }
 
-// Whether `typed`, the start of a line, still belongs to the last hot key's keyword: nothing, or the letters that go
-// on spelling it. The first key must come straight after the hot key; the letters after it may come at any pace.
-bool SpellsOnHotKeyword(const CString& typed) {
-    const CString text = typed.Trimmed().Upper();
-    if (text.IsEmpty())
-        return IsStraightAfterHotKey();
-    return g_input.hotKeyword && g_input.hotKeyword->unspelt.StartsWith(text);
+// Whether a letter typed first after the last hot key goes on spelling its keyword. It must come straight after the
+// key; the letters after it may come at any pace.
+bool SpellsOnHotKeyword(const CString& letter) {
+    return IsStraightAfterHotKey() && g_input.hotKeyword->unspelt.StartsWith(letter.Upper());
 }
 
 // The rest of the keyword of the waiting prompt that begins with the letter and is meant by it.
@@ -188,7 +185,7 @@ void PostInput(InputEvent event) {
 bool OfferKey(const KeyPress& key) {
     const char16_t code = static_cast<char16_t>(key.code);
     const CString letter(code);
-    if (IsStraightAfterHotKey() && SpellsOnHotKeyword(letter))
+    if (SpellsOnHotKeyword(letter))
         return false;  // text on the command line, which Enter or Space then ends
     g_input.hotKeyword.reset();
     const CString unspelt = UnspeltAfter(code);
@@ -206,10 +203,22 @@ bool OfferKey(const KeyPress& key) {
 }
 
 bool EndsHotKeyword(const CString& typed) {
-    if (!SpellsOnHotKeyword(typed))
+    const CString text = typed.Trimmed().Upper();
+    if (!g_input.hotKeyword || (!text.IsEmpty() && text != g_input.hotKeyword->unspelt))
         return false;
     g_input.hotKeyword.reset();
     return true;
+}
+
+bool EndsHotKeywordAtOnce() {
+    if (!IsStraightAfterHotKey())
+        return false;
+    g_input.hotKeyword.reset();
+    return true;
+}
+
+void EndHotKeyword() {
+    g_input.hotKeyword.reset();
 }
 
 void EndInput() {
@@ -230,6 +239,7 @@ bool HasInputEnded() {
 }
 
 void CancelCommandThen(std::function<void()> action) {
+    g_input.hotKeyword.reset();
     if (g_input.posted.empty() && !g_input.idleAction && g_input.actionsWaits == 0)
         g_input.idleAction = std::move(action);
     else
@@ -298,6 +308,8 @@ void WaitModal(const ModalWait& wait) {
             Wait(wait.isDone);
         }
     }
+    // The dialog has had its answer, so what comes next answers what follows it.
+    g_input.hotKeyword.reset();
 }
 
 InputFeed::InputFeed(std::deque<InputEvent> events)

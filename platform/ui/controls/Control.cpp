@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 
+#include "platform/editor/Input.h"
 #include "platform/editor/Screen.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/KyUiDialog.h"
@@ -120,6 +121,7 @@ void Control::Notify(const Handler& handler) {
 }
 
 void Control::NotifyClick(const Handler& handler) {
+    EndHotKeyword();
     if (!m_dialog.m_modal)
         FocusCommandLine();
     m_dialog.FinishEditing();
@@ -127,6 +129,7 @@ void Control::NotifyClick(const Handler& handler) {
 }
 
 void Control::NotifyTyped(const Handler& handler) {
+    EndHotKeyword();
     m_edited = m_hasFocus = true;
     Notify(handler);
 }

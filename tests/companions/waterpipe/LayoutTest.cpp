@@ -71,6 +71,20 @@ TEST_F(Layout, AnOptionIsItsLetterOrItsWord) {
     EXPECT_EQ(words, letters);
 }
 
+// A size holds no blank, so a blank ends it as Space does at the keyboard; a name keeps its blanks.
+TEST_F(Layout, ASizeEndsAtABlankWhereANameKeepsIt) {
+    Run("PIPE", "N", "冷水 供水 A", "D", "DN32 0,0 4000,0", "");
+    Run("ORVOFHGGBZ", "D", "50 0,1000 4000,1000", "");
+    Run("DUCT", "W", "630 0,3000", "3000,3000", "");
+    const auto pipes = All<KyDbHvacPipe>();
+    ASSERT_THAT(pipes, ElementsAre(Runs({0, 0}, {4000, 0}), Runs({0, 1000}, {4000, 1000})));
+    EXPECT_EQ(pipes[0]->GetSystemName(), "冷水 供水 A");
+    EXPECT_EQ(pipes[0]->GetDiameter(), 32);
+    EXPECT_EQ(pipes[1]->GetDiameter(), 50);
+    ASSERT_THAT(All<KyDbHvacDuct>(), ElementsAre(Runs({0, 3000}, {3000, 3000})));
+    EXPECT_EQ(All<KyDbHvacDuct>()[0]->GetWidth(), 630);
+}
+
 TEST_F(Layout, SettingsChangeOnTheWayAndAreRemembered) {
     Run("PIPE", "Y", "5", "11201", "N", "冷凝水", "M", "木管", "聚乙烯管(PE)", "E", "2.8", "0,0", "0,0", "1000,0",
         "2000,0", "2000,900", "U", "E", "3", "D", "0", "32", "2000,1000", "");
