@@ -52,8 +52,9 @@ public:
 };
 
 // A folder of the program's own for scratch files, in TMPDIR (or /tmp where that is not set), removed with all that it
-// holds when it goes. A TMPDIR that cannot serve is never passed over for another folder: where the folder could not be
-// made, Cause says why, naming the folder that TMPDIR gives.
+// holds when it goes. TMPDIR is reached as a save reaches its folder, never through another user's link in a folder
+// that anyone may write. A TMPDIR that cannot serve is never passed over for another folder: where the folder could not
+// be made, Cause says why, naming the folder that TMPDIR gives.
 class ScratchFolder {
 public:
     ScratchFolder();

@@ -77,8 +77,9 @@ CString NoFolder(const fs::path& shown, const struct stat& found) {
     return Format("%s 是%s，不是文件夹", shown.string(), kind);
 }
 
-// What the walk does where it finds no name: a save's last one is where its file goes; a folder to be made is made.
-enum class Walk { ToSave, MakingFolders };
+// Where the walk goes: to a name where a file is saved (which need not be there yet), to a folder that is there, or to
+// a folder that is made, with those on the way to it.
+enum class Walk { ToSave, ToFolder, MakingFolders };
 
 // Walks the path a name at a time from the folder where it starts: each name is looked at in the folder that is open,
 // and a folder is opened only as itself, never through a link; a link is read and its path taken in its place, once
@@ -99,11 +100,11 @@ std::optional<Place> WalkTo(const CString& path, Walk walk, CString* cause) {
     Place place{OpenStart(given.front() == '/'), given.front() == '/' ? "/" : "", {}, {}};
     std::deque<Step> steps;
     PutFirst(steps, given);
-    bool wantsFolder = making || EndsInFolder(given);
+    bool wantsFolder = walk != Walk::ToSave || EndsInFolder(given);
     int links = 0, tries = 0;
     while (place.folder) {
         if (steps.empty())
-            return making ? std::optional<Place>(std::move(place)) : refused(CauseOfError(EISDIR));
+            return walk != Walk::ToSave ? std::optional<Place>(std::move(place)) : refused(CauseOfError(EISDIR));
         const Step step = steps.front();
         const std::string& name = step.name;
         steps.pop_front();
@@ -171,6 +172,10 @@ std::optional<Place> WalkTo(const CString& path, Walk walk, CString* cause) {
 
 std::optional<Place> PlaceOf(const CString& path, CString* cause) {
     return WalkTo(path, Walk::ToSave, cause);
+}
+
+std::optional<Place> PlaceOfFolder(const CString& path, CString* cause) {
+    return WalkTo(path, Walk::ToFolder, cause);
 }
 
 Place Place::Copy() const {
