@@ -52,8 +52,9 @@ public:
 };
 
 // A folder of the program's own for scratch files, in TMPDIR (or /tmp where that is not set), removed with all that it
-// holds when it goes. A TMPDIR that cannot serve is never passed over for another folder: where the folder could not be
-// made, Cause says why, naming the folder that TMPDIR gives.
+// holds when it goes. TMPDIR is reached as a save reaches its folder, never through another user's link in a folder
+// that anyone may write. A TMPDIR that cannot serve is never passed over for another folder: where the folder could not
+// be made, Cause says why, naming the folder that TMPDIR gives.
 class ScratchFolder {
 public:
     ScratchFolder();
@@ -117,5 +118,8 @@ std::optional<CString> WhyKeptForTheEnd(const CString& path);
 bool FileExists(const CString& path);
 bool FolderExists(const CString& path);
 
-// Makes the folder and those above it. True when it exists afterwards; else `cause`, where given, says why not.
+// Makes the folder and those above it, each in the folder above it as that was opened, on the way that a save takes:
+// a link is followed only where a save would follow it, and a folder is never made where a link leads nowhere. True
+// when it exists afterwards; else `cause`, where given, says why not: as a save's refusal would, such as
+// "notes 是文件，不是文件夹" or "链接 home 指向的 /none/home 不存在", or as "无法创建文件夹（磁盘是只读的）".
 bool CreateFolders(const CString& path, CString* cause = nullptr);

@@ -14,7 +14,7 @@ bool SaveDataFile(const CString& path, std::string_view bytes) {
     CString cause;
     const CString place = ResolveForWriting(path, &cause);
     if (!cause.IsEmpty())
-        return ReportFailedSave(Format("无法保存 %s：无法创建文件夹（%s）", place, cause));
+        return ReportFailedSave(Format("无法保存 %s：%s", place, cause));
     return SaveWholeFile(place, bytes);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/editor/Session.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <utility>
 
@@ -149,9 +150,10 @@ const CString& DrawingPath() {
 CString FileFolder() {
     if (!g_lastFolder.IsEmpty() && FolderExists(g_lastFolder))
         return g_lastFolder;
+    // Where the examples folder may not be made, as through another user's link, the dialog starts at home; the
+    // settings saved in the user's data folder are refused with the cause.
     const CString examples = GetUserDataFolder() + "examples/";
-    CreateFolders(examples);
-    return examples;
+    return CreateFolders(examples) ? examples : ToCString(QDir::homePath()).TrimRight("/") + "/";
 }
 
 bool HasUnsavedChanges() {

@@ -29,6 +29,7 @@ const CStringArray& FailedSaves();
 const CStringArray& SaveNotes();
 const CString& DrawingPath();  // empty for a drawing that was never saved
 // Where a file dialog starts: the folder of the last drawing opened or saved while it is there, else the user's own
-// examples folder. Never the folder that the program was started from.
+// examples folder, made where a save could be made there, else the user's home folder. Never the folder that the
+// program was started from.
 CString FileFolder();
 bool HasUnsavedChanges();

@@ -195,9 +195,14 @@ TEST_F(Batch, PlaysAScriptIntoADrawingAndAPicture) {
 
 TEST_F(Batch, AFailureHasItsStatusAndTouchesNoOutput) {
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"--script in.scr", 2, "in.scr:2: "},      {"--scale 2", 2, "--scale"}, {"--png", 2, "--png"},
-        {"--script none.scr", 1, "none.scr"},      {"none.dxf", 1, "none.dxf"}, {"in.scr", 1, "in.scr"},
+        {"--script in.scr", 2, "in.scr:2: "},
+        {"--scale 2", 2, "--scale"},
+        {"--png", 2, "--png"},
+        {"--script none.scr", 1, "none.scr"},
+        {"none.dxf", 1, "none.dxf"},
+        {"in.scr", 1, "in.scr"},
         {"--png no/where.png", 1, "no/where.png"},
+        {"--png out.dxf/a.png", 1, "无法保存 out.dxf/a.png：out.dxf 是文件，不是文件夹"},
     };
     ASSERT_TRUE(SaveWholeFile(m_home.Path("out.dxf"), "former"));
     for (const auto& [arguments, status, named] : cases) {
@@ -798,6 +803,35 @@ TEST_F(Batch, InAFolderThatAnyoneMayWriteASaveFollowsOnlyTheLinksThatTheSystemWo
     EXPECT_THAT(m_errors, HasSubstr(there.Cause("theirs/")));
     EXPECT_THAT(m_output, Not(HasSubstr("CIRCLE")));
     there.ExpectUntouched();
+}
+
+// The user's data folder and the folders in it are made on the way that a save takes: where the settings would be
+// refused, nothing is made for them first, wherever the folder's place comes from.
+TEST_F(Batch, TheSettingsFoldersAreMadeOnlyWhereTheSettingsMayBeSaved) {
+    const OpenFolder shared(m_home.Path("shared").ToUtf8());
+    if (!shared)
+        GTEST_SKIP() << "only root can leave a link of another user's";
+    ASSERT_TRUE(CreateFolders(m_home.Path("theirs")));
+    ASSERT_TRUE(shared.Link("home", m_home.Path("theirs").ToUtf8(), kAnotherUser));
+    std::filesystem::create_symlink(m_home.Path("nowhere/home").ToUtf8(), m_home.Path("gone").ToUtf8());
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("notes"), "notes"));
+    const std::string base = m_home.Path("").ToUtf8(), home = base + "shared/home";
+    const std::string theirs =
+        "链接 " + home + " 属于另一个用户（" + AnotherUsersName() + "），它所在的文件夹人人可写，保存不会跟随它";
+    const std::tuple<const char*, std::string, std::string, std::string> cases[] = {
+        {"TALMIRO_HOME", home, home + "/", theirs},
+        {"XDG_DATA_HOME", home, home + "/talmiro/", theirs},
+        {"HOME", home, home + "/.local/share/talmiro/", theirs},
+        {"TALMIRO_HOME", base + "gone", base + "gone/", "链接 " + base + "gone 指向的 " + base + "nowhere/home 不存在"},
+        {"TALMIRO_HOME", base + "notes/home", base + "notes/home/", base + "notes 是文件，不是文件夹"},
+    };
+    for (const auto& [variable, value, folder, cause] : cases) {
+        m_environment = {{"TALMIRO_HOME", ""}, {"XDG_DATA_HOME", ""}, {variable, QString::fromStdString(value)}};
+        EXPECT_EQ(Talmiro("--script in.scr", "ORVOTHSHGGXTT\n:set 100 1\n0,0\n1000,0\n\n:esc\n"), 1) << variable;
+        EXPECT_THAT(m_errors, HasSubstr("无法保存 " + folder + "Data/History.xml：" + cause)) << variable;
+        EXPECT_THAT(NamesIn("theirs"), testing::IsEmpty()) << variable;
+        EXPECT_FALSE(std::filesystem::exists(m_home.Path("nowhere").ToUtf8())) << value;
+    }
 }
 
 // A name changed while the drawing is saved, held in the sync of its new file, is changed before the save looks at it

@@ -335,23 +335,33 @@ TEST_F(Smoke, ATemporaryFolderThatCannotServeIsNamedWithWhatIsWrong) {
     ASSERT_EQ(chmod(file.ToUtf8().c_str(), 0644), 0);
     // Root may write in a folder that is closed to others: someone else runs the program.
     const CString someone = geteuid() == 0 ? "setpriv --reuid=4321 --regid=4321 --clear-groups" : "";
-    const auto unusable = [&](const char* name, const char* cause) {
+    const auto unusable = [&](const char* name, const CString& cause) {
         return std::pair{Format("TMPDIR='%s' %s", home.Path(name), someone),
                          Format("临时文件夹 %s（TMPDIR）不能用（%s）", home.Path(name), cause)};
     };
-    const std::pair<CString, CString> cases[] = {
+    std::vector<std::pair<CString, CString>> cases = {
         unusable("file", "这不是文件夹"),
         unusable("none", "文件夹不存在"),
         unusable("closed", "没有写入权限"),
         {"TMPDIR=\"$(printf '\\262\\342\\312\\324')\"",
          "临时文件夹（TMPDIR）的文件名不是 UTF-8 编码（按 GBK 读是“测试”）"},
+        unusable("file/tmp", home.Path("file") + " 是文件，不是文件夹"),
     };
+    // Another user's link, in a folder that anyone may write, to a folder of theirs that anyone may write too.
+    const OpenFolder shared(home.Path("shared").ToUtf8());
+    ASSERT_TRUE(CreateFolders(home.Path("theirs")));
+    ASSERT_EQ(chmod(home.Path("theirs").ToUtf8().c_str(), 0777), 0);
+    if (shared && shared.Link("tmp", home.Path("theirs").ToUtf8(), kAnotherUser))
+        cases.push_back(unusable("shared/tmp", "链接 " + home.Path("shared/tmp") + " 属于另一个用户（" +
+                                                   CString(AnotherUsersName()) +
+                                                   "），它所在的文件夹人人可写，保存不会跟随它"));
     const CString book = home.Path("book.xlsx");
     for (const auto& [before, cause] : cases) {
         EXPECT_EQ(RunProgram(file, book, before), 1) << cause;
         EXPECT_THAT(errors, StartsWith(("talmiro-smoke: 无法保存 " + book + "：" + cause).ToUtf8()));
         EXPECT_FALSE(FileExists(book));
     }
+    EXPECT_THAT(NamesIn(home.Path("theirs").ToUtf8()), IsEmpty());
 }
 
 #if !defined(__SANITIZE_ADDRESS__)  // the sanitizer needs more address space than the limit leaves

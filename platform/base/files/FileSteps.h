@@ -67,6 +67,8 @@ struct Place {
 // folder's owner, as the system's own rule has it where it is turned on; else, and where a folder on the way cannot
 // be reached, `cause` says why.
 std::optional<Place> PlaceOf(const CString& path, CString* cause);
+// The folder that the path names, reached by the same way and rule, held open in `folder`.
+std::optional<Place> PlaceOfFolder(const CString& path, CString* cause);
 bool SameFile(const struct stat& one, const struct stat& other);
 
 // Why the place cannot take a new file at all, before anything is written, or nothing.

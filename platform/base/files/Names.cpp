@@ -16,16 +16,24 @@ namespace files {
 
 namespace {
 
+// A name still to be looked at on the way, and the link whose path gave it, as the user may read it ("" for a name of
+// the path given): where such a name is not there, the link is what leads nowhere.
+struct Step {
+    std::string name;
+    std::string link;
+    std::string linkText;
+};
+
 // The names of a path, less the empty ones and ".", which lead nowhere.
-void PutFirst(std::deque<std::string>& names, const std::string& path) {
-    std::deque<std::string> more;
+void PutFirst(std::deque<Step>& steps, const std::string& path, const std::string& link = {}) {
+    std::deque<Step> more;
     for (size_t at = 0; at <= path.size();) {
         const size_t end = std::min(path.find('/', at), path.size());
-        if (const std::string name = path.substr(at, end - at); !name.empty() && name != ".")
-            more.push_back(name);
+        if (std::string name = path.substr(at, end - at); !name.empty() && name != ".")
+            more.push_back({std::move(name), link, link.empty() ? std::string() : path});
         at = end + 1;
     }
-    names.insert(names.begin(), more.begin(), more.end());
+    steps.insert(steps.begin(), more.begin(), more.end());
 }
 
 // A path that names a folder by its ending, as "plans/" or "plans/..": no file can be saved under it.
@@ -59,37 +67,63 @@ Descriptor OpenStart(bool absolute) {
     return Descriptor(open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
-}  // namespace
+// What a name on the way to a folder is where it is none.
+CString NoFolder(const fs::path& shown, const struct stat& found) {
+    const char* const kind = S_ISREG(found.st_mode)                             ? "文件"
+                             : S_ISFIFO(found.st_mode)                          ? "管道"
+                             : S_ISSOCK(found.st_mode)                          ? "套接字"
+                             : S_ISCHR(found.st_mode) || S_ISBLK(found.st_mode) ? "设备"
+                                                                                : "特殊文件";
+    return Format("%s 是%s，不是文件夹", shown.string(), kind);
+}
 
-std::optional<Place> PlaceOf(const CString& path, CString* cause) {
+// Where the walk goes: to a name where a file is saved (which need not be there yet), to a folder that is there, or to
+// a folder that is made, with those on the way to it.
+enum class Walk { ToSave, ToFolder, MakingFolders };
+
+// Walks the path a name at a time from the folder where it starts: each name is looked at in the folder that is open,
+// and a folder is opened only as itself, never through a link; a link is read and its path taken in its place, once
+// the rule lets it be followed. A folder is made only in the folder that is open, under a name of the path given,
+// never where a link leads.
+std::optional<Place> WalkTo(const CString& path, Walk walk, CString* cause) {
     constexpr int kMostLinks = 40;
+    constexpr int kMostTries = 100;  // to make a folder that others make and take away meanwhile
     const auto refused = [cause](const CString& why) {
         if (cause)
             *cause = why;
         return std::nullopt;
     };
+    const bool making = walk == Walk::MakingFolders;
     const std::string given = path.ToUtf8();
     if (given.empty())
         return refused(CauseOfError(ENOENT));
     Place place{OpenStart(given.front() == '/'), given.front() == '/' ? "/" : "", {}, {}};
-    std::deque<std::string> names;
-    PutFirst(names, given);
-    bool wantsFolder = EndsInFolder(given);
-    int links = 0;
-    // Each name is looked at in the folder that is open, and a folder is opened only as itself, never through a link:
-    // a link is read here and its path taken in its place, once the rule lets it be followed.
+    std::deque<Step> steps;
+    PutFirst(steps, given);
+    bool wantsFolder = walk != Walk::ToSave || EndsInFolder(given);
+    int links = 0, tries = 0;
     while (place.folder) {
-        if (names.empty())
-            return refused(CauseOfError(EISDIR));  // every name was a folder
-        const std::string name = names.front();
-        names.pop_front();
-        const bool last = names.empty() && !wantsFolder;
+        if (steps.empty())
+            return walk != Walk::ToSave ? std::optional<Place>(std::move(place)) : refused(CauseOfError(EISDIR));
+        const Step step = steps.front();
+        const std::string& name = step.name;
+        steps.pop_front();
+        const bool last = steps.empty() && !wantsFolder;
         const int folder = place.folder.Handle();
         struct stat found {};
         if (fstatat(folder, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
             // A folder that the saver may not enter is there all the same.
             if (errno == EACCES)
                 return refused(Format("没有进入文件夹 %s 的权限", place.shown.empty() ? "." : place.shown.string()));
+            if (errno == ENOENT && !last && !step.link.empty())
+                return refused(Format("链接 %s 指向的 %s 不存在", step.link, step.linkText));
+            if (errno == ENOENT && making) {
+                // Made, it is looked at as any other name on the way; what another made meanwhile is looked at too.
+                if (mkdirat(folder, name.c_str(), 0777) != 0 && (errno != EEXIST || ++tries > kMostTries))
+                    return refused(Format("无法创建文件夹（%s）", CauseOfError(errno)));
+                steps.push_front(step);
+                continue;
+            }
             if (!last || errno != ENOENT)
                 return refused(CauseOfError(errno));
             place.name = name;
@@ -103,16 +137,17 @@ std::optional<Place> PlaceOf(const CString& path, CString* cause) {
             struct stat holder {};
             if (fstat(folder, &holder) != 0)
                 return refused(CauseOfError(errno));
+            const std::string link = (place.shown / name).string();
             if (!MayFollow(holder, found))
-                return refused(Format("链接 %s 属于另一个用户（%s），它所在的文件夹人人可写，保存不会跟随它",
-                                      (place.shown / name).string(), UserName(found.st_uid)));
+                return refused(Format("链接 %s 属于另一个用户（%s），它所在的文件夹人人可写，保存不会跟随它", link,
+                                      UserName(found.st_uid)));
             const auto text = ++links > kMostLinks ? std::nullopt : LinkText(folder, name, found.st_size);
             if (!text)
                 return refused(CauseOfError(links > kMostLinks ? ELOOP : errno));
             if (text->empty())
                 return refused(CauseOfError(ENOENT));
-            wantsFolder = wantsFolder || (names.empty() && EndsInFolder(*text));
-            PutFirst(names, *text);
+            wantsFolder = wantsFolder || (steps.empty() && EndsInFolder(*text));
+            PutFirst(steps, *text, link);
             if (text->front() == '/')
                 place.folder = OpenStart(true), place.shown = "/";
             continue;
@@ -123,7 +158,7 @@ std::optional<Place> PlaceOf(const CString& path, CString* cause) {
             return place;
         }
         if (!S_ISDIR(found.st_mode))
-            return refused(CauseOfError(ENOTDIR));
+            return refused(NoFolder(place.shown / name, found));
         Descriptor next(openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!next)
             return refused(CauseOfError(errno));
@@ -131,6 +166,16 @@ std::optional<Place> PlaceOf(const CString& path, CString* cause) {
         place.shown /= name;
     }
     return refused(CauseOfError(errno));  // the folder where the path starts could not be opened
+}
+
+}  // namespace
+
+std::optional<Place> PlaceOf(const CString& path, CString* cause) {
+    return WalkTo(path, Walk::ToSave, cause);
+}
+
+std::optional<Place> PlaceOfFolder(const CString& path, CString* cause) {
+    return WalkTo(path, Walk::ToFolder, cause);
 }
 
 Place Place::Copy() const {
@@ -200,11 +245,5 @@ bool LeadToOneFile(const CString& first, const CString& second) {
 }
 
 bool CreateFolders(const CString& path, CString* cause) {
-    std::error_code error;
-    fs::create_directories(path.ToUtf8(), error);
-    if (FolderExists(path))
-        return true;
-    if (cause)
-        *cause = CauseOfError(error ? error.value() : EEXIST);
-    return false;
+    return WalkTo(path, Walk::MakingFolders, cause).has_value();
 }

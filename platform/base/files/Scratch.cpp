@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/Files.h"
+#include "platform/base/files/FileSteps.h"
 
 ScratchFolder::ScratchFolder() {
     const char* const given = std::getenv("TMPDIR");
@@ -17,17 +18,22 @@ ScratchFolder::ScratchFolder() {
         return;
     }
     m_place = place;
+    const auto unusable = [&](const CString& cause) {
+        struct stat found {};
+        m_cause = Format(fromVariable ? "临时文件夹 %s（TMPDIR）不能用（%s）" : "临时文件夹 %s 不能用（%s）", m_place,
+                         stat(place.c_str(), &found) == 0 && !S_ISDIR(found.st_mode) ? CString("这不是文件夹") : cause);
+    };
+    // Reached as a save reaches its folder: the scratch files would go wherever another user's link there led.
+    if (CString refusal; !files::PlaceOfFolder(m_place, &refusal)) {
+        unusable(refusal);
+        return;
+    }
     std::string name = place + "/" + program_invocation_short_name + "-XXXXXX";
     if (mkdtemp(name.data())) {
         m_path = name;
         return;
     }
-    const int error = errno;
-    struct stat found {};
-    const CString cause =
-        stat(place.c_str(), &found) == 0 && !S_ISDIR(found.st_mode) ? "这不是文件夹" : CauseOfError(error);
-    m_cause =
-        Format(fromVariable ? "临时文件夹 %s（TMPDIR）不能用（%s）" : "临时文件夹 %s 不能用（%s）", m_place, cause);
+    unusable(CauseOfError(errno));
 }
 
 ScratchFolder::~ScratchFolder() {

@@ -74,10 +74,18 @@ TEST_F(Files, AFullDiskLeavesTheOldFileAsItWasAndSaysSo) {
 TEST_F(Files, EachRefusalNamesItsCauseAndReplacesNothing) {
     ASSERT_EQ(mkfifo(m_home.Path("pipe").ToUtf8().c_str(), 0600), 0);
     ASSERT_TRUE(CreateFolders(m_home.Path("folder")));
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("notes"), "notes"));
+    fs::create_symlink("/dev/null", m_home.Path("null").ToUtf8());
+    fs::create_symlink("nowhere/plans", m_home.Path("gone").ToUtf8());
     const std::pair<const char*, const char*> cases[] = {
         {"none/a.dxf", "文件夹不存在"},
         {"folder", "这是一个文件夹"},
         {"pipe", "不是普通文件"},
+        // What is on the way where a folder should be is named as what it is, where the path reaches it.
+        {"notes/a.dxf", "notes 是文件，不是文件夹"},
+        {"pipe/a.dxf", "pipe 是管道，不是文件夹"},
+        {"null/a.dxf", "：/dev/null 是设备，不是文件夹"},
+        {"gone/a.dxf", "gone 指向的 nowhere/plans 不存在"},
     };
     for (const auto& [name, cause] : cases) {
         EXPECT_FALSE(SaveWholeFile(m_home.Path(name), "new")) << name;
@@ -86,6 +94,31 @@ TEST_F(Files, EachRefusalNamesItsCauseAndReplacesNothing) {
         EXPECT_THAT(WhyUnsavable(m_home.Path(name)).value_or("").ToUtf8(), HasSubstr(cause)) << name;
     }
     EXPECT_TRUE(fs::is_fifo(m_home.Path("pipe").ToUtf8()));
+}
+
+// Folders are made on the way that a save takes, refused as a save would be: a link is followed as a save follows it,
+// and nothing is made where a link leads nowhere, which would be a folder wherever the link points.
+TEST_F(Files, FoldersAreMadeOnTheWayThatASaveTakes) {
+    ASSERT_TRUE(SaveWholeFile(m_home.Path("notes"), "notes"));
+    ASSERT_TRUE(CreateFolders(m_home.Path("plans")));
+    fs::create_symlink("plans", m_home.Path("here").ToUtf8());
+    fs::create_symlink("nowhere/plans", m_home.Path("gone").ToUtf8());
+    const std::pair<const char*, const char*> cases[] = {
+        {"here/a/b", nullptr},
+        {"notes/a", "notes 是文件，不是文件夹"},
+        {"gone/a", "gone 指向的 nowhere/plans 不存在"},
+    };
+    for (const auto& [name, refusal] : cases) {
+        CString cause;
+        EXPECT_EQ(CreateFolders(m_home.Path(name), &cause), refusal == nullptr) << name;
+        if (!refusal)
+            continue;
+        EXPECT_THAT(cause.ToUtf8(), HasSubstr(refusal)) << name;
+        const CString file = m_home.Path(name) + "/plan.dxf";
+        EXPECT_EQ(WhyUnsavable(file), "无法保存 " + file + "：" + cause) << name;
+    }
+    EXPECT_TRUE(FolderExists(m_home.Path("plans/a/b")));
+    EXPECT_THAT(NamesIn(m_home.Path("").ToUtf8()), UnorderedElementsAre("notes", "plans", "here", "gone"));
 }
 
 TEST_F(Files, ASavedLinkStaysALinkAndTheFileKeepsItsMode) {

@@ -1,9 +1,14 @@
+#include <QDir>
 #include <filesystem>
 
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Progress.h"
+#include "platform/base/QtString.h"
 #include "platform/editor/Session.h"
 #include "tests/support/CommandTest.h"
+#include "tests/support/OpenFolder.h"
+#include "tests/support/ScratchHome.h"
 
 namespace {
 
@@ -51,6 +56,22 @@ TEST_F(Builtin, FileDialogsStartBesideTheLastDrawingElseInTheUsersExamples) {
     // A folder that has gone since is no place to start: a dialog would climb to whatever folder holds it.
     std::filesystem::remove_all(HomePath("plans").ToUtf8());
     EXPECT_EQ(FileFolder(), HomePath("examples/"));
+}
+
+// As the settings, the examples folder is made only where the user's data folder may be saved in: never through another
+// user's link in a folder that anyone may write.
+TEST_F(Builtin, FileDialogsStartAtHomeWhereTheExamplesMayNotBeMade) {
+    const OpenFolder shared(HomePath("shared").ToUtf8());
+    if (!shared)
+        GTEST_SKIP() << "only root can leave a link of another user's";
+    ASSERT_TRUE(CreateFolders(HomePath("theirs")));
+    ASSERT_TRUE(shared.Link("home", HomePath("theirs").ToUtf8(), kAnotherUser));
+    const CString own = GetUserDataFolder();
+    setenv("TALMIRO_HOME", HomePath("shared/home").ToUtf8().c_str(), 1);
+    const CString folder = FileFolder();
+    setenv("TALMIRO_HOME", own.ToUtf8().c_str(), 1);
+    EXPECT_EQ(folder, ToCString(QDir::homePath()).TrimRight("/") + "/");
+    EXPECT_THAT(NamesIn(HomePath("theirs").ToUtf8()), IsEmpty());
 }
 
 TEST_F(Builtin, DrawsInTheUserCoordinateSystem) {
