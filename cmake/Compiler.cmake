@@ -5,8 +5,14 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # -fPIC everywhere lets libraries and programs share the precompiled headers.
 # GCC 12 raises -Wrestrict inside std::string for correct code.
-add_compile_options(-fPIC -fno-semantic-interposition -Wall -Wextra -Werror -Wno-missing-field-initializers
+add_compile_options(-fPIC -fno-semantic-interposition -Wall -Wextra -Wno-missing-field-initializers
                     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# Our presets stop at any warning. Another compiler, or other flags, may warn where ours does not, and a build with
+# them should not stop for it.
+option(TALMIRO_WERROR "Treat warnings as errors" OFF)
+if(TALMIRO_WERROR)
+  add_compile_options(-Werror)
+endif()
 include_directories(${PROJECT_SOURCE_DIR})
 
 if(TALMIRO_SANITIZE)

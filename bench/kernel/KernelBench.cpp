@@ -1,9 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Plans.h"
 #include "kernel/containers/KyArray.h"
 #include "kernel/containers/KyList.h"
 #include "kernel/nt/NT.h"
 #include "platform/drawing/AcDbDatabase.h"
+#include "platform/editor/Editor.h"
+#include "platform/editor/Screen.h"
+#include "platform/editor/Session.h"
+#include "tests/support/ScratchHome.h"
 
 namespace {
 
@@ -49,6 +54,50 @@ void SelectAtAPoint(benchmark::State& state) {
     SetWorkingDatabase(nullptr);
 }
 BENCHMARK(SelectAtAPoint)->Apply(Sizes);
+
+// A pick at a point takes the nearest of what a crossing of the box around it meets; the crossing alone is what it
+// cost before it ordered them.
+void PickOrCross(const AcGePoint3d& point, bool nearest, const ResBufList& filter = {},
+                 double halfSize = OrvoSelect::kPickBoxHalfSize) {
+    AcDbObjectId id;
+    AcDbObjectIdArray ids;
+    if (nearest)
+        OrvoSelect::GetInstance()->SelectEntityWithPt(point, id, filter, halfSize);
+    else
+        OrvoSelect::GetInstance()->SelectEntityWithPt(point, ids, filter, halfSize);
+}
+
+// The pick of a size label along a pipe, where the pick box holds as many lines as the argument, side by side.
+void SelectAtAPointAmongLines(benchmark::State& state, bool nearest) {
+    AcDbDatabase drawing;
+    SetWorkingDatabase(&drawing);
+    AcDbObjectId id;
+    for (int i = 0; i < state.range(); ++i)
+        NT::CreateLine({0, i * 10.0 / state.range()}, {3000, i * 10.0 / state.range()}, id);
+    drawing.extents();
+    for (auto _ : state)
+        PickOrCross({1500, 5}, nearest, {{AcDb::kDxfStart, "ORVO_PIPE,LINE,LWPOLYLINE"}}, 10);
+    SetWorkingDatabase(nullptr);
+}
+BENCHMARK_CAPTURE(SelectAtAPointAmongLines, Nearest, true)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SelectAtAPointAmongLines, Crossing, false)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// In the middle of a plan fitted to the screen, where the pick box holds about a hundred entities.
+void SelectAtAPointZoomedOut(benchmark::State& state, bool nearest) {
+    const ScratchHome home;
+    const EditorSession session({});
+    if (const std::optional<CString> error = OpenDrawing(PlanOf(state)))
+        return state.SkipWithError(error->ToUtf8().c_str());
+    FitViewToDrawing();
+    const AcGePoint3d middle = WorkingDatabase().extents().center();
+    AcDbObjectIdArray inBox;
+    OrvoSelect::GetInstance()->SelectEntityWithPt(middle, inBox);
+    state.counters["in the box"] = static_cast<double>(inBox.size());
+    for (auto _ : state)
+        PickOrCross(middle, nearest);
+}
+BENCHMARK_CAPTURE(SelectAtAPointZoomedOut, Nearest, true)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SelectAtAPointZoomedOut, Crossing, false)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 void UserLayer(benchmark::State& state) {
     const CString id = "空调-系统图风机盘管";

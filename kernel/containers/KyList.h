@@ -131,9 +131,11 @@ private:
             return Visit(std::next(m_visited, index - m_visitedIndex), index);
         if (Length() - index <= kIndexStep)
             return Visit(std::prev(m_nodes.end(), Length() - index), index);
-        while (std::ssize(m_index) <= index / kIndexStep)
+        // Unsigned, so that the compiler sees the walk from the index's node go forwards, by fewer than a step.
+        const unsigned place = static_cast<unsigned>(index), jumps = place / kIndexStep, steps = place % kIndexStep;
+        while (m_index.size() <= jumps)
             m_index.push_back(m_index.empty() ? m_nodes.begin() : std::next(m_index.back(), kIndexStep));
-        return Visit(std::next(m_index[index / kIndexStep], index % kIndexStep), index);
+        return Visit(std::next(m_index[jumps], steps), index);
     }
 
     Node Visit(Node node, int index) const {

@@ -58,6 +58,15 @@ AcGePoint3d PickedPointOn(AcDbObjectId id) {
     return pick;
 }
 
+// Two corners in the UCS of a square around a point of the world; half of the pick box when `halfSize` is below 0.
+std::pair<AcGePoint3d, AcGePoint3d> BoxAround(const AcGePoint3d& point, double halfSize) {
+    if (halfSize < -g_distZero)
+        halfSize = GetPickBoxWcsSize() / 2;
+    const AcGePoint3d centre = WcsToUcs(point);
+    const AcGeVector3d toCorner(halfSize, halfSize);
+    return {centre - toCorner, centre + toCorner};
+}
+
 SelectStatus TakeFirst(SelectStatus status, const AcDbObjectIdArray& ids, AcDbObjectId& id) {
     if (status == SelectStatus::Normal)
         id = ids.front();
@@ -151,17 +160,14 @@ void OrvoSelect::AllSelectEntity(AcDbObjectIdArray& ids, const ResBufList& filte
 
 SelectStatus OrvoSelect::SelectEntityWithPt(const AcGePoint3d& point, AcDbObjectIdArray& ids, const ResBufList& filter,
                                             double halfSize) {
-    if (halfSize < -g_distZero)
-        halfSize = GetPickBoxWcsSize() / 2;
-    const AcGePoint3d centre = WcsToUcs(point);
-    const AcGeVector3d toCorner(halfSize, halfSize);
-    ids = SelectCrossing(centre - toCorner, centre + toCorner, filter);
+    const auto [corner, opposite] = BoxAround(point, halfSize);
+    ids = SelectCrossing(corner, opposite, filter);
     return ids.empty() ? SelectStatus::None : SelectStatus::Normal;
 }
 
 SelectStatus OrvoSelect::SelectEntityWithPt(const AcGePoint3d& point, AcDbObjectId& id, const ResBufList& filter,
                                             double halfSize) {
-    AcDbObjectIdArray ids;
-    const SelectStatus status = SelectEntityWithPt(point, ids, filter, halfSize);
-    return TakeFirst(status, NearestFirst(ids, point), id);
+    const auto [corner, opposite] = BoxAround(point, halfSize);
+    const AcDbObjectIdArray ids = SelectCrossingNearestFirst(corner, opposite, point, filter);
+    return TakeFirst(ids.empty() ? SelectStatus::None : SelectStatus::Normal, ids, id);
 }

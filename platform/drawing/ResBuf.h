@@ -46,7 +46,11 @@ struct resbuf {
     Value value;
 
     resbuf(short code = 0) : restype(code) {}
-    resbuf(short code, Value value) : restype(code), value(std::move(value)) {}
+    // The value is made in its place, not moved from a variant made for the call: GCC 12 at -O3 takes the end of that
+    // one for a free of what was never allocated.
+    template <typename T>
+    resbuf(short code, T&& value) requires(!std::is_pointer_v<std::decay_t<T>> && std::constructible_from<Value, T>)
+        : restype(code), value(std::forward<T>(value)) {}
     // A template, so that a literal 0 is a number and not a null text.
     template <std::same_as<char> Char>
     resbuf(short code, const Char* text) : restype(code), value(CString(text)) {}

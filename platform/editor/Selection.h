@@ -27,14 +27,15 @@ AcDbObjectIdArray SelectAll(const ResBufList& filter = {});  // without frozen l
 // In plan, against what is drawn, whatever the view. The corners are in the UCS.
 AcDbObjectIdArray SelectCrossing(const AcGePoint3d& corner, const AcGePoint3d& opposite, const ResBufList& filter = {});
 AcDbObjectIdArray SelectWindow(const AcGePoint3d& corner, const AcGePoint3d& opposite, const ResBufList& filter = {});
+// The same crossing in the order of a pick at a point of the world, such as its centre: for a pick with its own box.
+AcDbObjectIdArray SelectCrossingNearestFirst(const AcGePoint3d& corner, const AcGePoint3d& opposite,
+                                             const AcGePoint3d& point, const ResBufList& filter = {});
 
 // The matching entity that is drawn nearest to a point of the world, within the pick box; null when there is none.
 // Of entities that lie on each other, the one drawn last.
 AcDbObjectId PickEntity(const AcGePoint3d& point, const ResBufList& filter = {});
 // All that the pick box holds there, in that order: for a pick that passes over what it cannot use to the next.
 AcDbObjectIdArray PickEntities(const AcGePoint3d& point, const ResBufList& filter = {});
-// Entities given in drawing order, put in the order of a pick at the point.
-AcDbObjectIdArray NearestFirst(const AcDbObjectIdArray& ids, const AcGePoint3d& point);
 
 // The side of the pick box, in drawing units.
 double GetPickBoxWcsSize();

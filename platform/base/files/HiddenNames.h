@@ -39,8 +39,8 @@ public:
         if (kept == Kept::New)
             m_tail = "~~";
         const size_t fixed = 1 + 1 + kDigits + 1 + kDigits + m_tail.size();
-        m_head = "." + name.substr(0, CutAtCharacter(name, longest > fixed ? longest - fixed : 0)) + "~" +
-                 Hex(Digest(name)) + ".";
+        const size_t cut = CutAtCharacter(name, longest > fixed ? longest - fixed : 0);
+        m_head.append(".").append(name, 0, cut).append("~").append(Hex(Digest(name))).append(".");
     }
 
     std::string Make(std::uint64_t chance) const { return m_head + Hex(chance) + m_tail; }

@@ -1,5 +1,6 @@
 #include "platform/editor/picking/Queries.h"
 
+#include <ranges>
 #include <unordered_map>
 
 #include "platform/base/Parallel.h"
@@ -50,17 +51,25 @@ AcDbExtents ExtentsOf(const EntityOutline& outline) {
     return extents;
 }
 
-bool IsCaught(const AcDbEntity& entity, const SelectionArea& area, const AcGeMatrix3d& toFrame) {
+// Whether the area catches the entity and, when a point of the world is given, how far from it the entity is drawn, as
+// a pick there measures it: both from one outline, since building it is the dear part.
+std::optional<double> Catch(const AcDbEntity& entity, const SelectionArea& area, const AcGeMatrix3d& toFrame,
+                            const std::optional<AcGePoint3d>& from) {
     EntityOutline outline = ShownOutline(entity);
+    const double distance = from ? outline.Distance2d(*from) : 0;
     // A pipe that is hidden under its twin, or covered by fittings, must not be left behind.
     if (const auto* custom = KyDbEntity::cast(&entity); custom && outline.curves.empty() && IsOnScreen(entity))
         outline.curves.push_back(custom->path());
     if (toFrame != AcGeMatrix3d())
         Transform(outline, toFrame);
-    if (area.crossing)
-        return outline.Meets2d(area.box);
-    const AcDbExtents extents = ExtentsOf(outline);
-    return extents.isValid() && area.box.contains2d(extents);
+    bool caught = false;
+    if (area.crossing) {
+        caught = outline.Meets2d(area.box);
+    } else {
+        const AcDbExtents extents = ExtentsOf(outline);
+        caught = extents.isValid() && area.box.contains2d(extents);
+    }
+    return caught ? std::optional(distance) : std::nullopt;
 }
 
 // Entities are many and layers few: each layer is looked up once, and the first few are found without a hash.
@@ -123,18 +132,32 @@ AcDbObjectIdArray Filtered(AcDbObjectIdArray ids, const ResBufList& filter) {
     return ids;
 }
 
-AcDbObjectIdArray SelectInArea(const SelectionArea& area, const ResBufList& filter) {
+AcDbObjectIdArray SelectInArea(const SelectionArea& area, const ResBufList& filter,
+                               const std::optional<AcGePoint3d>& nearestTo) {
     AcDbExtents reach;
     for (const AcGePoint3d& corner : area.box.corners2d())
         reach.addPoint(area.frame * corner);
-    AcDbObjectIdArray ids = Filtered(WorkingDatabase().entitiesInBox(reach), filter);
     const AcGeMatrix3d toFrame = area.frame.inverse();
-    std::erase_if(ids, [&](AcDbObjectId id) { return !IsCaught(*Peek<AcDbEntity>(id), area, toFrame); });
+    std::vector<std::pair<double, AcDbObjectId>> found;
+    for (const AcDbObjectId id : Filtered(WorkingDatabase().entitiesInBox(reach), filter)) {
+        if (const std::optional<double> distance = Catch(*Peek<AcDbEntity>(id), area, toFrame, nearestTo))
+            found.emplace_back(*distance, id);
+    }
+    if (nearestTo)
+        return NearestFirst(found);
+    AcDbObjectIdArray ids;
+    for (const AcDbObjectId id : found | std::views::values)
+        ids.push_back(id);
     return ids;
 }
 
 AcDbObjectIdArray SelectCrossing(const AcGePoint3d& corner, const AcGePoint3d& opposite, const ResBufList& filter) {
     return SelectInArea({{corner, opposite}, true, UcsToWcsMatrix()}, filter);
+}
+
+AcDbObjectIdArray SelectCrossingNearestFirst(const AcGePoint3d& corner, const AcGePoint3d& opposite,
+                                             const AcGePoint3d& point, const ResBufList& filter) {
+    return SelectInArea({{corner, opposite}, true, UcsToWcsMatrix()}, filter, point);
 }
 
 AcDbObjectIdArray SelectWindow(const AcGePoint3d& corner, const AcGePoint3d& opposite, const ResBufList& filter) {
@@ -172,13 +195,6 @@ AcDbObjectIdArray PickEntities(const AcGePoint3d& point, const ResBufList& filte
         if (!CurrentScreen().hidden.contains(id) && outline.Meets2d(box))
             found.emplace_back(outline.Distance2d(point), id);
     }
-    return NearestFirst(found);
-}
-
-AcDbObjectIdArray NearestFirst(const AcDbObjectIdArray& ids, const AcGePoint3d& point) {
-    std::vector<std::pair<double, AcDbObjectId>> found;
-    for (const AcDbObjectId id : ids)
-        found.emplace_back(ShownOutline(*Peek<AcDbEntity>(id)).Distance2d(point), id);
     return NearestFirst(found);
 }
 

@@ -8,6 +8,17 @@ using enum SelectStatus;
 
 namespace {
 
+// A line that counts how often its picture is drawn.
+class CountedLine : public AcDbLine {
+public:
+    using AcDbLine::AcDbLine;
+    void worldDraw(AcGiWorldDraw& draw) const override {
+        ++draws;
+        AcDbLine::worldDraw(draw);
+    }
+    mutable int draws = 0;
+};
+
 class Prompts : public CommandTest {
 protected:
     // The status with which one or two lines end the prompt.
@@ -127,6 +138,19 @@ TEST_F(Prompts, APointPickAsksAgainUntilSomethingLiesThere) {
     m_ids = {line};
     EXPECT_EQ(m_select.SelectEntityWithPt({500, 300}, m_ids, {}, 10), None);
     EXPECT_THAT(m_ids, IsEmpty());
+}
+
+// The crossing that finds what lies at the point also tells how near each is: every picture is drawn once.
+TEST_F(Prompts, APointPickTakesTheNearestAndDrawsEachEntityInItsBoxOnce) {
+    const AcDbObjectId nearest = Add<CountedLine>(AcGePoint3d(0, 0), AcGePoint3d(1000, 0));
+    Add<CountedLine>(AcGePoint3d(0, 8), AcGePoint3d(1000, 8));
+    const std::vector<const CountedLine*> lines = All<CountedLine>();
+    for (const CountedLine* line : lines)
+        line->draws = 0;
+    EXPECT_EQ(m_select.SelectEntityWithPt({500, 2}, m_id, {}, 10), Normal);
+    EXPECT_EQ(m_id, nearest);
+    for (const CountedLine* line : lines)
+        EXPECT_EQ(line->draws, 1);
 }
 
 }  // namespace
