@@ -18,6 +18,10 @@ def growth(name, small, large):
     return ratio(f"{name}/{large}", f"{name}/{small}")
 
 
+def counter(name, key):
+    return "x", lambda runs: runs[name][key]
+
+
 def memory_ratio(first, second):
     return "x", lambda runs: runs[first]["peak MB"] / runs[second]["peak MB"]
 
@@ -32,9 +36,9 @@ TARGETS = [
     ("small crossing query among 100,000", ms("SmallCrossingInPlan/100000"), 0.1),
     ("pick at a point among 100,000", ms("SelectAtAPoint/100000"), 0.1),
     ("  nearest of 5,000 in the pick box, against their crossing",
-     ratio("SelectAtAPointAmongLines/Nearest/5000", "SelectAtAPointAmongLines/Crossing/5000"), 1.25),
+     counter("SelectAtAPointAmongLines/InTurn/5000", "against the crossing"), 1.25),
     ("  in 1,000,000 fitted to the screen, against the crossing",
-     ratio("SelectAtAPointZoomedOut/Nearest/1000000", "SelectAtAPointZoomedOut/Crossing/1000000"), 1.25),
+     counter("SelectAtAPointZoomedOut/InTurn/1000000", "against the crossing"), 1.25),
     ("cursor move in a drag over 100,000", ms("CursorMoveInADrag/100000"), 16),
     ("whole redraw of 100,000", ms("Redraw/Whole/100000"), 150),
     ("zoomed-in redraw of 100,000", ms("Redraw/ZoomedIn/100000"), 16),

@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <functional>
+
 #include "bench/Plans.h"
 #include "kernel/containers/KyArray.h"
 #include "kernel/containers/KyList.h"
@@ -67,23 +70,48 @@ void PickOrCross(const AcGePoint3d& point, bool nearest, const ResBufList& filte
         OrvoSelect::GetInstance()->SelectEntityWithPt(point, ids, filter, halfSize);
 }
 
+// The pick alone, the crossing alone, or both in turn on the same drawing: the machine's pace drifts from one
+// benchmark to the next by more than the pick's share, so the two are compared within one run ("against the crossing").
+enum class Timed { Nearest, Crossing, InTurn };
+
+void TimePicks(benchmark::State& state, Timed timed, const std::function<void(bool)>& pick) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration nearest{}, crossing{};
+    for (auto _ : state) {
+        if (timed != Timed::InTurn) {
+            pick(timed == Timed::Nearest);
+            continue;
+        }
+        const Clock::time_point start = Clock::now();
+        pick(true);
+        const Clock::time_point between = Clock::now();
+        pick(false);
+        nearest += between - start;
+        crossing += Clock::now() - between;
+    }
+    if (timed == Timed::InTurn)
+        state.counters["against the crossing"] = std::chrono::duration<double>(nearest) / crossing;
+}
+
 // The pick of a size label along a pipe, where the pick box holds as many lines as the argument, side by side.
-void SelectAtAPointAmongLines(benchmark::State& state, bool nearest) {
+void SelectAtAPointAmongLines(benchmark::State& state, Timed timed) {
     AcDbDatabase drawing;
     SetWorkingDatabase(&drawing);
     AcDbObjectId id;
     for (int i = 0; i < state.range(); ++i)
         NT::CreateLine({0, i * 10.0 / state.range()}, {3000, i * 10.0 / state.range()}, id);
     drawing.extents();
-    for (auto _ : state)
+    TimePicks(state, timed, [](bool nearest) {
         PickOrCross({1500, 5}, nearest, {{AcDb::kDxfStart, "ORVO_PIPE,LINE,LWPOLYLINE"}}, 10);
+    });
     SetWorkingDatabase(nullptr);
 }
-BENCHMARK_CAPTURE(SelectAtAPointAmongLines, Nearest, true)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SelectAtAPointAmongLines, Crossing, false)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SelectAtAPointAmongLines, Nearest, Timed::Nearest)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SelectAtAPointAmongLines, Crossing, Timed::Crossing)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SelectAtAPointAmongLines, InTurn, Timed::InTurn)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // In the middle of a plan fitted to the screen, where the pick box holds about a hundred entities.
-void SelectAtAPointZoomedOut(benchmark::State& state, bool nearest) {
+void SelectAtAPointZoomedOut(benchmark::State& state, Timed timed) {
     const ScratchHome home;
     const EditorSession session({});
     if (const std::optional<CString> error = OpenDrawing(PlanOf(state)))
@@ -93,11 +121,11 @@ void SelectAtAPointZoomedOut(benchmark::State& state, bool nearest) {
     AcDbObjectIdArray inBox;
     OrvoSelect::GetInstance()->SelectEntityWithPt(middle, inBox);
     state.counters["in the box"] = static_cast<double>(inBox.size());
-    for (auto _ : state)
-        PickOrCross(middle, nearest);
+    TimePicks(state, timed, [&](bool nearest) { PickOrCross(middle, nearest); });
 }
-BENCHMARK_CAPTURE(SelectAtAPointZoomedOut, Nearest, true)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SelectAtAPointZoomedOut, Crossing, false)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SelectAtAPointZoomedOut, Nearest, Timed::Nearest)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SelectAtAPointZoomedOut, Crossing, Timed::Crossing)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SelectAtAPointZoomedOut, InTurn, Timed::InTurn)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 void UserLayer(benchmark::State& state) {
     const CString id = "空调-系统图风机盘管";
