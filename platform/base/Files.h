@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,7 +55,10 @@ public:
 // A folder of the program's own for scratch files, in TMPDIR (or /tmp where that is not set), removed with all that it
 // holds when it goes. TMPDIR is reached as a save reaches its folder, never through another user's link in a folder
 // that anyone may write. A TMPDIR that cannot serve is never passed over for another folder: where the folder could not
-// be made, Cause says why, naming the folder that TMPDIR gives.
+// be made, Cause says why, naming the folder that TMPDIR gives. The folder is made in TMPDIR as that was reached and is
+// held open from then on: its files are written, read back and removed through it, never by a path again, so that
+// another user who may rename names in TMPDIR (her folder, or one that she may write) cannot change which file that is.
+// Its name in TMPDIR is removed only while it is still this folder's.
 class ScratchFolder {
 public:
     ScratchFolder();
@@ -62,14 +66,19 @@ public:
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     ~ScratchFolder();
 
-    explicit operator bool() const { return !m_path.empty(); }
-    const std::string& Path() const { return m_path; }
+    explicit operator bool() const { return m_held != nullptr; }
+    // A path to a file in it that leads through the folder held open (/proc/self/fd/N/NAME), for a library that takes
+    // a path; the library may make files of its own beside it.
+    std::string PathOf(const std::string& name) const;
+    // Reads back a file that it holds, never through a link.
+    FileContent Read(const std::string& name) const;
     // Where it was made, or was to be made: TMPDIR as the user reads it.
     const CString& Place() const { return m_place; }
     const CString& Cause() const { return m_cause; }
 
 private:
-    std::string m_path;
+    struct Held;
+    std::unique_ptr<Held> m_held;
     CString m_place;
     CString m_cause;
 };

@@ -178,7 +178,9 @@ void KyUtExcel::SetCellHAlign(const Range& range, Align align) {
 
 bool KyUtExcel::Write(const std::string& path) const {
     const QuietStandardError quiet;
-    // Its own scratch files go beside the workbook's, and with them.
+    // Its own scratch files go beside the workbook's, through the folder held open, and with them. (Only where that
+    // folder takes no new file, as on a full disk, does the library try other folders, each file under a fresh name
+    // that it removes at once.)
     std::string scratchFolder = std::filesystem::path(path).parent_path().string();
     lxw_workbook_options options{};
     options.tmpdir = scratchFolder.data();

@@ -12,14 +12,14 @@ bool SaveThroughScratchFile(const CString& path, const std::function<bool(const 
     const ScratchFolder folder;
     if (!folder)
         return ReportFailedSave(Format("无法保存 %s：%s", path, folder.Cause()));
-    const std::string scratch = folder.Path() + "/scratch";
+    // Written, read back and removed through the folder as it was made, whatever becomes of the names in TMPDIR.
     errno = 0;
-    if (!write(scratch)) {
+    if (!write(folder.PathOf("scratch"))) {
         // The libraries say only that they failed; what they met is left in errno.
         const int error = errno != 0 ? errno : EIO;
         return ReportFailedSave(Format("无法保存 %s：%s（临时文件夹 %s）", path, CauseOfError(error), folder.Place()));
     }
-    const FileContent content = ReadWholeFile(scratch);
+    const FileContent content = folder.Read("scratch");
     if (!content)
         return ReportFailedSave(Format("无法保存 %s：无法读回临时文件", path));
     return SaveWholeFile(path, content.bytes);

@@ -1,13 +1,19 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <regex>
+#include <thread>
 
 #include "platform/base/Encoding.h"
 #include "platform/base/Files.h"
@@ -54,6 +60,31 @@ protected:
             Format("%s %s '%s' '%s' 2>'%s'", variables, SMOKE_PROGRAM, projectFile, book, said).ToUtf8().c_str());
         errors = ReadWholeFile(said).bytes;
         return WEXITSTATUS(status);
+    }
+
+    // Runs the program with TMPDIR given, held where `hold` says (see tests/support/hold) while `meanwhile` acts.
+    int RunHeld(const CString& book, const CString& tmpdir, const char* hold, const std::function<void()>& meanwhile) {
+        const QString mark = ToQString(home.Path("held"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", ToQString(tmpdir));
+        environment.insert("LD_PRELOAD", HOLD_LIBRARY);
+        environment.insert("TALMIRO_HOLD", hold);
+        environment.insert("TALMIRO_HOLD_MARK", mark);
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(SMOKE_PROGRAM, {ToQString(file), ToQString(book)});
+        const QDeadlineTimer patience(60'000);
+        while (!QFile::exists(mark) && !program.waitForFinished(10) && !patience.hasExpired()) {
+        }
+        const bool held = QFile::exists(mark);
+        EXPECT_TRUE(held) << "the program never came to " << hold;
+        if (held)
+            meanwhile();
+        QFile::remove(mark);
+        EXPECT_TRUE(program.waitForFinished(60'000));
+        errors = program.readAllStandardError().toStdString();
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
     }
 
     // The project is saved, and read again by the program.
@@ -481,6 +512,111 @@ TEST_F(Smoke, ASignalWhileTheBookIsWrittenLeavesTheFormerBookAndNoScratchFile) {
         EXPECT_EQ(ReadWholeFile(book).bytes, "former book") << extension;
         EXPECT_THAT(NamesIn(scratch.ToUtf8()), IsEmpty()) << extension;
     }
+}
+
+// Another user who may rename the names in TMPDIR, here her own folder, moves the fresh scratch folder aside and puts a
+// folder of hers in its place, with `scratch` her link to a file that only root may read: as the library makes its
+// file, or as the book is read back. Her link is not followed, her folder is not removed, and the book is the one asked
+// for; what the scratch folder held goes with it wherever it was moved.
+TEST_F(Smoke, AScratchFolderReplacedMeanwhileByAnotherUsersLeavesTheBookAndHerFilesAsTheyShouldBe) {
+    namespace fs = std::filesystem;
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can leave a folder and a link of another user's";
+    ASSERT_TRUE(CFPYStorage::SaveProject(&project, file));
+    const fs::path theirs = home.Path("theirs").ToUtf8(), secret = home.Path("private/secret").ToUtf8();
+    ASSERT_TRUE(CreateFolders(home.Path("private")));
+    ASSERT_EQ(chmod(secret.parent_path().c_str(), 0700), 0);
+    ASSERT_TRUE(CreateFolders(theirs.string()));
+    ASSERT_EQ(chown(theirs.c_str(), kAnotherUser, kAnotherUser), 0);
+    std::map<std::string, std::string> undisturbed;
+    for (const char* extension : {"xlsx", "docx"}) {
+        ASSERT_EQ(RunProgram(file, home.Path("undisturbed.") + extension, "TMPDIR='" + CString(theirs.string()) + "'"),
+                  0);
+        undisturbed[extension] = OfficeRows(home.Path("undisturbed.") + extension);
+    }
+    const std::pair<const char*, const char*> moments[] = {
+        {"xlsx", "create scratch"}, {"xlsx", "read scratch"}, {"docx", "create scratch"}, {"docx", "read scratch"}};
+    for (const auto& [extension, moment] : moments) {
+        ASSERT_TRUE(SaveWholeFile(secret.string(), "root's secret"));
+        ASSERT_EQ(chmod(secret.c_str(), 0600), 0);
+        const CString book = home.Path("book.") + extension;
+        std::string made;
+        const int status = RunHeld(book, theirs.string(), moment, [&] {
+            const std::vector<std::string> names = NamesIn(theirs);
+            ASSERT_THAT(names, ElementsAre(StartsWith("talmiro-smoke-")));
+            made = names[0];
+            fs::rename(theirs / made, theirs / "aside");
+            ASSERT_EQ(mkdir((theirs / made).c_str(), 0755), 0);
+            ASSERT_EQ(symlink(secret.c_str(), (theirs / made / "scratch").c_str()), 0);
+            ASSERT_EQ(lchown((theirs / made / "scratch").c_str(), kAnotherUser, kAnotherUser), 0);
+            ASSERT_EQ(chown((theirs / made).c_str(), kAnotherUser, kAnotherUser), 0);
+        });
+        const std::string at = Format("%s, %s", extension, moment).ToUtf8();
+        EXPECT_EQ(status, 0) << at << ": " << errors;
+        EXPECT_EQ(ReadWholeFile(secret.string()).bytes, "root's secret") << at;
+        EXPECT_EQ(OfficeRows(book), undisturbed[extension]) << at;
+        ASSERT_FALSE(made.empty()) << at;
+        EXPECT_THAT(NamesIn(theirs), UnorderedElementsAre(made, "aside")) << at;
+        EXPECT_TRUE(fs::is_symlink(theirs / made / "scratch")) << at;
+        EXPECT_THAT(NamesIn(theirs / "aside"), IsEmpty()) << at;
+        for (const std::string& name : NamesIn(theirs))
+            fs::remove_all(theirs / name);
+        fs::remove(book.ToUtf8());
+    }
+}
+
+// Another user keeps exchanging TMPDIR, a folder of hers in a folder that anyone may write, with her link there to a
+// folder that only root may enter, while books are written: each book is made or refused with its cause, nothing is
+// ever made where her link leads, and no scratch folder is left.
+TEST_F(Smoke, ATemporaryFolderExchangedWithAnotherUsersLinkMeanwhileSendsNothingWhereTheLinkLeads) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(CFPYStorage::SaveProject(&project, file));
+    const OpenFolder shared(home.Path("shared").ToUtf8());
+    const fs::path folder = shared.Path() / "tmp", link = shared.Path() / "link",
+                   closed = home.Path("private").ToUtf8();
+    ASSERT_TRUE(CreateFolders(CString(closed.string())));
+    ASSERT_EQ(chmod(closed.c_str(), 0700), 0);
+    if (!shared || !shared.Link("link", closed, kAnotherUser))
+        GTEST_SKIP() << "only root can leave a link of another user's";
+    ASSERT_TRUE(CreateFolders(CString(folder.string())));
+    ASSERT_EQ(chown(folder.c_str(), kAnotherUser, kAnotherUser), 0);
+    const auto exchange = [&] { return renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE); };
+    if (exchange() != 0)
+        GTEST_SKIP() << "the file system here cannot exchange two names";
+    // Whatever is made where the link leads is seen, even if it is gone again by the end.
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, closed.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    std::atomic<bool> done = false;
+    std::thread exchanging([&] {
+        while (!done)
+            exchange();
+    });
+    constexpr int kRounds = 20;
+    int made = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        for (const char* extension : {"xlsx", "docx"}) {
+            const CString book = home.Path("book.") + extension;
+            const int status = RunProgram(file, book, "TMPDIR='" + CString(folder.string()) + "'");
+            if (status == 0) {
+                ++made;
+                EXPECT_EQ(errors, "");
+                EXPECT_THAT(ReadWholeFile(book).bytes, StartsWith("PK\x03\x04"));
+                continue;
+            }
+            EXPECT_EQ(status, 1) << errors;
+            EXPECT_THAT(errors, StartsWith(("talmiro-smoke: 无法保存 " + book + "：临时文件夹 " +
+                                            CString(folder.string()) + "（TMPDIR）不能用（")
+                                               .ToUtf8()));
+        }
+    }
+    done = true;
+    exchanging.join();
+    EXPECT_GT(made, 0);
+    char events[4096];
+    EXPECT_LE(read(watch, events, sizeof events), 0) << "something was made where the link leads";
+    close(watch);
+    EXPECT_THAT(NamesIn(closed), IsEmpty());
+    EXPECT_THAT(NamesIn(fs::is_symlink(folder) ? link : folder), IsEmpty());
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ struct Place {
     // Another name in the folder, as the user may read it.
     fs::path In(const std::string& other) const;
     // A path to the name that leads through the open folder, for a call that takes no folder.
-    std::string Reach() const;
+    std::string Reach() const { return Reach(name); }
+    // The same for another name in the folder.
+    std::string Reach(const std::string& other) const;
 };
 
 // The place of the file at the end of a chain of symbolic links, so that the link stays. A link in a folder that

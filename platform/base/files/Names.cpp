@@ -186,10 +186,10 @@ fs::path Place::In(const std::string& other) const {
     return (shown.empty() ? fs::path(".") : shown) / other;
 }
 
-std::string Place::Reach() const {
+std::string Place::Reach(const std::string& other) const {
     // Where the system shows no open files, the folder is reached by its name.
     static const bool open = access("/proc/self/fd", X_OK) == 0;
-    return open ? "/proc/self/fd/" + std::to_string(folder.Handle()) + "/" + name : In(name).string();
+    return open ? "/proc/self/fd/" + std::to_string(folder.Handle()) + "/" + other : In(other).string();
 }
 
 bool SameFile(const struct stat& one, const struct stat& other) {

@@ -6,6 +6,8 @@
 //   "rename NAME"  in the rename onto a file whose name begins with NAME
 //   "fchown NAME"  in the change of owner or group of the file whose name begins with NAME
 //   "fclose NAME"  in the closing of a stream of the file whose name begins with NAME
+//   "create NAME"  before the opening (open, openat, fopen) of the file whose name begins with NAME that may make it
+//   "read NAME"    before the opening of the file whose name begins with NAME for reading only
 // Arriving there the first time, the program writes its process id into the file named by TALMIRO_HOLD_MARK. It goes
 // on when the test removes that file, when a signal arrives, or after a minute.
 // TALMIRO_FAIL makes a step fail for the file whose name begins with NAME, as the system would refuse it: with EPERM,
@@ -20,10 +22,12 @@
 //   "close NAME"         the closing of a descriptor of it
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -77,9 +81,11 @@ void Hold() {
         return;
     // Written whole before it is seen.
     const std::string part = std::string(mark) + ".part";
-    if (FILE* file = std::fopen(part.c_str(), "w")) {
-        std::fprintf(file, "%d\n", static_cast<int>(getpid()));
-        std::fclose(file);
+    if (const int file =
+            SystemOwn<int(const char*, int, ...)>("open")(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        file >= 0) {
+        dprintf(file, "%d\n", static_cast<int>(getpid()));
+        SystemOwn<int(int)>("close")(file);
     }
     SystemOwn<int(const char*, const char*)>("rename")(part.c_str(), mark);
     for (int i = 0; i < kMostPauses && access(mark, F_OK) == 0; ++i) {
@@ -100,6 +106,34 @@ void HoldOnFile(std::string_view call, int file) {
     if (HoldsIn(call, PathOf(file)))
         Hold();
 }
+
+// Where the test holds before a file is opened.
+void HoldOnOpening(const char* path, bool creates, bool writes) {
+    // An opening that writes but cannot make the file is neither.
+    const char* call = creates ? "create" : writes ? nullptr : "read";
+    if (path && call && HoldsIn(call, path))
+        Hold();
+}
+
+void HoldOnOpening(const char* path, int flags) {
+    HoldOnOpening(path, (flags & O_CREAT) != 0, (flags & O_ACCMODE) != O_RDONLY);
+}
+
+void HoldOnOpening(const char* path, const char* mode) {
+    const std::string_view how(mode ? mode : "");
+    const bool creates = how.starts_with('w') || how.starts_with('a');
+    HoldOnOpening(path, creates, creates || how.find('+') != std::string_view::npos);
+}
+
+// The mode that a call which may make a file is given.
+#define MODE_OF(flags)                                           \
+    mode_t mode = 0;                                             \
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) { \
+        va_list more;                                            \
+        va_start(more, flags);                                   \
+        mode = static_cast<mode_t>(va_arg(more, int));           \
+        va_end(more);                                            \
+    }
 
 // The errors that a test may name, as <errno.h> spells them.
 constexpr std::pair<std::string_view, int> kErrors[] = {
@@ -175,4 +209,38 @@ extern "C" int fsetxattr(int file, const char* name, const void* value, size_t s
 
 extern "C" int unlinkat(int folder, const char* name, int flags) noexcept {
     return Refused("unlink", name) ? -1 : SystemOwn<int(int, const char*, int)>("unlinkat")(folder, name, flags);
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+    MODE_OF(flags)
+    HoldOnOpening(path, flags);
+    return SystemOwn<int(const char*, int, ...)>("open")(path, flags, mode);
+}
+
+extern "C" int open64(const char* path, int flags, ...) {
+    MODE_OF(flags)
+    HoldOnOpening(path, flags);
+    return SystemOwn<int(const char*, int, ...)>("open64")(path, flags, mode);
+}
+
+extern "C" int openat(int folder, const char* path, int flags, ...) {
+    MODE_OF(flags)
+    HoldOnOpening(path, flags);
+    return SystemOwn<int(int, const char*, int, ...)>("openat")(folder, path, flags, mode);
+}
+
+extern "C" int openat64(int folder, const char* path, int flags, ...) {
+    MODE_OF(flags)
+    HoldOnOpening(path, flags);
+    return SystemOwn<int(int, const char*, int, ...)>("openat64")(folder, path, flags, mode);
+}
+
+extern "C" FILE* fopen(const char* path, const char* mode) {
+    HoldOnOpening(path, mode);
+    return SystemOwn<FILE*(const char*, const char*)>("fopen")(path, mode);
+}
+
+extern "C" FILE* fopen64(const char* path, const char* mode) {
+    HoldOnOpening(path, mode);
+    return SystemOwn<FILE*(const char*, const char*)>("fopen64")(path, mode);
 }
