@@ -75,7 +75,7 @@ def side_by_side(runs):
             results[name] = future.result()
         except Exception as failure:
             traceback.print_exception(failure)
-            failures.append(f"{name}: {failure!r}")
+            failures.append(f"{name}: {type(failure).__name__}: {failure}")
     assert not failures, "\n".join(failures)
     return results
 
