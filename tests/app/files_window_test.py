@@ -7,7 +7,8 @@ import sys
 import tempfile
 import time
 
-from window_driver import PATIENCE, click, draw_line, focus, geometry, settled, visible_titles, wait_until, xdotool
+from window_driver import (PATIENCE, click, display_of_its_own, draw_line, focus, geometry, settled, visible_titles,
+                           wait_until, xdotool)
 
 MESSAGE = "Talmiro提示"
 STARTED = []  # every program that a run started, to be ended should the test fail
@@ -116,7 +117,7 @@ def main(program, examples, folder):
     assert os.path.exists(os.path.join(folder, "home", "examples", "未命名.dxf"))
 
 
-with tempfile.TemporaryDirectory() as scratch:
+with display_of_its_own(), tempfile.TemporaryDirectory() as scratch:
     try:
         main(sys.argv[1], sys.argv[2], scratch)
     finally:

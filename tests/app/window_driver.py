@@ -1,10 +1,83 @@
 """What the window tests share: real mouse and key events through xdotool, on an X display of the test's own."""
 
+import concurrent.futures
+import contextlib
+import ctypes
+import multiprocessing
+import os
 import re
+import select
+import signal
 import subprocess
 import time
+import traceback
 
 PATIENCE = 60  # seconds
+SCREEN = "1600x1000x24"
+MOST_SIDE_BY_SIDE = 8  # runs at once: the rest of the suite runs beside them
+LIBC = ctypes.CDLL(None, use_errno=True)  # loaded before any fork: a child between fork and exec may not load it
+
+
+def ended_with(parent):
+    """Has this process ended as soon as `parent`, which started it, ends, however that ends."""
+    set_death_signal = 1  # PR_SET_PDEATHSIG
+    LIBC.prctl(set_death_signal, signal.SIGTERM)
+    if os.getppid() != parent:  # it ended before the signal was asked for
+        os._exit(1)
+
+
+@contextlib.contextmanager
+def display_of_its_own():
+    """An X server that lasts as long as this block and no longer, however the test ends, named by DISPLAY meanwhile.
+    The server picks a free number itself, so that any number of tests may start one at once. It is kept as it is
+    between the programs that a test starts one after another: a server that resets once its last client has gone
+    refuses the next one for a moment."""
+    reader, writer = os.pipe()
+    parent = os.getpid()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", SCREEN, "-noreset"],
+                              pass_fds=(writer,), preexec_fn=lambda: ended_with(parent), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    os.close(writer)
+    former = os.environ.get("DISPLAY")
+    try:
+        with os.fdopen(reader) as announced:
+            ready = select.select([announced], [], [], PATIENCE)[0]
+            number = announced.readline().strip() if ready else ""
+        assert number, f"Xvfb did not start: {server.poll()}"
+        os.environ["DISPLAY"] = ":" + number
+        yield
+    finally:
+        server.terminate()
+        server.wait(PATIENCE)
+        if former is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = former
+
+
+def on_a_display_of_its_own(function, *arguments):
+    with display_of_its_own():
+        return function(*arguments)
+
+
+def side_by_side(runs):
+    """Plays each run, a function and its arguments by name, in a worker process on an X display of its own, as many
+    at once as there are cores up to MOST_SIDE_BY_SIDE. Gives their results by name, or fails naming each run that
+    failed. What the runs take and give goes between processes, so functions and arguments are the module's own and
+    picklable, and the script that starts them runs its scenario under `if __name__ == "__main__"`."""
+    workers = min(MOST_SIDE_BY_SIDE, len(os.sched_getaffinity(0)), len(runs))
+    with concurrent.futures.ProcessPoolExecutor(workers, mp_context=multiprocessing.get_context("spawn"),
+                                                initializer=ended_with, initargs=(os.getpid(),)) as pool:
+        played = {name: pool.submit(on_a_display_of_its_own, *run) for name, run in runs.items()}
+    results, failures = {}, []
+    for name, future in played.items():
+        try:
+            results[name] = future.result()
+        except Exception as failure:
+            traceback.print_exception(failure)
+            failures.append(f"{name}: {type(failure).__name__}: {failure}")
+    assert not failures, "\n".join(failures)
+    return results
 
 
 def xdotool(*arguments):

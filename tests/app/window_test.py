@@ -16,7 +16,8 @@ import time
 
 import ezdxf
 
-from window_driver import PATIENCE, click, draw_line, focus, visible_titles, visible_windows, wait_until, xdotool
+from window_driver import (PATIENCE, click, display_of_its_own, draw_line, focus, side_by_side, visible_titles,
+                           visible_windows, wait_until, xdotool)
 
 NOBODY = 65534  # another user of the machine, whom every system has
 SKIPPED = 77  # the status that tells the test runner that a scenario could not be tried here
@@ -514,6 +515,7 @@ KEYWORD_CASES = {
 }
 
 RIGHT_CLICK = "right click"
+SCRIPT = "as a script"  # what a case's results are compared with
 
 # Keys typed as they stand (text, a key's name, a pause in seconds, a right click on the drawing), and the script
 # lines that mean the same.
@@ -585,22 +587,28 @@ def played_in_the_window(program, make_plan, keys):
 
 
 def types_keywords_as_cad_users_do(program):
-    """Each habit gives the drawing, and leaves the history, of the same answers played as a script."""
-    results = {}
+    """Each habit gives the drawing, and leaves the history, of the same answers played as a script. The runs go side
+    by side, each in a data folder of its own and each window on a display of its own."""
+    runs = {}
     for case, (make_plan, steps) in KEYWORD_CASES.items():
         lines = [step[0] if isinstance(step, list) else step for step in steps]
-        expected = played_as_script(program, make_plan, lines)
+        runs[case, SCRIPT] = played_as_script, program, make_plan, lines
         for habit, keys_of in HABITS.items():
             keys = []
             for step in steps:
                 keys += keys_of(step[0]) if isinstance(step, list) else [step, "Return"]
                 keys.append(1.5)  # the user reads the next prompt
-            results[case, habit] = played_in_the_window(program, make_plan, keys)
-            assert results[case, habit] == expected, (case, habit, results[case, habit], expected)
+            runs[case, habit] = played_in_the_window, program, make_plan, keys
     for case, (keys, lines) in TYPED_CASES.items():
-        result = played_in_the_window(program, write_empty_plan, keys)
-        assert result == played_as_script(program, write_empty_plan, lines), (case, result)
-        results[case] = result
+        runs[case, SCRIPT] = played_as_script, program, write_empty_plan, lines
+        runs[case] = played_in_the_window, program, write_empty_plan, keys
+    results = side_by_side(runs)
+    for case in KEYWORD_CASES:
+        expected = results[case, SCRIPT]
+        for habit in HABITS:
+            assert results[case, habit] == expected, (case, habit, results[case, habit], expected)
+    for case in TYPED_CASES:
+        assert results[case] == results[case, SCRIPT], (case, results[case])
 
     fields = [dict(shape[2:]) for shape in results["the mains of the pipes page", "letter"][0] if len(shape) > 2]
     mains = [main for main in fields if main.get("type") == "0" and "start" in main]
@@ -697,4 +705,6 @@ SCENARIOS = {
     "shortcuts": shortcuts_while_a_plan_opens,
     "links": saves_through_only_the_links_it_may_follow,
 }
-SCENARIOS[sys.argv[3] if len(sys.argv) > 3 else "draws"](sys.argv[1], sys.argv[2])
+if __name__ == "__main__":  # and not in the workers of side_by_side, which import this file
+    with display_of_its_own():
+        SCENARIOS[sys.argv[3] if len(sys.argv) > 3 else "draws"](sys.argv[1], sys.argv[2])
