@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # sample_copy_test.sh CASE TALMIRO SAMPLE OTHER_PLAN HOLD_LIBRARY: the user's copy of a sample (--sample, which
 # scripts/run gives) is made on the way that saves take, never replaces what is there, and never lands where another
-# user's link leads. CASE is refusals, kept or exchanged.
+# user's link leads. CASE is arguments, refusals, kept or exchanged.
 set -uo pipefail
 case=$1 talmiro=$2 sample=$3 other=$4 hold=$5
 nobody=65534  # another user of the machine, whom every system has
-if [ "$(id -u)" != 0 ]; then
+if [ "$case" != arguments ] && [ "$(id -u)" != 0 ]; then
     echo "another user's links can only be made by root" >&2
     exit 77
 fi
@@ -28,6 +28,24 @@ copy() {
     said=$(env -u TALMIRO_HOME -u XDG_DATA_HOME "$1=$2" "$talmiro" --sample "$sample" --script "$base/empty.scr" \
         2>&1 >/dev/null)
     status=$?
+}
+
+# Wrong arguments, as those of the other options: status 2, and nothing made.
+arguments() {
+    local words cases=(
+        "--sample|--sample 缺少文件名"
+        "--sample $sample --sample $sample|--sample 只能给出一次"
+        "$other --sample $sample|图形 $other 和 --sample 只能给出一个"
+        "--sample $sample $other|图形 $other 和 --sample 只能给出一个"
+        "--sample $(printf 'a\262.dxf')|--sample 的文件名不是 UTF-8 编码"
+    )
+    for wrong in "${cases[@]}"; do
+        read -ra words <<<"${wrong%%|*}"
+        said=$(TALMIRO_HOME=$base/home "$talmiro" "${words[@]}" --script "$base/empty.scr" 2>&1 >/dev/null)
+        status=$?
+        [ "$status" = 2 ] && [[ $said == *"${wrong#*|}"* ]] || fail "${wrong%%|*}: status $status, said: $said"
+    done
+    [ ! -e "$base/home" ] || fail "a wrong argument made $(find "$base/home" | tr '\n' ' ')"
 }
 
 # The refusals of a save, and the links that it follows.
