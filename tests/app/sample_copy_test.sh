@@ -148,7 +148,10 @@ while True:
         fi
         case $status in
             0) made=$((made + 1)) ;;
-            1) refused=$((refused + 1)) && [ -n "$said" ] || fail "round $round: refused without a cause" ;;
+            1)
+                refused=$((refused + 1))
+                [ -n "$said" ] || fail "round $round: refused without a cause"
+                ;;
             *) fail "round $round: status $status, said: $said" ;;
         esac
     done
