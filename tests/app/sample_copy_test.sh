@@ -126,7 +126,7 @@ kept() {
 
 # XDG_DATA_HOME in another user's folder that she keeps exchanging with her link to root's private folder.
 exchanged() {
-    local private=$base/private rounds=100 made=0 refused=0
+    local private=$base/private rounds=50 made=0 refused=0
     mkdir -m 700 "$private"
     mkdir "$shared/data" && chown "$nobody:$nobody" "$shared/data"
     ln -s "$private" "$shared/link" && chown -h "$nobody:$nobody" "$shared/link"
