@@ -6,8 +6,10 @@
 
 std::variant<Arguments, CString> ParseArguments(const std::vector<std::string>& words) {
     Arguments arguments;
-    const std::map<CString, CString*> options{
-        {"--script", &arguments.script}, {"--output", &arguments.output}, {"--png", &arguments.png}};
+    const std::map<CString, CString*> options{{"--script", &arguments.script},
+                                              {"--output", &arguments.output},
+                                              {"--png", &arguments.png},
+                                              {"--sample", &arguments.sample}};
     for (auto word = words.begin(); word != words.end(); ++word) {
         if (const auto option = options.find(*word); option != options.end()) {
             if (++word == words.end() || word->empty() || word->starts_with("--"))
@@ -27,5 +29,7 @@ std::variant<Arguments, CString> ParseArguments(const std::vector<std::string>& 
             arguments.drawing = *word;
         }
     }
+    if (!arguments.sample.IsEmpty() && !arguments.drawing.IsEmpty())
+        return "图形 " + arguments.drawing + " 和 --sample 只能给出一个";
     return arguments;
 }

@@ -9,12 +9,13 @@
 enum ExitStatus { kExitDone = 0, kExitFileError = 1, kExitUsageError = 2 };
 
 inline constexpr const char* kUsage =
-    "用法: talmiro [DRAWING.dxf]\n"
-    "      talmiro [DRAWING.dxf] [--script FILE] [--output OUT.dxf] [--png OUT.png]\n";
+    "用法: talmiro [DRAWING.dxf | --sample SAMPLE.dxf]\n"
+    "      talmiro [DRAWING.dxf | --sample SAMPLE.dxf] [--script FILE] [--output OUT.dxf] [--png OUT.png]\n";
 
 // What was not given is empty.
 struct Arguments {
     CString drawing;
+    CString sample;  // opened as the user's own copy of it
     CString script;
     CString output;
     CString png;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <iostream>
+#include <optional>
 
 #include "app/Batch.h"
 #include "app/MainWindow.h"
@@ -23,7 +24,28 @@ void PassOnlyFatalMessages(QtMsgType type, const QMessageLogContext&, const QStr
         std::cerr << message.toStdString() << '\n';
 }
 
-int Run(const Arguments& arguments, char** programName) {
+// The user's own copy of the sample, in the examples folder of the user's data folder, made where it is not there yet,
+// so that what the user saves leaves the sample as it was shipped; what is there already, a copy or a link, is the
+// copy. Nothing, told, where it cannot be made.
+std::optional<CString> CopyOfSample(const CString& sample) {
+    const FileContent content = ReadRegularFile(sample);
+    if (!content) {
+        Fail(kExitFileError, Format("无法读取 %s：%s", sample, content.cause));
+        return std::nullopt;
+    }
+    const CString copy = GetUserDataFolder() + "examples/" + FileNameOf(sample);
+    switch (SaveNewFile(copy, content.bytes)) {
+        case NewFile::Saved:
+            std::cerr << Format("The sample %s is copied to %s: what you save goes there.\n", FileStemOf(sample), copy);
+            return copy;
+        case NewFile::AlreadyThere: return copy;
+        case NewFile::Failed: break;
+    }
+    Fail(kExitFileError, LastSaveError());
+    return std::nullopt;
+}
+
+int Run(Arguments arguments, char** programName) {
     if (!arguments.WantsWindow()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(PassOnlyFatalMessages);
@@ -34,6 +56,12 @@ int Run(const Arguments& arguments, char** programName) {
         qputenv("LC_ALL", "zh_CN.UTF-8");
         qputenv("LANGUAGE", "zh_CN");
         LetInterruptsEndTheWindow();
+    }
+    if (!arguments.sample.IsEmpty()) {
+        const std::optional<CString> copy = CopyOfSample(arguments.sample);
+        if (!copy)
+            return kExitFileError;
+        arguments.drawing = *copy;
     }
     int count = 1;
     const QApplication application(count, programName);

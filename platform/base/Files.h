@@ -36,6 +36,16 @@ FileContent ReadRegularFile(const CString& path);
 // save elsewhere.
 [[nodiscard]] bool SaveWholeFile(const CString& path, std::string_view bytes);
 
+// How SaveNewFile ended.
+enum class NewFile { Saved, AlreadyThere, Failed };
+
+// Saves a file that is not there yet, with the folders on the way to it: they are made as CreateFolders makes them, in
+// the walk that then writes the file in the last of them, held open, as SaveWholeFile writes. The file takes its name
+// only while nothing is under it, so that whatever is there or comes there meanwhile, a file or a link that leads to
+// one, stays as it is (AlreadyThere); a link that leads to a name not there yet is followed as a save follows it.
+// Failed is told as a failed save is.
+[[nodiscard]] NewFile SaveNewFile(const CString& path, std::string_view bytes);
+
 // The same for files that belong together: none is replaced unless all of them could be written, and when one of them
 // still cannot take its place, those that already have are taken back.
 [[nodiscard]] bool SaveWholeFiles(const std::vector<std::pair<CString, std::string_view>>& files);

@@ -71,6 +71,9 @@ struct Place {
 std::optional<Place> PlaceOf(const CString& path, CString* cause);
 // The folder that the path names, reached by the same way and rule, held open in `folder`.
 std::optional<Place> PlaceOfFolder(const CString& path, CString* cause);
+// The place of a file as PlaceOf finds it, where the folders on the way that are not there are made, in the walk
+// itself, as CreateFolders makes them.
+std::optional<Place> PlaceMadeFor(const CString& path, CString* cause);
 bool SameFile(const struct stat& one, const struct stat& other);
 
 // Why the place cannot take a new file at all, before anything is written, or nothing.

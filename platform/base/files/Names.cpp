@@ -77,9 +77,9 @@ CString NoFolder(const fs::path& shown, const struct stat& found) {
     return Format("%s 是%s，不是文件夹", shown.string(), kind);
 }
 
-// Where the walk goes: to a name where a file is saved (which need not be there yet), to a folder that is there, or to
-// a folder that is made, with those on the way to it.
-enum class Walk { ToSave, ToFolder, MakingFolders };
+// Where the walk goes: to a name where a file is saved (which need not be there yet), to a folder that is there, to
+// a folder that is made, with those on the way to it, or to a name where a file is saved in a folder so made.
+enum class Walk { ToSave, ToFolder, MakingFolders, MakingFoldersToSave };
 
 // Walks the path a name at a time from the folder where it starts: each name is looked at in the folder that is open,
 // and a folder is opened only as itself, never through a link; a link is read and its path taken in its place, once
@@ -93,18 +93,19 @@ std::optional<Place> WalkTo(const CString& path, Walk walk, CString* cause) {
             *cause = why;
         return std::nullopt;
     };
-    const bool making = walk == Walk::MakingFolders;
+    const bool making = walk == Walk::MakingFolders || walk == Walk::MakingFoldersToSave;
+    const bool saving = walk == Walk::ToSave || walk == Walk::MakingFoldersToSave;
     const std::string given = path.ToUtf8();
     if (given.empty())
         return refused(CauseOfError(ENOENT));
     Place place{OpenStart(given.front() == '/'), given.front() == '/' ? "/" : "", {}, {}};
     std::deque<Step> steps;
     PutFirst(steps, given);
-    bool wantsFolder = walk != Walk::ToSave || EndsInFolder(given);
+    bool wantsFolder = !saving || EndsInFolder(given);
     int links = 0, tries = 0;
     while (place.folder) {
         if (steps.empty())
-            return walk != Walk::ToSave ? std::optional<Place>(std::move(place)) : refused(CauseOfError(EISDIR));
+            return saving ? refused(CauseOfError(EISDIR)) : std::optional<Place>(std::move(place));
         const Step step = steps.front();
         const std::string& name = step.name;
         steps.pop_front();
@@ -117,7 +118,7 @@ std::optional<Place> WalkTo(const CString& path, Walk walk, CString* cause) {
                 return refused(Format("没有进入文件夹 %s 的权限", place.shown.empty() ? "." : place.shown.string()));
             if (errno == ENOENT && !last && !step.link.empty())
                 return refused(Format("链接 %s 指向的 %s 不存在", step.link, step.linkText));
-            if (errno == ENOENT && making) {
+            if (errno == ENOENT && making && !last) {
                 // Made, it is looked at as any other name on the way; what another made meanwhile is looked at too.
                 if (mkdirat(folder, name.c_str(), 0777) != 0 && (errno != EEXIST || ++tries > kMostTries))
                     return refused(Format("无法创建文件夹（%s）", CauseOfError(errno)));
@@ -176,6 +177,10 @@ std::optional<Place> PlaceOf(const CString& path, CString* cause) {
 
 std::optional<Place> PlaceOfFolder(const CString& path, CString* cause) {
     return WalkTo(path, Walk::ToFolder, cause);
+}
+
+std::optional<Place> PlaceMadeFor(const CString& path, CString* cause) {
+    return WalkTo(path, Walk::MakingFoldersToSave, cause);
 }
 
 Place Place::Copy() const {

@@ -155,6 +155,23 @@ public:
         return CString(kSwapped);
     }
 
+    // Puts the new file under the target's name only while nothing is there: a file or a link that is there, or that
+    // comes meanwhile, stays, and the cause is EEXIST. 0 once it has its name, else the system's error.
+    int CommitBesideNothing() {
+        if (renameat2(Folder(), m_scratch.c_str(), Folder(), Name(), RENAME_NOREPLACE) != 0) {
+            if (errno != EINVAL && errno != ENOSYS)
+                return errno;
+            // Where the file system has no such rename, a second name is made only where there is none either; the
+            // first goes with the file when it is done.
+            if (linkat(Folder(), m_scratch.c_str(), Folder(), Name(), 0) != 0)
+                return errno;
+        } else {
+            m_scratch.clear();
+        }
+        SyncFolder();
+        return 0;
+    }
+
     // Before a commit that a later one may have to take back: the old file gets a second name beside it, or, where
     // the file system has no such names, a copy. Either takes the target's place again with no space needed.
     bool KeepOldAside() {
@@ -303,6 +320,32 @@ bool Interrupt(std::vector<PendingFile>& pending, size_t committed) {
 
 bool SaveWholeFile(const CString& path, std::string_view bytes) {
     return SaveWholeFiles({{path, bytes}});
+}
+
+NewFile SaveNewFile(const CString& path, std::string_view bytes) {
+    const SaveUnderWay underWay;
+    CString cause;
+    std::optional<Place> place = PlaceMadeFor(path, &cause);
+    if (!place) {
+        Failed(path, cause);
+        return NewFile::Failed;
+    }
+    if (place->file)
+        return NewFile::AlreadyThere;
+    PendingFile file(path, std::move(*place));
+    if (!file.Write(bytes))
+        return NewFile::Failed;
+    if (EndingSignal() != 0) {
+        SetLastSaveError(Format("无法保存 %s：保存被中断", path));
+        return NewFile::Failed;
+    }
+    if (const int error = file.CommitBesideNothing(); error != 0) {
+        if (error == EEXIST)
+            return NewFile::AlreadyThere;
+        Failed(path, CauseOfError(error));
+        return NewFile::Failed;
+    }
+    return NewFile::Saved;
 }
 
 bool SaveWholeFiles(const std::vector<std::pair<CString, std::string_view>>& files) {
