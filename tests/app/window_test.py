@@ -519,7 +519,8 @@ KEYWORD_CASES = {
 RIGHT_CLICK = "right click"
 WHEEL_STEP = "wheel step"
 KEY_NAMES = ("Return", "space", "F8", "F3", "ctrl+e")
-# What is clicked, one after the other, to choose from the window's menus, its toolbar and its status bar.
+# What is clicked, one after the other, to choose from the window's menus, its toolbar and its status bar: pixels of the
+# window as it first shows, 1500 x 940.
 PLACES = {"视图 > 正交": [(103, 9), (130, 55)], "the toolbar's 范围缩放": [(266, 36)],
           "the status bar's 正交": [(1404, 925)]}
 
