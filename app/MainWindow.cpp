@@ -25,6 +25,7 @@
 #include "platform/base/QtString.h"
 #include "platform/editor/CommandLine.h"
 #include "platform/editor/Commands.h"
+#include "platform/editor/Input.h"
 #include "platform/editor/Session.h"
 #include "platform/editor/SystemVariables.h"
 #include "platform/ui/Frame.h"
@@ -138,8 +139,13 @@ private:
         return menu;
     }
 
-    QAction* AddAction(const char* menu, const char* text, const QKeySequence& keys, std::function<void()> run) {
-        return MenuNamed(menu)->addAction(text, keys, this, std::move(run));
+    // Every action of the window, from its menu, its shortcut, the toolbar or the status bar, is made here. Each is
+    // something other than the keyword of the last hot key, even one that only changes the view or a mode.
+    QAction* AddAction(const QString& menu, const QString& text, const QKeySequence& keys, std::function<void()> run) {
+        return MenuNamed(menu)->addAction(text, keys, this, [run = std::move(run)] {
+            EndHotKeyword();
+            run();
+        });
     }
 
     void AddOwnMenus() {
@@ -173,7 +179,7 @@ private:
                 continue;
             // The name stands where a shortcut would: it is what one types.
             const QString text = QString(command.title) + '\t' + command.name;
-            MenuNamed(command.menu)->addAction(text, this, [name = CString(command.name)] { StartCommand(name); });
+            AddAction(command.menu, text, {}, [name = CString(command.name)] { StartCommand(name); });
         }
     }
 

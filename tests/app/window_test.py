@@ -489,6 +489,9 @@ def drawn(doc):
         elif entity.has_xdata("TALMIRO"):
             data = [tag.value for tag in entity.get_xdata("TALMIRO")][2:]
             shape += tuple(sorted(zip(data[0::2], map(str, data[1::2]))))
+        elif entity.xdata:  # such as a valve's name
+            shape += tuple(sorted((name, tuple(tag.value for tag in tags[1:]))
+                                  for name, tags in entity.xdata.data.items()))
         entities.append(shape)
     return sorted(entities)
 
@@ -516,9 +519,23 @@ KEYWORD_CASES = {
 
 RIGHT_CLICK = "right click"
 SCRIPT = "as a script"  # what a case's results are compared with
+WHEEL_STEP = "wheel step"
+KEY_NAMES = ("Return", "space", "F8", "F3", "ctrl+e")
+# What is clicked, one after the other, to choose from the window's menus, its toolbar and its status bar: pixels of the
+# window as it first shows, 1500 x 940.
+PLACES = {"视图 > 正交": [(103, 9), (130, 55)], "the toolbar's 范围缩放": [(266, 36)],
+          "the status bar's 正交": [(1404, 925)]}
 
-# Keys typed as they stand (text, a key's name, a pause in seconds, a right click on the drawing), and the script
-# lines that mean the same.
+
+def pline_closed_then(action):
+    """PLINE closed by its letter, then a view's action between the letter and the Enter that repeats PLINE."""
+    return (["PLINE", "Return", 1.5, "0,0", "Return", "1000,0", "Return", "1000,1000", "Return", 1.5, "c", 0.5, action,
+             0.5, "Return", 1.5, "2000,0", "Return", "3000,0", "Return", "3000,1000", "Return", "Return"],
+            ["PLINE", "0,0", "1000,0", "1000,1000", "Close", "", "2000,0", "3000,0", "3000,1000", ""])
+
+
+# Keys typed as they stand (text, a key's name, a pause in seconds, a right click or a wheel step on the drawing, a
+# place to click), and the script lines that mean the same.
 TYPED_CASES = {
     "a name that begins like the rest of Name": (
         ["PIPE", "Return", 1.5, "n", "AM", "Return", 1.5, "0,0", "Return", "4000,0", "Return", "Return"],
@@ -538,6 +555,15 @@ TYPED_CASES = {
     "a size and points ended by Space": (
         ["PIPE", "Return", 1.5, "d", "Return", 1.5, "32", "space", "0,0", "space", "4000,0", "space", "space"],
         ["PIPE", "Diameter", "32", "0,0", "4000,0", ""]),
+    **{f"Enter after Close and {action}": pline_closed_then(action) for action in ["F8", "F3", "ctrl+e", *PLACES]},
+    "a wheel step between Elevation and its Enter": (  # only a look at the drawing, which keeps the keyword
+        ["PIPE", "Return", 1.5, "e", 0.5, WHEEL_STEP, 0.5, "Return", 1.5, "3", "Return", "0,0", "Return", "4000,0",
+         "Return", "Return"],
+        ["PIPE", "Elevation", "3", "0,0", "4000,0", ""]),
+    "a Space straight after the letter that opened a dialog": (
+        ["KNT_QVINSERTNTLIB", "Return", 1.5, "0,0", "Return", "2000,1000", "Return", "Return", 1.5, "KNT_FMTH",
+         "Return", 1.5, "all", "Return", "Return", 1.5, "t", 0.3, "space", 1.5, "Return", 1.5],
+        ["KNT_QVINSERTNTLIB", "0,0", "2000,1000", "", "KNT_FMTH", "all", "", "T", ""]),
 }
 
 
@@ -574,7 +600,13 @@ def played_in_the_window(program, make_plan, keys):
                     time.sleep(key)
                 elif key == RIGHT_CLICK:
                     click(window, 700, 400, button=3)
-                elif key in ("Return", "space"):
+                elif key == WHEEL_STEP:
+                    click(window, 700, 400, button=4)
+                elif key in PLACES:
+                    for place in PLACES[key]:
+                        time.sleep(0.3)  # for the menu to open
+                        click(window, *place)
+                elif key in KEY_NAMES:
                     xdotool("key", key)
                 elif key:
                     xdotool("type", key)
@@ -624,6 +656,8 @@ def types_keywords_as_cad_users_do(program):
     pipes = [dict(shape[2:]) for shape in drawing if len(shape) > 2]
     assert [pipe["systemName"] for pipe in pipes if pipe.get("type") == "0"] == ["AM"], pipes
     assert '"NAME" value="AM"' in remembered, remembered
+    valves = results["a Space straight after the letter that opened a dialog"][0]
+    assert [dict(shape[2:])["阀门名称"] for shape in valves] == [("温控阀",)] * 2, valves
 
 
 def tells_a_damaged_setting_in_the_window(program):

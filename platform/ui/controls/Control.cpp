@@ -1,6 +1,7 @@
 #include "platform/ui/controls/Control.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 #include "platform/editor/Input.h"
 #include "platform/editor/Screen.h"
@@ -15,6 +16,10 @@ namespace {
 // Marks a widget that the dialog hid, as opposed to one that is on another tab or in a window that is not shown.
 constexpr const char* kHiddenProperty = "hiddenByDialog";
 constexpr int kBoundDecimals = 6;
+
+bool IsSpace(const QEvent& event) {
+    return event.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).key() == Qt::Key_Space;
+}
 
 }  // namespace
 
@@ -31,7 +36,9 @@ Control::Control(KyUiDialog& dialog, int id, QWidget* widget) : m_dialog(dialog)
         else if (event.type() == QEvent::FocusOut && m_hasFocus &&
                  static_cast<QFocusEvent&>(event).reason() != Qt::PopupFocusReason)
             LoseFocus();
-        return false;
+        // A Space pressed straight after the hot key that opened the dialog belongs to the keyword, as its Enter does:
+        // it is neither typed into the focused control nor presses it.
+        return m_dialog.m_modal && IsSpace(event) && EndsHotKeywordAtOnce();
     });
 }
 
