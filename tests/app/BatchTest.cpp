@@ -811,11 +811,6 @@ TEST_F(Batch, InAFolderThatAnyoneMayWriteASaveFollowsOnlyTheLinksThatTheSystemWo
     there.ExpectUntouched();
 }
 
-// A path longer than the system takes whole (4,096 bytes) is saved a name at a time, and read back so.
-CString LongDataFolder(const ScratchHome& home) {
-    return home.Path(CString(Repeated(std::string(200, 'a') + "/", 21)) + "home");
-}
-
 // The folder of a file, opened a folder at a time, as no path that long can be taken whole.
 class FolderOfFile {
 public:
@@ -843,8 +838,9 @@ private:
     int m_folder = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
 };
 
+// A path longer than the system takes whole is saved a name at a time, and read back so.
 TEST_F(Batch, ASettingSavedInADataFolderOfALongPathIsKeptForTheNextRun) {
-    m_environment = {{"TALMIRO_HOME", ToQString(LongDataFolder(m_home))}};
+    m_environment = {{"TALMIRO_HOME", ToQString(m_home.LongPath() + "home")}};
     ASSERT_EQ(Talmiro("--script in.scr", "PIPE\nN\n冷凝水\n0,0\n1000,0\n\n"), 0) << m_errors;
     ASSERT_EQ(Talmiro("--script in.scr", "PIPE\n0,0\n1000,0\n\n"), 0) << m_errors;
     EXPECT_THAT(m_output, HasSubstr("当前设置: 空调水 冷凝水"));
@@ -862,7 +858,7 @@ TEST_F(Batch, ASettingsFileThatCannotBeReadIsToldAndNeverSavedOver) {
         {"closed to others", [&cut](const CString& file) { return cut(file) && FolderOfFile(file).CloseToAll(); }},
     };
     for (const auto& [kind, make] : cases) {
-        const CString home = LongDataFolder(m_home) + kind, history = home + "/Data/History.xml";
+        const CString home = m_home.LongPath() + "home" + kind, history = home + "/Data/History.xml";
         ASSERT_TRUE(CreateFolders(home + "/Data") && make(history)) << kind;
         const auto before = FolderOfFile(history).Stamp();
         setenv("TALMIRO_HOME", home.ToUtf8().c_str(), 1);

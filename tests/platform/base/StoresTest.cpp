@@ -36,9 +36,7 @@ TEST_F(Stores, TheUsersFolderLiesOverTheDeliveredData) {
 // However long the path of the user's folder (past the 4,096 bytes that the system takes whole), what is saved there is
 // found in any spelling and read back.
 TEST_F(Stores, AUsersFolderOfALongPathLiesOverTheDeliveredDataToo) {
-    CString folder = m_home.Path("");
-    for (int level = 0; level < 21; ++level)
-        folder += CString(std::string(200, 'a')) + "/";
+    const CString folder = m_home.LongPath();
     setenv("TALMIRO_HOME", folder.ToUtf8().c_str(), 1);
     ASSERT_TRUE(NT::SetDefaultValue("a", 7));
     EXPECT_EQ(ResolveFile(NT::GetSystemPath() + "data\\DEFAULTVALUES.idp"), folder + "Data/DefaultValues.idp");
