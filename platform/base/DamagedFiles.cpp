@@ -16,6 +16,6 @@ void SetDamagedFileReporter(void (*report)(const CString&)) {
 
 void NoteDamagedFile(const CString& path) {
     static std::set<CString> reported;
-    if (const CString file = ResolveFile(path).value_or(path); g_report && reported.insert(file).second)
+    if (const CString file = FileToRead(path); g_report && reported.insert(file).second)
         g_report(file);
 }

@@ -28,6 +28,12 @@ FileContent ReadWholeFile(const CString& path);
 // refused unread (and without waiting for a pipe's writer).
 FileContent ReadRegularFile(const CString& path);
 
+// Reads the file that a save of the path would replace, reached as the save reaches it (see CreateFolders): a name at a
+// time, so also under a path longer than the system takes whole. Missing only where nothing is there to be read: no
+// file under the name, no folder on the way, or a link that a save would not follow either (the save says why); a file
+// that is there and cannot be read, or a folder on the way that may not be entered, is Unreadable.
+FileContent ReadFileAsSaved(const CString& path);
+
 // Replaces the file in one step, or leaves it as it was: the bytes go to a new file beside it, which takes the old
 // one's place only when every write and the sync have succeeded. A symbolic link is followed, but in a folder that
 // anyone may write and that has the sticky bit (/tmp) only one of the saver's or of the folder's owner; a file that is

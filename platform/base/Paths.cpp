@@ -1,11 +1,13 @@
 #include "platform/base/Paths.h"
 
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/base/Files.h"
 #include "platform/base/QtString.h"
+#include "platform/base/files/FileSteps.h"
 
 namespace fs = std::filesystem;
 
@@ -37,27 +39,49 @@ std::optional<CString> DeliveredName(const CString& path) {
     return normal.Mid(root.GetLength());
 }
 
-std::vector<fs::directory_entry> EntriesOf(const fs::path& folder) {
-    std::vector<fs::directory_entry> entries;
+// How a place is looked at: by its whole path, as a file elsewhere is read; or, in the user's data folder, a name at a
+// time on the way that a save takes, so that what is saved there is found again however long the folder's path.
+enum class Look { ByPath, AsSaved };
+
+struct Spot {
+    CString path;
+    Look look;
+};
+
+bool IsThere(const fs::path& path, Look look) {
+    if (look == Look::AsSaved) {
+        const auto place = files::PlaceOf(path.string(), nullptr);
+        return place && place->file;
+    }
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+std::vector<std::string> NamesIn(const fs::path& folder, Look look) {
+    std::vector<std::string> names;
+    if (look == Look::AsSaved) {
+        if (const auto place = files::PlaceOfFolder(folder.empty() ? "." : folder.string(), nullptr))
+            names = files::NamesInFolder(place->folder.Handle());
+        return names;
+    }
     std::error_code error;
     for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
          entry.increment(error))
-        entries.push_back(*entry);
-    return entries;
+        names.push_back(entry->path().filename().string());
+    return names;
 }
 
 // base + name, each level spelled as it is on disk where it exists.
-CString SpelledAsOnDisk(const CString& base, const CString& name) {
-    std::error_code error;
-    if (fs::exists((base + name).ToUtf8(), error))
+CString SpelledAsOnDisk(const CString& base, const CString& name, Look look) {
+    if (IsThere((base + name).ToUtf8(), look))
         return base + name;
     fs::path path = base.ToUtf8();
     for (const fs::path& level : fs::path(name.ToUtf8())) {
         fs::path next = path / level;
-        if (!fs::exists(next, error)) {
-            for (const fs::directory_entry& entry : EntriesOf(path)) {
-                if (CString(entry.path().filename().string()).EqualsNoCase(level.string()))
-                    next = entry.path();
+        if (!IsThere(next, look)) {
+            for (const std::string& entry : NamesIn(path, look)) {
+                if (CString(entry).EqualsNoCase(level.string()))
+                    next = path / entry;
             }
         }
         path = next;
@@ -65,11 +89,37 @@ CString SpelledAsOnDisk(const CString& base, const CString& name) {
     return path.string();
 }
 
+// The part of a path below the user's data folder, for a path given whole.
+std::optional<CString> NameInUserFolder(const CString& path) {
+    const CString folder = GetUserDataFolder(), slashed = WithSlashes(path);
+    if (!slashed.StartsWith(folder))
+        return std::nullopt;
+    return slashed.Mid(folder.GetLength());
+}
+
 // Where a path may lie, in the order of looking.
-CStringArray Places(const CString& path) {
-    if (const auto name = DeliveredName(path))
-        return {SpelledAsOnDisk(GetUserDataFolder(), *name), SpelledAsOnDisk(NT::GetInstallPath(), *name)};
-    return {SpelledAsOnDisk("", WithSlashes(path))};
+std::vector<Spot> Places(const CString& path) {
+    if (const auto name = DeliveredName(path)) {
+        return {{SpelledAsOnDisk(GetUserDataFolder(), *name, Look::AsSaved), Look::AsSaved},
+                {SpelledAsOnDisk(NT::GetInstallPath(), *name, Look::ByPath), Look::ByPath}};
+    }
+    if (const auto name = NameInUserFolder(path))
+        return {{SpelledAsOnDisk(GetUserDataFolder(), *name, Look::AsSaved), Look::AsSaved}};
+    return {{SpelledAsOnDisk("", WithSlashes(path), Look::ByPath), Look::ByPath}};
+}
+
+bool IsFileAt(const Spot& spot) {
+    if (spot.look == Look::ByPath)
+        return FileExists(spot.path);
+    const auto place = files::PlaceOf(spot.path, nullptr);
+    return place && place->file && S_ISREG(place->file->st_mode);
+}
+
+// True where a read would find nothing under the name in the user's folder, and go on to the delivered file.
+bool NothingAt(const Spot& spot) {
+    int error = 0;
+    const auto place = files::PlaceOf(spot.path, nullptr, &error);
+    return place ? !place->file : files::LeadsToNothing(error);
 }
 
 }  // namespace
@@ -106,12 +156,14 @@ CString GetUserDataFolder() {
 }
 
 std::optional<CString> WhyUserDataFolderIsRefused() {
-    // The variables of which the folder is made, as GetUserDataFolder and the system's standard places read them.
+    // The variable of which the folder is made, as GetUserDataFolder and the toolkit's standard places read them: the
+    // toolkit takes XDG_DATA_HOME whenever it is set, a relative one as it stands (below the working folder), and HOME
+    // only in its absence.
     const char* const home = std::getenv("TALMIRO_HOME");
     const char* const dataHome = std::getenv("XDG_DATA_HOME");
-    const auto [name, bytes] = home && *home                  ? std::pair{"TALMIRO_HOME", home}
-                               : dataHome && *dataHome == '/' ? std::pair{"XDG_DATA_HOME", dataHome}
-                                                              : std::pair{"HOME", std::getenv("HOME")};
+    const auto [name, bytes] = home && *home           ? std::pair{"TALMIRO_HOME", home}
+                               : dataHome && *dataHome ? std::pair{"XDG_DATA_HOME", dataHome}
+                                                       : std::pair{"HOME", std::getenv("HOME")};
     if (const auto refusal = bytes ? WhyNameIsRefused(bytes) : std::nullopt)
         return Format("用户数据文件夹（%s）的%s", name, *refusal);
     return std::nullopt;
@@ -123,16 +175,34 @@ std::optional<CString> ResolveFile(const CString& path) {
         if (auto dxf = ResolveFile(path.Left(path.GetLength() - dwg.GetLength()) + ".dxf"))
             return dxf;
     }
-    for (const CString& place : Places(path)) {
-        if (FileExists(place))
-            return place;
+    for (const Spot& spot : Places(path)) {
+        if (IsFileAt(spot))
+            return spot.path;
     }
     return std::nullopt;
 }
 
+FileContent ReadResolvedFile(const CString& path) {
+    const std::vector<Spot> spots = Places(path);
+    for (const Spot& spot : spots) {
+        if (spot.look == Look::ByPath)
+            return ReadRegularFile(spot.path);
+        if (FileContent file = ReadFileAsSaved(spot.path); file.status != ReadStatus::Missing || &spot == &spots.back())
+            return file;
+    }
+    return {};
+}
+
+CString FileToRead(const CString& path) {
+    const std::vector<Spot> spots = Places(path);
+    const auto found =
+        std::ranges::find_if(spots, [](const Spot& spot) { return spot.look == Look::ByPath || !NothingAt(spot); });
+    return (found == spots.end() ? spots.back() : *found).path;
+}
+
 CString ResolveForWriting(const CString& path, CString* cause) {
     const auto name = DeliveredName(path);
-    const CString place = name ? SpelledAsOnDisk(GetUserDataFolder(), *name) : WithSlashes(path);
+    const CString place = name ? SpelledAsOnDisk(GetUserDataFolder(), *name, Look::AsSaved) : WithSlashes(path);
     if (place.StartsWith(GetUserDataFolder()))
         CreateFolders(FolderOf(place), cause);
     return place;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/base/CString.h"
+#include "platform/base/Files.h"
 
 // The delivered data is read-only. The user's data folder has the same shape and lies over it: a path into the
 // delivered data is read from the user's folder when the file is there, and is always written there.
@@ -25,8 +26,15 @@ CString GetUserDataFolder();
 std::optional<CString> WhyUserDataFolderIsRefused();
 
 // The existing file that a path means. \ and / are alike, letter case is ignored, and a name ending in .dwg finds
-// the .dxf of the same stem.
+// the .dxf of the same stem. A file in the user's data folder is looked for a name at a time, on the way that a save
+// takes, so that what is saved there is found however long the folder's path.
 std::optional<CString> ResolveFile(const CString& path);
+// Reads the file that a path means: in the user's data folder as a save reaches it (ReadFileAsSaved), and the delivered
+// file only where nothing at all is there; a file there that cannot be read, or a folder in its place, is Unreadable,
+// never taken for a missing one.
+FileContent ReadResolvedFile(const CString& path);
+// The file that ReadResolvedFile reads, or would read, for the path, to be named to the user.
+CString FileToRead(const CString& path);
 
 // Where a file of that path is saved. Folders inside the user's data folder are made; where they cannot be, `cause`
 // says why.

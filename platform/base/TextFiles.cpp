@@ -4,10 +4,7 @@
 #include "platform/base/Paths.h"
 
 FileContent ReadDataFile(const CString& path) {
-    if (const auto file = ResolveFile(path))
-        return ReadWholeFile(*file);
-    // No file to read; but a folder or a device of that name is not a file that is missing.
-    return ReadRegularFile(path);
+    return ReadResolvedFile(path);
 }
 
 bool SaveDataFile(const CString& path, std::string_view bytes) {

@@ -34,17 +34,25 @@ DxfReadResult ReadDxf(std::string bytes, const CString& nameInMessages) {
     return {std::move(database), {}, messages.Warnings()};
 }
 
-DxfReadResult ReadDxfFile(const CString& path) {
+namespace {
+
+DxfReadResult ReadDxfBy(FileContent (*read)(const CString&), const CString& path) {
     // Memory may run out anywhere on the way, in reading the bytes, decoding them or building the drawing; what was
     // made so far goes with the exception, and nothing else has changed yet.
     try {
-        FileContent content = ReadRegularFile(path);
+        FileContent content = read(path);
         if (!content)
             return Failure(path, content.cause);
         return ReadDxf(std::move(content.bytes), path);
     } catch (const std::bad_alloc&) {
         return Failure(path, kTooLargeForMemory);
     }
+}
+
+}  // namespace
+
+DxfReadResult ReadDxfFile(const CString& path) {
+    return ReadDxfBy(ReadRegularFile, path);
 }
 
 std::string WriteDxf(const AcDbDatabase& database) {
@@ -75,7 +83,8 @@ std::shared_ptr<const AcDbDatabase> ReadLibraryDrawing(const CString& path, CStr
 
     LibraryDrawing& drawing = cache[file];
     if (!drawing.database || drawing.changed != changed || drawing.size != size) {
-        DxfReadResult result = ReadDxfFile(file);
+        // One in the user's data folder is read as it was saved there, whatever the length of its path.
+        DxfReadResult result = ReadDxfBy(ReadResolvedFile, file);
         if (error && !result)
             *error = result.error;
         drawing = {changed, size, std::move(result.database)};

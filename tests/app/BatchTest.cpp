@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <sys/mount.h>
@@ -623,12 +624,17 @@ TEST_F(Batch, AScriptInNeitherEncodingIsRefusedBeforeItRuns) {
     EXPECT_THAT(NamesIn(""), UnorderedElementsAre("in.scr", "out.dxf", "测试.png"));
 }
 
-// Settings saved under a name that is not the folder's would land in another folder.
+// Settings saved under a name that is not the folder's would land in another folder. A relative XDG_DATA_HOME names a
+// folder below the working one, as the toolkit takes it.
 TEST_F(Batch, AUserDataFolderWhoseNameIsNotUtf8IsRefused) {
-    for (const char* variable : {"TALMIRO_HOME", "HOME"}) {
+    const std::pair<const char*, QString> cases[] = {
+        {"TALMIRO_HOME", QString("$PWD/$(printf '%1')").arg(kGbkTest)},
+        {"HOME", QString("$PWD/$(printf '%1')").arg(kGbkTest)},
+        {"XDG_DATA_HOME", "data$(printf '\\377')"},
+    };
+    for (const auto& [variable, value] : cases) {
         const QString run =
-            QString("TALMIRO_HOME= XDG_DATA_HOME= %1=\"$PWD/$(printf '%2')\" exec \"$0\" --script in.scr")
-                .arg(variable, kGbkTest);
+            QString("TALMIRO_HOME= XDG_DATA_HOME= %1=\"%2\" exec \"$0\" --script in.scr").arg(variable, value);
         EXPECT_EQ(Run("/bin/sh", {"-c", run, TALMIRO_PROGRAM}, "ORVOTHSHGGXTT\n:set 100 1\n0,0\n1000,0\n\n:esc\n"), 2)
             << variable;
         EXPECT_THAT(m_errors, HasSubstr(Format("用户数据文件夹（%s）的文件名不是 UTF-8 编码", variable).ToUtf8()));
@@ -803,6 +809,65 @@ TEST_F(Batch, InAFolderThatAnyoneMayWriteASaveFollowsOnlyTheLinksThatTheSystemWo
     EXPECT_THAT(m_errors, HasSubstr(there.Cause("theirs/")));
     EXPECT_THAT(m_output, Not(HasSubstr("CIRCLE")));
     there.ExpectUntouched();
+}
+
+// The folder of a file, opened a folder at a time, as no path that long can be taken whole.
+class FolderOfFile {
+public:
+    explicit FolderOfFile(const CString& file) : m_name(std::filesystem::path(file.ToUtf8()).filename()) {
+        for (const std::filesystem::path& name : std::filesystem::path(file.ToUtf8()).parent_path().relative_path()) {
+            const int next = openat(m_folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            close(m_folder);
+            m_folder = next;
+        }
+    }
+    FolderOfFile(const FolderOfFile&) = delete;
+    FolderOfFile& operator=(const FolderOfFile&) = delete;
+    ~FolderOfFile() { close(m_folder); }
+
+    bool CloseToAll() const { return fchmodat(m_folder, m_name.c_str(), 0, 0) == 0; }
+    // The file's identity and the time of its last change: a save gives the name a new file.
+    std::tuple<ino_t, time_t, long> Stamp() const {
+        struct stat file {};
+        EXPECT_EQ(fstatat(m_folder, m_name.c_str(), &file, AT_SYMLINK_NOFOLLOW), 0);
+        return {file.st_ino, file.st_mtim.tv_sec, file.st_mtim.tv_nsec};
+    }
+
+private:
+    std::string m_name;
+    int m_folder = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+};
+
+// A path longer than the system takes whole is saved a name at a time, and read back so.
+TEST_F(Batch, ASettingSavedInADataFolderOfALongPathIsKeptForTheNextRun) {
+    m_environment = {{"TALMIRO_HOME", ToQString(m_home.LongPath() + "home")}};
+    ASSERT_EQ(Talmiro("--script in.scr", "PIPE\nN\n冷凝水\n0,0\n1000,0\n\n"), 0) << m_errors;
+    ASSERT_EQ(Talmiro("--script in.scr", "PIPE\n0,0\n1000,0\n\n"), 0) << m_errors;
+    EXPECT_THAT(m_output, HasSubstr("当前设置: 空调水 冷凝水"));
+}
+
+// Read as it is saved, a settings file that is there and cannot be read is never taken for a missing one: it is told,
+// its contents are not used, and no save replaces it. As root, someone else runs the program, for whom a file that only
+// its owner may read cannot be read.
+TEST_F(Batch, ASettingsFileThatCannotBeReadIsToldAndNeverSavedOver) {
+    ASSERT_EQ(chmod(m_home.Path("").ToUtf8().c_str(), 0755), 0);
+    const auto cut = [](const CString& file) { return SaveWholeFile(file, "<dictionary><item"); };
+    const std::pair<const char*, std::function<bool(const CString&)>> cases[] = {
+        {"cut short", cut},
+        {"a folder", [](const CString& file) { return CreateFolders(file); }},
+        {"closed to others", [&cut](const CString& file) { return cut(file) && FolderOfFile(file).CloseToAll(); }},
+    };
+    for (const auto& [kind, make] : cases) {
+        const CString home = m_home.LongPath() + "home" + kind, history = home + "/Data/History.xml";
+        ASSERT_TRUE(CreateFolders(home + "/Data") && make(history)) << kind;
+        const auto before = FolderOfFile(history).Stamp();
+        setenv("TALMIRO_HOME", home.ToUtf8().c_str(), 1);
+        EXPECT_EQ(FromShell("--script in.scr", "PIPE\nN\n冷凝水\n0,0\n1000,0\n\n", {}, NotRoot()), 0) << kind;
+        EXPECT_THAT(m_output,
+                    HasSubstr(("数据文件 " + history + " 已损坏或无法读取：其内容未被采用，也不会被覆盖。").ToUtf8()))
+            << kind;
+        EXPECT_EQ(FolderOfFile(history).Stamp(), before) << kind;
+    }
 }
 
 // The user's data folder and the folders in it are made on the way that a save takes: where the settings would be

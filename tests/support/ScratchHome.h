@@ -24,6 +24,13 @@ public:
     }
 
     CString Path(const CString& name) const { return CString(m_folder) + "/" + name; }
+    // A folder in this one whose path is longer than the system takes whole (4,096 bytes), ending with a separator.
+    CString LongPath() const {
+        CString path = Path("");
+        for (int level = 0; level < 21; ++level)
+            path += CString(std::string(200, 'a')) + "/";
+        return path;
+    }
 
 private:
     std::string m_folder;

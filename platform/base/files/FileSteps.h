@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/base/CString.h"
 #include "platform/base/Files.h"
@@ -67,13 +69,21 @@ struct Place {
 // The place of the file at the end of a chain of symbolic links, so that the link stays. A link in a folder that
 // anyone may write and that has the sticky bit, such as /tmp, is followed only when it belongs to the saver or to the
 // folder's owner, as the system's own rule has it where it is turned on; else, and where a folder on the way cannot
-// be reached, `cause` says why.
-std::optional<Place> PlaceOf(const CString& path, CString* cause);
+// be reached, `cause` says why, and `error`, where given, is the system's error that stopped the way (0 where the rule
+// did).
+std::optional<Place> PlaceOf(const CString& path, CString* cause, int* error = nullptr);
 // The folder that the path names, reached by the same way and rule, held open in `folder`.
-std::optional<Place> PlaceOfFolder(const CString& path, CString* cause);
+std::optional<Place> PlaceOfFolder(const CString& path, CString* cause, int* error = nullptr);
 // The place of a file as PlaceOf finds it, where the folders on the way that are not there are made, in the walk
 // itself, as CreateFolders makes them.
 std::optional<Place> PlaceMadeFor(const CString& path, CString* cause);
+// True for a way that stopped where nothing lies to be read on it: a name that is not there, a file where a folder
+// should be, or a link that the rule does not let be followed (a save there is refused with its cause).
+inline bool LeadsToNothing(int error) {
+    return error == 0 || error == ENOENT || error == ENOTDIR;
+}
+// The names in the folder that is held open, less "." and "..".
+std::vector<std::string> NamesInFolder(int folder);
 bool SameFile(const struct stat& one, const struct stat& other);
 
 // Why the place cannot take a new file at all, before anything is written, or nothing.

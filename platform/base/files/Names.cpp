@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,19 +86,22 @@ enum class Walk { ToSave, ToFolder, MakingFolders, MakingFoldersToSave };
 // and a folder is opened only as itself, never through a link; a link is read and its path taken in its place, once
 // the rule lets it be followed. A folder is made only in the folder that is open, under a name of the path given,
 // never where a link leads.
-std::optional<Place> WalkTo(const CString& path, Walk walk, CString* cause) {
+std::optional<Place> WalkTo(const CString& path, Walk walk, CString* cause, int* error) {
     constexpr int kMostLinks = 40;
     constexpr int kMostTries = 100;  // to make a folder that others make and take away meanwhile
-    const auto refused = [cause](const CString& why) {
+    const auto refused = [cause, error](const CString& why, int code) {
         if (cause)
             *cause = why;
+        if (error)
+            *error = code;
         return std::nullopt;
     };
+    const auto failed = [&refused](int code) { return refused(CauseOfError(code), code); };
     const bool making = walk == Walk::MakingFolders || walk == Walk::MakingFoldersToSave;
     const bool saving = walk == Walk::ToSave || walk == Walk::MakingFoldersToSave;
     const std::string given = path.ToUtf8();
     if (given.empty())
-        return refused(CauseOfError(ENOENT));
+        return failed(ENOENT);
     Place place{OpenStart(given.front() == '/'), given.front() == '/' ? "/" : "", {}, {}};
     std::deque<Step> steps;
     PutFirst(steps, given);
@@ -105,7 +109,7 @@ std::optional<Place> WalkTo(const CString& path, Walk walk, CString* cause) {
     int links = 0, tries = 0;
     while (place.folder) {
         if (steps.empty())
-            return saving ? refused(CauseOfError(EISDIR)) : std::optional<Place>(std::move(place));
+            return saving ? failed(EISDIR) : std::optional<Place>(std::move(place));
         const Step step = steps.front();
         const std::string& name = step.name;
         steps.pop_front();
@@ -115,18 +119,21 @@ std::optional<Place> WalkTo(const CString& path, Walk walk, CString* cause) {
         if (fstatat(folder, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
             // A folder that the saver may not enter is there all the same.
             if (errno == EACCES)
-                return refused(Format("没有进入文件夹 %s 的权限", place.shown.empty() ? "." : place.shown.string()));
+                return refused(Format("没有进入文件夹 %s 的权限", place.shown.empty() ? "." : place.shown.string()),
+                               EACCES);
             if (errno == ENOENT && !last && !step.link.empty())
-                return refused(Format("链接 %s 指向的 %s 不存在", step.link, step.linkText));
+                return refused(Format("链接 %s 指向的 %s 不存在", step.link, step.linkText), ENOENT);
             if (errno == ENOENT && making && !last) {
                 // Made, it is looked at as any other name on the way; what another made meanwhile is looked at too.
-                if (mkdirat(folder, name.c_str(), 0777) != 0 && (errno != EEXIST || ++tries > kMostTries))
-                    return refused(Format("无法创建文件夹（%s）", CauseOfError(errno)));
+                if (mkdirat(folder, name.c_str(), 0777) != 0 && (errno != EEXIST || ++tries > kMostTries)) {
+                    const int unmade = errno;
+                    return refused(Format("无法创建文件夹（%s）", CauseOfError(unmade)), unmade);
+                }
                 steps.push_front(step);
                 continue;
             }
             if (!last || errno != ENOENT)
-                return refused(CauseOfError(errno));
+                return failed(errno);
             place.name = name;
             // A link that the system follows to something whose name is no path, such as /dev/stdout to
             // "pipe:[…]", leads to what the system finds there.
@@ -137,16 +144,17 @@ std::optional<Place> WalkTo(const CString& path, Walk walk, CString* cause) {
         if (S_ISLNK(found.st_mode)) {
             struct stat holder {};
             if (fstat(folder, &holder) != 0)
-                return refused(CauseOfError(errno));
+                return failed(errno);
             const std::string link = (place.shown / name).string();
             if (!MayFollow(holder, found))
                 return refused(Format("链接 %s 属于另一个用户（%s），它所在的文件夹人人可写，保存不会跟随它", link,
-                                      UserName(found.st_uid)));
+                                      UserName(found.st_uid)),
+                               0);
             const auto text = ++links > kMostLinks ? std::nullopt : LinkText(folder, name, found.st_size);
             if (!text)
-                return refused(CauseOfError(links > kMostLinks ? ELOOP : errno));
+                return failed(links > kMostLinks ? ELOOP : errno);
             if (text->empty())
-                return refused(CauseOfError(ENOENT));
+                return failed(ENOENT);
             wantsFolder = wantsFolder || (steps.empty() && EndsInFolder(*text));
             PutFirst(steps, *text, link);
             if (text->front() == '/')
@@ -159,28 +167,28 @@ std::optional<Place> WalkTo(const CString& path, Walk walk, CString* cause) {
             return place;
         }
         if (!S_ISDIR(found.st_mode))
-            return refused(NoFolder(place.shown / name, found));
+            return refused(NoFolder(place.shown / name, found), ENOTDIR);
         Descriptor next(openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!next)
-            return refused(CauseOfError(errno));
+            return failed(errno);
         place.folder = std::move(next);
         place.shown /= name;
     }
-    return refused(CauseOfError(errno));  // the folder where the path starts could not be opened
+    return failed(errno);  // the folder where the path starts could not be opened
 }
 
 }  // namespace
 
-std::optional<Place> PlaceOf(const CString& path, CString* cause) {
-    return WalkTo(path, Walk::ToSave, cause);
+std::optional<Place> PlaceOf(const CString& path, CString* cause, int* error) {
+    return WalkTo(path, Walk::ToSave, cause, error);
 }
 
-std::optional<Place> PlaceOfFolder(const CString& path, CString* cause) {
-    return WalkTo(path, Walk::ToFolder, cause);
+std::optional<Place> PlaceOfFolder(const CString& path, CString* cause, int* error) {
+    return WalkTo(path, Walk::ToFolder, cause, error);
 }
 
 std::optional<Place> PlaceMadeFor(const CString& path, CString* cause) {
-    return WalkTo(path, Walk::MakingFoldersToSave, cause);
+    return WalkTo(path, Walk::MakingFoldersToSave, cause, nullptr);
 }
 
 Place Place::Copy() const {
@@ -195,6 +203,23 @@ std::string Place::Reach(const std::string& other) const {
     // Where the system shows no open files, the folder is reached by its name.
     static const bool open = access("/proc/self/fd", X_OK) == 0;
     return open ? "/proc/self/fd/" + std::to_string(folder.Handle()) + "/" + other : In(other).string();
+}
+
+std::vector<std::string> NamesInFolder(int folder) {
+    std::vector<std::string> names;
+    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const entries = listed < 0 ? nullptr : fdopendir(listed);
+    if (!entries) {
+        if (listed >= 0)
+            close(listed);
+        return names;
+    }
+    while (const dirent* entry = readdir(entries)) {
+        if (const std::string name = entry->d_name; name != "." && name != "..")
+            names.push_back(name);
+    }
+    closedir(entries);
+    return names;
 }
 
 bool SameFile(const struct stat& one, const struct stat& other) {
@@ -250,5 +275,5 @@ bool LeadToOneFile(const CString& first, const CString& second) {
 }
 
 bool CreateFolders(const CString& path, CString* cause) {
-    return WalkTo(path, Walk::MakingFolders, cause).has_value();
+    return WalkTo(path, Walk::MakingFolders, cause, nullptr).has_value();
 }

@@ -81,3 +81,14 @@ FileContent files::ReadFileIn(const Place& place) {
         OpenFile(openat(place.folder.Handle(), place.name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)),
         true);
 }
+
+FileContent ReadFileAsSaved(const CString& path) {
+    CString cause;
+    int error = 0;
+    const std::optional<Place> place = PlaceOf(path, &cause, &error);
+    if (!place)
+        return {LeadsToNothing(error) ? ReadStatus::Missing : ReadStatus::Unreadable, {}, cause};
+    if (!place->file)
+        return Unread(ENOENT);
+    return ReadFileIn(*place);
+}

@@ -1,4 +1,3 @@
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +6,6 @@
 #include <cstdlib>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "platform/base/Files.h"
 #include "platform/base/files/FileSteps.h"
@@ -35,15 +33,7 @@ std::string RandomEnding() {
 
 // Removes all that the folder holds, each name in the folder as it is held, never through a link.
 void EmptyFolder(int folder) {
-    std::vector<std::string> names;
-    if (DIR* listing = fdopendir(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))) {
-        while (const dirent* entry = readdir(listing)) {
-            if (std::string name = entry->d_name; name != "." && name != "..")
-                names.push_back(std::move(name));
-        }
-        closedir(listing);
-    }
-    for (const std::string& name : names) {
+    for (const std::string& name : NamesInFolder(folder)) {
         if (unlinkat(folder, name.c_str(), 0) == 0 || errno != EISDIR)
             continue;
         if (const Descriptor inner(openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)); inner)

@@ -33,6 +33,19 @@ TEST_F(Stores, TheUsersFolderLiesOverTheDeliveredData) {
     EXPECT_EQ(ResolveFile((NT::GetInstallPath() + "own/valve.dwg").Upper()), m_home.Path("Own/Valve.dxf"));
 }
 
+// However long the path of the user's folder (past the 4,096 bytes that the system takes whole), what is saved there is
+// found in any spelling and read back.
+TEST_F(Stores, AUsersFolderOfALongPathLiesOverTheDeliveredDataToo) {
+    const CString folder = m_home.LongPath();
+    setenv("TALMIRO_HOME", folder.ToUtf8().c_str(), 1);
+    ASSERT_TRUE(NT::SetDefaultValue("a", 7));
+    EXPECT_EQ(ResolveFile(NT::GetSystemPath() + "data\\DEFAULTVALUES.idp"), folder + "Data/DefaultValues.idp");
+    int value = 0;
+    EXPECT_TRUE(NT::GetDefaultValue("a", value));
+    EXPECT_EQ(value, 7);
+    setenv("TALMIRO_HOME", m_home.Path("").ToUtf8().c_str(), 1);
+}
+
 TEST_F(Stores, TheUsersFolderIsTalmiroHomeElseBelowTheDataHomeElseBelowHome) {
     const std::optional<std::string> home = Environment("HOME"), dataHome = Environment("XDG_DATA_HOME");
     EXPECT_EQ(GetUserDataFolder(), m_home.Path(""));

@@ -1,4 +1,6 @@
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+#include "platform/base/TextFiles.h"
 #include "tests/platform/dxf/DxfTest.h"
 
 using namespace testing;
@@ -137,6 +139,16 @@ TEST_F(DxfTest, LibraryDrawingIsFoundByItsDwgNameAndReadAgainWhenItChanges) {
     EXPECT_EQ(first, ReadLibraryDrawing(file));
     ASSERT_TRUE(SaveWholeFile(file, FileOf("0|POINT 0|POINT")));
     EXPECT_THAT(OfType(*ReadLibraryDrawing(file), "POINT"), SizeIs(2));
+}
+
+// Saved in a user's folder whose path is longer than the system takes whole, it is read from there as it was saved.
+TEST_F(DxfTest, ALibraryDrawingInAUsersFolderOfALongPathIsRead) {
+    setenv("TALMIRO_HOME", m_home.LongPath().ToUtf8().c_str(), 1);
+    ASSERT_TRUE(SaveDataFile(NT::GetInstallPath() + "Own/Valve.dxf", FileOf("0|POINT")));
+    const auto drawing = ReadLibraryDrawing(NT::GetInstallPath() + "own/valve.dwg");
+    setenv("TALMIRO_HOME", m_home.Path("").ToUtf8().c_str(), 1);
+    ASSERT_TRUE(drawing);
+    EXPECT_THAT(OfType(*drawing, "POINT"), SizeIs(1));
 }
 
 }  // namespace
