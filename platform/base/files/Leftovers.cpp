@@ -1,27 +1,20 @@
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
-#include <vector>
 
+#include "platform/base/files/FileSteps.h"
 #include "platform/base/files/HiddenNames.h"
 
 namespace files {
 
 void RemoveLeftNewFiles(const Place& target, const HiddenNames& names) {
     const int folder = target.folder.Handle();
-    std::vector<std::string> found;
-    if (DIR* listing = fdopendir(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))) {
-        while (const dirent* entry = readdir(listing)) {
-            if (names.Made(entry->d_name))
-                found.emplace_back(entry->d_name);
-        }
-        closedir(listing);
-    }
-    for (const std::string& name : found) {
+    for (const std::string& name : NamesInFolder(folder)) {
+        if (!names.Made(name))
+            continue;
         struct stat named {};
         if (fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode))
             continue;
