@@ -1,5 +1,7 @@
 #include "platform/base/Paths.h"
 
+#include <sys/stat.h>
+
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstdlib>
@@ -198,6 +200,22 @@ CString FileToRead(const CString& path) {
     const auto found =
         std::ranges::find_if(spots, [](const Spot& spot) { return spot.look == Look::ByPath || !NothingAt(spot); });
     return (found == spots.end() ? spots.back() : *found).path;
+}
+
+std::optional<FileStamp> StampOfFile(const CString& path) {
+    for (const Spot& spot : Places(path)) {
+        struct stat found {};
+        if (spot.look == Look::ByPath) {
+            if (stat(spot.path.ToUtf8().c_str(), &found) != 0)
+                return std::nullopt;
+        } else if (const auto place = files::PlaceOf(spot.path, nullptr); place && place->file) {
+            found = *place->file;
+        } else {
+            continue;  // nothing in the user's folder: the delivered file is read
+        }
+        return FileStamp{found.st_mtim.tv_sec, found.st_mtim.tv_nsec, found.st_size};
+    }
+    return std::nullopt;
 }
 
 CString ResolveForWriting(const CString& path, CString* cause) {

@@ -36,6 +36,18 @@ FileContent ReadResolvedFile(const CString& path);
 // The file that ReadResolvedFile reads, or would read, for the path, to be named to the user.
 CString FileToRead(const CString& path);
 
+// When a file was last changed, and its size, so that a file read once is read again once it has changed.
+struct FileStamp {
+    long long seconds = 0;
+    long nanoseconds = 0;
+    long long size = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file at the path, looked at as ReadResolvedFile reads it (in the user's data folder a name at a
+// time), or nothing where no file is there.
+std::optional<FileStamp> StampOfFile(const CString& path);
+
 // Where a file of that path is saved. Folders inside the user's data folder are made; where they cannot be, `cause`
 // says why.
 CString ResolveForWriting(const CString& path, CString* cause = nullptr);

@@ -1,7 +1,6 @@
 #include "platform/dxf/Dxf.h"
 
 #include <cerrno>
-#include <filesystem>
 
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
@@ -18,8 +17,7 @@ DxfReadResult Failure(const CString& path, const CString& reason) {
 }
 
 struct LibraryDrawing {
-    std::filesystem::file_time_type changed;
-    std::uintmax_t size = 0;
+    std::optional<FileStamp> stamp;
     std::shared_ptr<const AcDbDatabase> database;
 };
 
@@ -77,17 +75,15 @@ std::shared_ptr<const AcDbDatabase> ReadLibraryDrawing(const CString& path, CStr
     // Never destroyed: the classes of its entities may be unloaded before this library is.
     static auto& cache = *new std::map<CString, LibraryDrawing>;
     const CString file = ResolveFile(path).value_or(path);
-    std::error_code ignored;
-    const auto changed = std::filesystem::last_write_time(file.ToUtf8(), ignored);
-    const auto size = std::filesystem::file_size(file.ToUtf8(), ignored);
+    const std::optional<FileStamp> stamp = StampOfFile(file);
 
     LibraryDrawing& drawing = cache[file];
-    if (!drawing.database || drawing.changed != changed || drawing.size != size) {
+    if (!drawing.database || drawing.stamp != stamp) {
         // One in the user's data folder is read as it was saved there, whatever the length of its path.
         DxfReadResult result = ReadDxfBy(ReadResolvedFile, file);
         if (error && !result)
             *error = result.error;
-        drawing = {changed, size, std::move(result.database)};
+        drawing = {stamp, std::move(result.database)};
     }
     return drawing.database;
 }

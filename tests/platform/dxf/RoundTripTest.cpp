@@ -141,14 +141,18 @@ TEST_F(DxfTest, LibraryDrawingIsFoundByItsDwgNameAndReadAgainWhenItChanges) {
     EXPECT_THAT(OfType(*ReadLibraryDrawing(file), "POINT"), SizeIs(2));
 }
 
-// Saved in a user's folder whose path is longer than the system takes whole, it is read from there as it was saved.
-TEST_F(DxfTest, ALibraryDrawingInAUsersFolderOfALongPathIsRead) {
+// Saved in a user's folder whose path is longer than the system takes whole, it is read from there as it was saved,
+// and read again once it has changed.
+TEST_F(DxfTest, ALibraryDrawingInAUsersFolderOfALongPathIsReadAndReadAgainWhenItChanges) {
     setenv("TALMIRO_HOME", m_home.LongPath().ToUtf8().c_str(), 1);
     ASSERT_TRUE(SaveDataFile(NT::GetInstallPath() + "Own/Valve.dxf", FileOf("0|POINT")));
     const auto drawing = ReadLibraryDrawing(NT::GetInstallPath() + "own/valve.dwg");
+    ASSERT_TRUE(SaveDataFile(NT::GetInstallPath() + "Own/Valve.dxf", FileOf("0|POINT 0|POINT")));
+    const auto changed = ReadLibraryDrawing(NT::GetInstallPath() + "own/valve.dwg");
     setenv("TALMIRO_HOME", m_home.Path("").ToUtf8().c_str(), 1);
-    ASSERT_TRUE(drawing);
+    ASSERT_TRUE(drawing && changed);
     EXPECT_THAT(OfType(*drawing, "POINT"), SizeIs(1));
+    EXPECT_THAT(OfType(*changed, "POINT"), SizeIs(2));
 }
 
 }  // namespace
