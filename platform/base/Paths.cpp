@@ -195,6 +195,10 @@ FileContent ReadResolvedFile(const CString& path) {
     return {};
 }
 
+FileContent ReadNamedFile(const CString& path) {
+    return NameInUserFolder(path) ? ReadFileAsSaved(path) : ReadRegularFile(path);
+}
+
 CString FileToRead(const CString& path) {
     const std::vector<Spot> spots = Places(path);
     const auto found =

@@ -33,6 +33,10 @@ std::optional<CString> ResolveFile(const CString& path);
 // file only where nothing at all is there; a file there that cannot be read, or a folder in its place, is Unreadable,
 // never taken for a missing one.
 FileContent ReadResolvedFile(const CString& path);
+// Reads the file that the path names as it is written, such as a drawing to open: in the user's data folder a name at
+// a time, as files are saved there (ReadFileAsSaved), so that one saved there opens again however long the folder's
+// path; elsewhere by the path (ReadRegularFile). Only a regular file is read.
+FileContent ReadNamedFile(const CString& path);
 // The file that ReadResolvedFile reads, or would read, for the path, to be named to the user.
 CString FileToRead(const CString& path);
 

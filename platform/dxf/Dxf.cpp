@@ -50,7 +50,7 @@ DxfReadResult ReadDxfBy(FileContent (*read)(const CString&), const CString& path
 }  // namespace
 
 DxfReadResult ReadDxfFile(const CString& path) {
-    return ReadDxfBy(ReadRegularFile, path);
+    return ReadDxfBy(ReadNamedFile, path);
 }
 
 std::string WriteDxf(const AcDbDatabase& database) {

@@ -846,6 +846,19 @@ TEST_F(Batch, ASettingSavedInADataFolderOfALongPathIsKeptForTheNextRun) {
     EXPECT_THAT(m_output, HasSubstr("当前设置: 空调水 冷凝水"));
 }
 
+// A drawing in the user's data folder, such as the copy of the sample, opens again however long the folder's path: it
+// is read as it was saved there, a name at a time.
+TEST_F(Batch, ADrawingInADataFolderOfALongPathOpensAsItWasSaved) {
+    const CString home = m_home.LongPath() + "home";
+    m_environment = {{"TALMIRO_HOME", ToQString(home)}};
+    ASSERT_EQ(Talmiro("--script in.scr --output plan.dxf", "LINE\n0,0\n1000,0\n\n"), 0) << m_errors;
+    ASSERT_EQ(Talmiro("--sample plan.dxf --script in.scr", "LINE\n0,0\n0,1000\n\n"), 0) << m_errors;
+    ASSERT_EQ(Talmiro("--sample plan.dxf --script in.scr --output out.dxf", "LINE\n0,0\n-1000,0\n\n"), 0) << m_errors;
+    EXPECT_EQ(LinesIn("out.dxf"), 2u);
+    ASSERT_EQ(Talmiro(ToQString(home + "/examples/plan.dxf") + " --script in.scr --output out.dxf", ""), 0) << m_errors;
+    EXPECT_EQ(LinesIn("out.dxf"), 1u);
+}
+
 // Read as it is saved, a settings file that is there and cannot be read is never taken for a missing one: it is told,
 // its contents are not used, and no save replaces it. As root, someone else runs the program, for whom a file that only
 // its owner may read cannot be read.
