@@ -14,7 +14,7 @@ import traceback
 
 PATIENCE = 60  # seconds
 SCREEN = "1600x1000x24"
-MOST_SIDE_BY_SIDE = 8  # runs at once: the rest of the suite runs beside them
+MOST_SIDE_BY_SIDE = 8  # runs at once, and at most one for two cores: the rest of the suite runs beside them
 LIBC = ctypes.CDLL(None, use_errno=True)  # loaded before any fork: a child between fork and exec may not load it
 
 
@@ -62,10 +62,10 @@ def on_a_display_of_its_own(function, *arguments):
 
 def side_by_side(runs):
     """Plays each run, a function and its arguments by name, in a worker process on an X display of its own, as many
-    at once as there are cores up to MOST_SIDE_BY_SIDE. Gives their results by name, or fails naming each run that
-    failed. What the runs take and give goes between processes, so functions and arguments are the module's own and
-    picklable, and the script that starts them runs its scenario under `if __name__ == "__main__"`."""
-    workers = min(MOST_SIDE_BY_SIDE, len(os.sched_getaffinity(0)), len(runs))
+    at once as there are pairs of cores, up to MOST_SIDE_BY_SIDE. Gives their results by name, or fails naming each
+    run that failed. What the runs take and give goes between processes, so functions and arguments are the module's
+    own and picklable, and the script that starts them runs its scenario under `if __name__ == "__main__"`."""
+    workers = max(1, min(MOST_SIDE_BY_SIDE, len(os.sched_getaffinity(0)) // 2, len(runs)))
     with concurrent.futures.ProcessPoolExecutor(workers, mp_context=multiprocessing.get_context("spawn"),
                                                 initializer=ended_with, initargs=(os.getpid(),)) as pool:
         played = {name: pool.submit(on_a_display_of_its_own, *run) for name, run in runs.items()}
