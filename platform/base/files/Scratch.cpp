@@ -21,12 +21,13 @@ namespace {
 
 // For names that others take meanwhile.
 constexpr int kMostTries = 100;
+constexpr int kRandomLetters = 6;  // of the folder's name, as mkdtemp has them
 
 std::string RandomEnding() {
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
     std::string ending;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < kRandomLetters; ++i)
         ending += kLetters[random() % (sizeof kLetters - 1)];
     return ending;
 }
